@@ -1,0 +1,85 @@
+#pragma once
+// The one random generator of the game. Every draw goes through Random so tests can script it.
+// Semantics are the engine's: an integer range excludes its upper bound, a float lies in [0, 1].
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace model {
+
+// A source of uniform draws.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
+    // A uniform float in [0, 1].
+    virtual float Value() = 0;
+};
+
+// A seedable Mersenne Twister.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(uint64_t seed);
+    int Range(int minInclusive, int maxExclusive) override;
+    float Value() override;
+
+private:
+    std::mt19937_64 engine;
+};
+
+// Answers draws from a script, in order; a draw that does not match the script throws.
+// Integer entries must fall inside the requested range.
+class ScriptedRandom : public RandomSource {
+public:
+    struct Draw {
+        bool isFloat;
+        int minInclusive;
+        int maxExclusive;
+        double answer;
+    };
+
+    ScriptedRandom() = default;
+    // Queue integer answers.
+    ScriptedRandom& Ints(std::initializer_list<int> values);
+    // Queue float answers.
+    ScriptedRandom& Floats(std::initializer_list<float> values);
+    int Range(int minInclusive, int maxExclusive) override;
+    float Value() override;
+    // Draws not yet consumed.
+    size_t Remaining() const { return script.size(); }
+    // Every draw made so far, with the range that was asked.
+    const std::vector<Draw>& Log() const { return log; }
+
+private:
+    std::deque<std::variant<int, float>> script;
+    std::vector<Draw> log;
+};
+
+// Static front to the current source.
+class Random {
+public:
+    static int Range(int minInclusive, int maxExclusive) { return Source().Range(minInclusive, maxExclusive); }
+    // A random integer from a to b, both ends included.
+    static int RangeInclusive(int a, int b) { return Source().Range(a, b + 1); }
+    static float Value() { return Source().Value(); }
+    static RandomSource& Source();
+    // Replace the source; nullptr restores a fresh unseeded generator.
+    static void SetSource(std::shared_ptr<RandomSource> source);
+};
+
+// Installs a source for the lifetime of the scope (tests).
+class ScopedRandom {
+public:
+    explicit ScopedRandom(std::shared_ptr<RandomSource> source) { Random::SetSource(std::move(source)); }
+    ~ScopedRandom() { Random::SetSource(nullptr); }
+    ScopedRandom(const ScopedRandom&) = delete;
+    ScopedRandom& operator=(const ScopedRandom&) = delete;
+};
+
+}  // namespace model

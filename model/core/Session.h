@@ -1,0 +1,33 @@
+#pragma once
+// Process-wide state that several screens and the model share: the week being booked, the rival
+// being viewed, the tutorial flag. Kept for the whole process (a reboot of the screens keeps it).
+
+#include <memory>
+
+namespace model {
+
+class Week;
+
+struct Session {
+    // The week whose show is being set up, played or shown (set by the week tile).
+    std::shared_ptr<Week> week;
+    // The global week number whose booking the show setup last built; -1 forces a rebuild.
+    int showID = -1;
+    // The federation whose activity page is shown: 0 own, 1 or 2 a rival.
+    int currentFed = 0;
+    // True once the rivals' monthly state has been generated.
+    bool isFedGenerated = false;
+    // True while the first-play tutorial runs.
+    bool isTutorial = false;
+    // The wrestler card whose title history the single-wrestler statistics show.
+    int singleId = 0;
+    // The 0-based faction index the factions screen shows.
+    int currentFaction = 0;
+
+    // The one session of the process.
+    static Session& Get();
+    // Back to the start-of-process values (tests).
+    static void Reset();
+};
+
+}  // namespace model
