@@ -1,0 +1,38 @@
+#pragma once
+// Frame clocks: scaled game time, unscaled real time and the global time scale.
+
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of the frame loop. Scaled time stops when the time scale is 0; real time never does.
+class Time {
+  public:
+    // Seconds of scaled time this frame.
+    static float DeltaTime() { return deltaTime; }
+    // Seconds of real time this frame.
+    static float UnscaledDeltaTime() { return unscaledDeltaTime; }
+    // Scaled seconds since start.
+    static double Now() { return time; }
+    // Real seconds since start, including time spent in the background.
+    static double RealtimeSinceStartup() { return realTime; }
+    // Frames completed since start.
+    static uint64_t FrameCount() { return frameCount; }
+    static float TimeScale() { return timeScale; }
+    // Sets the global time scale (negative values count as 0).
+    static void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
+    // Advances the clocks by a real step (called once per frame by the loop).
+    static void Advance(float realSeconds);
+    // Back to zero (tests).
+    static void Reset();
+
+  private:
+    static inline float deltaTime = 0;
+    static inline float unscaledDeltaTime = 0;
+    static inline double time = 0;
+    static inline double realTime = 0;
+    static inline uint64_t frameCount = 0;
+    static inline float timeScale = 1;
+};
+
+}  // namespace engine
