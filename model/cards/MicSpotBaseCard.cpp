@@ -1,0 +1,23 @@
+#include "model/cards/MicSpotBaseCard.h"
+
+#include "model/player/PlayerController.h"
+
+namespace model {
+
+bool IsInActiveYears(int32_t firstActiveYear, int32_t lastActiveYear, int32_t year) {
+    if (firstActiveYear == 0 && lastActiveYear == 0)
+        return true;
+    if (year < firstActiveYear)
+        return false;
+    return lastActiveYear >= year;
+}
+
+bool MicSpotBaseCard::IsActiveNow() const {
+    return IsInActiveYears(firstActiveYear, lastActiveYear, PlayerController::CalendarYearNow());
+}
+
+std::shared_ptr<BaseCard> MicSpotBaseCard::Clone() const {
+    return std::make_shared<MicSpotBaseCard>(*this);
+}
+
+}  // namespace model

@@ -1,0 +1,64 @@
+#pragma once
+// The catalogue of the run and its lookups. Later steps add the editor-set tables, the server time
+// and the inbox here as further public fields.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/achievements/Achievement.h"
+#include "model/cards/BaseFaction.h"
+#include "model/cards/CardFilter.h"
+#include "model/cards/CardKinds.h"
+#include "model/catalogue/AchievementCollection.h"
+#include "model/catalogue/CardDictionary.h"
+
+namespace model {
+
+class DataLoader {
+  public:
+    // Tag teams, couples, sponsors and managers (and feuds and merchandise when present).
+    CardDictionary<FlavorBaseCard> flavors;
+    CardDictionary<MatchBaseCard> matches;
+    CardDictionary<MicSpotBaseCard> micSpots;
+    CardDictionary<SkitBaseCard> skits;
+    CardDictionary<VenueBaseCard> venues;
+    // Male wrestlers, then female ones.
+    CardDictionary<WrestlerBaseCard> wrestlers;
+    // In file order; faction i has id i + 1.
+    std::vector<BaseFaction> factions;
+    // The tips, in file order.
+    std::vector<std::string> nyks;
+    AchievementDictionary achievements;
+
+    // The catalogue of the run (nullptr until set); the boot installs it.
+    static DataLoader* instance;
+    static DataLoader* Instance() { return instance; }
+    static void SetInstance(DataLoader* loader) { instance = loader; }
+
+    // Reads the catalogue from its files (name -> whole text) in the fixed order. "feuds.xml" and
+    // "merch.xml" are optional, every other file is required. On any failure throws CatalogueError
+    // and leaves the current catalogue as it was.
+    void LoadCatalogue(const std::map<std::string, std::string>& files);
+
+    // The catalogue card with that id (flavours, matches, mic spots, skits, venues, wrestlers in
+    // that order); for a generated rival id while a rival is viewed a new no-name wrestler; else
+    // nullptr.
+    std::shared_ptr<BaseCard> GetCard(int32_t id) const;
+    // The generated no-name wrestler for id of the rival currently viewed, or nullptr.
+    static std::shared_ptr<WrestlerBaseCard> GenerateNoName(int32_t id);
+
+    // Number of cards of all six dictionaries.
+    int32_t CardsCount() const;
+    // Number of catalogue cards a collection filter can show; gender is WRESTLERS_MEN,
+    // WRESTLERS_LADIES or anything else for both.
+    int32_t CardTypeCount(CardFilter type, CardFilter gender) const;
+
+    // True for the attack skits 292 to 296.
+    static bool CheckMinMaxIDs(int32_t id);
+    static bool CheckFlavorIDs(int32_t id);
+};
+
+}  // namespace model
