@@ -1,0 +1,90 @@
+#pragma once
+// Ringside data bundle: one file that holds named assets (XML texts, PNG pictures, WAV clips).
+//
+// Layout, all integers little-endian:
+//
+//   offset  size  field
+//   0       8     magic "RSBUNDLE"
+//   8       4     format version (currently 1)
+//   12      4     entry count n
+//   16      8     payload size p in bytes
+//   24      ...   entry table, n records:
+//                   2  name length k (1..255)
+//                   k  name bytes (UTF-8, plain relative name, see IsValidName)
+//                   8  offset of the entry inside the payload
+//                   8  size of the entry in bytes
+//   t       p     payload: entry contents back to back
+//   t+p     16    MD5 digest of every byte before it
+//
+// The file ends right after the digest. Entries are kept in table order and names are unique.
+// A reader refuses (answers none) on any damage: wrong magic or version, a digest mismatch,
+// a count or size that does not fit the buffer, an entry past the payload, a bad or repeated
+// name, or trailing bytes. Nothing is allocated before the sizes have been checked against the
+// buffer.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace model {
+
+// A parsed, verified bundle; it shares the bytes it was read from.
+class Bundle {
+  public:
+    static constexpr char kMagic[8] = {'R', 'S', 'B', 'U', 'N', 'D', 'L', 'E'};
+    static constexpr std::uint32_t kFormatVersion = 1;
+    static constexpr std::size_t kHeaderSize = 24;
+    static constexpr std::size_t kDigestSize = 16;
+    static constexpr std::size_t kMaxNameLength = 255;
+
+    // One entry of the table: its name and where its bytes lie in the buffer.
+    struct Entry {
+        std::string name;
+        std::size_t offset = 0;
+        std::size_t size = 0;
+    };
+
+    // Reads and verifies a bundle from memory; none on any damage.
+    static std::optional<Bundle> Read(std::vector<std::uint8_t> bytes);
+
+    // Reads a bundle file from disk; none when it cannot be read or is damaged.
+    static std::optional<Bundle> ReadFile(const std::string& path);
+
+    // Whether a name is a plain relative entry name: non-empty, at most 255 bytes, segments
+    // separated by '/', no empty, "." or ".." segment, no leading '/', no '\\', ':' or control bytes.
+    static bool IsValidName(std::string_view name);
+
+    // The entries in table order.
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+    // Whether an entry of that name exists.
+    bool Contains(std::string_view name) const;
+
+    // The bytes of a named entry, or none when the bundle holds no such entry.
+    std::optional<std::string_view> Find(std::string_view name) const;
+
+    // The named entry as text (XML files), or none.
+    std::optional<std::string> Text(std::string_view name) const;
+
+    // The named entry as a byte copy (PNG or WAV data), or none.
+    std::optional<std::vector<std::uint8_t>> Bytes(std::string_view name) const;
+
+    // Names of the entries under a folder prefix such as "cards/", in table order.
+    std::vector<std::string> NamesUnder(std::string_view prefix) const;
+
+    // MD5 of the content, as 32 lower-case hex digits (the bundle's own digest).
+    std::string DigestHex() const;
+
+  private:
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;  // name -> position in entries_, lookup only
+    std::size_t payloadStart_ = 0;
+};
+
+}  // namespace model
