@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "model/cards/CardFilter.h"
+#include "model/show/Segment.h"
+
 namespace model {
 
 class Week;
@@ -23,6 +26,10 @@ struct Session {
     int singleId = 0;
     // The 0-based faction index the factions screen shows.
     int currentFaction = 0;
+    // The type of the segment being set up; SKIT at start and each time the show setup is shown.
+    Segment::SegmentType currentType = Segment::SegmentType::SKIT;
+    // The wrestler filter of the segment whose setup was filled last; never cleared.
+    CardFilter currentFilter = CardFilter::ALL;
 
     // The one session of the process.
     static Session& Get();
