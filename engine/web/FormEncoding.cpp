@@ -29,7 +29,8 @@ std::string PercentEncode(std::string_view text) {
 std::string EncodeForm(const FormFields& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {
-        if (!out.empty()) out.push_back('&');
+        if (!out.empty())
+            out.push_back('&');
         out += PercentEncode(name);
         out.push_back('=');
         out += PercentEncode(value);

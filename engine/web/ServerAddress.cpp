@@ -24,29 +24,37 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view setting) {
     } else if (setting.find("://") != std::string_view::npos) {
         return std::nullopt;
     }
-    if (setting.ends_with("/")) setting.remove_suffix(1);
-    if (setting.empty()) return std::nullopt;
+    if (setting.ends_with("/"))
+        setting.remove_suffix(1);
+    if (setting.empty())
+        return std::nullopt;
     for (char c : setting) {
-        if (!IsHostChar(c)) return std::nullopt;
+        if (!IsHostChar(c))
+            return std::nullopt;
     }
     address.host = std::string(setting);
     return address;
 }
 
 std::string ServerAddress::Url(std::string_view name) const {
-    if (name.empty() || name.front() == '/' || host.empty()) return "";
+    if (name.empty() || name.front() == '/' || host.empty())
+        return "";
     for (char c : name) {
-        if (!IsNameChar(c)) return "";
+        if (!IsNameChar(c))
+            return "";
     }
     // No path segment may climb out of the base path.
     std::string_view rest = name;
     while (!rest.empty()) {
         auto slash = rest.find('/');
         auto segment = rest.substr(0, slash);
-        if (segment.empty() || segment == "." || segment == "..") return "";
-        if (slash == std::string_view::npos) break;
+        if (segment.empty() || segment == "." || segment == "..")
+            return "";
+        if (slash == std::string_view::npos)
+            break;
         rest.remove_prefix(slash + 1);
-        if (rest.empty()) return "";
+        if (rest.empty())
+            return "";
     }
     std::string url = https ? "https://" : "http://";
     url += host;

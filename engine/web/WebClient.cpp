@@ -14,13 +14,16 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 }  // namespace
 
 WebClient::WebClient(WebOptions options) : options_(options) {
     GlobalInit();
     multi_ = curl_multi_init();
-    if (multi_ == nullptr) throw std::runtime_error("curl_multi_init failed");
+    if (multi_ == nullptr)
+        throw std::runtime_error("curl_multi_init failed");
     curl_multi_setopt(Multi(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxConnectionsPerHost);
 }
 
@@ -36,7 +39,9 @@ WebClient::~WebClient() {
     curl_multi_cleanup(Multi(multi_));
 }
 
-WebRequestPtr WebClient::Get(const std::string& url) { return Start(url, nullptr, ""); }
+WebRequestPtr WebClient::Get(const std::string& url) {
+    return Start(url, nullptr, "");
+}
 
 WebRequestPtr WebClient::PostForm(const std::string& url, const FormFields& fields) {
     std::string body = EncodeForm(fields);
@@ -92,7 +97,8 @@ WebRequestPtr WebClient::Start(const std::string& url, const std::string* body,
 std::size_t WebClient::OnData(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<WebRequest*>(user);
     std::size_t bytes = size * count;
-    if (request->client_ == nullptr) return 0;
+    if (request->client_ == nullptr)
+        return 0;
     if (request->text_.size() + bytes > request->client_->options_.maxReplyBytes) {
         request->tooLarge_ = true;
         return 0;  // aborts the transfer
@@ -116,9 +122,11 @@ void WebClient::Poll() {
     curl_multi_perform(Multi(multi_), &running);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
+        if (message->msg != CURLMSG_DONE)
+            continue;
         auto found = active_.find(message->easy_handle);
-        if (found == active_.end()) continue;
+        if (found == active_.end())
+            continue;
         WebRequestPtr request = found->second;
         active_.erase(found);
         Finish(*request, static_cast<int>(message->data.result));
@@ -130,7 +138,8 @@ void WebClient::Poll() {
     for (auto& request : due) {
         auto callback = std::move(request->callback_);
         request->callback_ = nullptr;
-        if (callback) callback(*request);
+        if (callback)
+            callback(*request);
     }
 }
 
@@ -145,7 +154,8 @@ bool WebClient::RunUntilDone(const WebRequest& request, std::chrono::millisecond
     Poll();
     while (!request.Done()) {
         auto now = std::chrono::steady_clock::now();
-        if (now >= end) return false;
+        if (now >= end)
+            return false;
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
         PollFor(std::min(wait, std::chrono::milliseconds(50)));
     }

@@ -26,7 +26,7 @@ struct WebOptions {
 };
 
 class WebClient {
-public:
+  public:
     explicit WebClient(WebOptions options = {});
     ~WebClient();
     WebClient(const WebClient&) = delete;
@@ -50,7 +50,7 @@ public:
 
     const WebOptions& Options() const { return options_; }
 
-private:
+  private:
     friend class WebRequest;
 
     WebRequestPtr Start(const std::string& url, const std::string* body, const std::string& contentType);

@@ -10,14 +10,17 @@ WebGameServerClient::WebGameServerClient(std::shared_ptr<WebClient> client, Serv
 FormFields WebGameServerClient::ToFields(const model::Form& form) {
     FormFields fields;
     fields.reserve(form.size());
-    for (const auto& field : form) fields.emplace_back(field.name, field.value);
+    for (const auto& field : form)
+        fields.emplace_back(field.name, field.value);
     return fields;
 }
 
 void WebGameServerClient::PostTokenReport(const model::Form& form) {
-    if (lastReport_ && !lastReport_->Done()) lastReport_->OnComplete(nullptr);
+    if (lastReport_ && !lastReport_->Done())
+        lastReport_->OnComplete(nullptr);
     std::string url = server_.Url(kTokenEndpoint);
-    if (url.empty()) return;
+    if (url.empty())
+        return;
     lastReport_ = client_->PostForm(url, ToFields(form));
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class WebGameServerClient : public model::GameServerClient {
-public:
+  public:
     WebGameServerClient(std::shared_ptr<WebClient> client, ServerAddress server);
 
     // Posts the token report. The report before it, if still under way, is no longer awaited: its
@@ -23,7 +23,7 @@ public:
     // The model's form as the web client's fields, in the same order.
     static FormFields ToFields(const model::Form& form);
 
-private:
+  private:
     std::shared_ptr<WebClient> client_;
     ServerAddress server_;
     WebRequestPtr lastReport_;

@@ -10,7 +10,7 @@ namespace engine {
 class WebClient;
 
 class WebRequest {
-public:
+  public:
     // Called once, from WebClient::Poll(), when the request finishes (not when it is cancelled).
     using Callback = std::function<void(const WebRequest&)>;
 
@@ -36,7 +36,7 @@ public:
     // Stops the transfer; the request becomes done, not ok, with error "cancelled". No callback.
     void Cancel();
 
-private:
+  private:
     friend class WebClient;
 
     std::string url_;

@@ -1,0 +1,144 @@
+#include "ServerFixture.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace servertest {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ringside-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+std::string RawExchange(int port, const std::string& bytes, std::chrono::milliseconds wait) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return "";
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return "";
+    }
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;  // the server may close early on a refused body
+        sent += static_cast<std::size_t>(n);
+    }
+    std::string reply;
+    auto end = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(1, left.count()))) <= 0)
+            break;
+        ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        reply.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return reply;
+}
+
+int RawStatus(const std::string& reply) {
+    if (!reply.starts_with("HTTP/1."))
+        return 0;
+    auto space = reply.find(' ');
+    if (space == std::string::npos)
+        return 0;
+    return std::atoi(reply.c_str() + space + 1);
+}
+
+engine::FormFields SaveForm(const std::string& player, const std::string& device, int cards,
+                            const std::string& cash) {
+    engine::FormFields form;
+    for (auto name : server::AllUploadFields()) {
+        std::string value = std::string(name) + "-value";
+        if (name == "PlayerID")
+            value = player;
+        if (name == "LastDevice")
+            value = device;
+        if (name == "CardsCount")
+            value = std::to_string(cards);
+        if (name == "Cash")
+            value = cash;
+        if (server::CarriesField(server::UploadForm::Save, name))
+            form.emplace_back(std::string(name), value);
+    }
+    return form;
+}
+
+void ServerFixture::SetUp() {
+    store_ = std::make_shared<server::PlayerStore>((dir_.Path() / "ringside.db").string());
+    engine::WebOptions options;
+    options.connectTimeout = std::chrono::milliseconds(2000);
+    options.totalTimeout = std::chrono::milliseconds(10000);
+    client_ = std::make_unique<engine::WebClient>(options);
+    server::ServerSettings settings;
+    settings.objectStore = dir_.Path();
+    StartServer(settings);
+}
+
+void ServerFixture::TearDown() {
+    client_.reset();
+    StopServer();
+}
+
+void ServerFixture::StartServer(server::ServerSettings settings) {
+    StopServer();
+    service_ =
+        std::make_unique<server::GameService>(std::move(settings), store_, [this] { return now_.load(); });
+    http_ = std::make_unique<server::HttpServer>(*service_);
+    port_ = http_->Start("127.0.0.1", 0);
+    ASSERT_GT(port_, 0);
+}
+
+void ServerFixture::StopServer() {
+    // Drop the client's kept-alive connections first, so the server need not wait them out.
+    if (client_)
+        client_ = std::make_unique<engine::WebClient>(client_->Options());
+    if (http_)
+        http_->Stop();
+    http_.reset();
+    service_.reset();
+}
+
+std::string ServerFixture::Url(const std::string& name) const {
+    auto address = engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port_));
+    return address->Url(name);
+}
+
+engine::WebRequestPtr ServerFixture::Run(engine::WebRequestPtr request) {
+    EXPECT_TRUE(client_->RunUntilDone(*request, std::chrono::seconds(10))) << request->Url();
+    return request;
+}
+
+engine::WebRequestPtr ServerFixture::Get(const std::string& name) {
+    return Run(client_->Get(Url(name)));
+}
+
+engine::WebRequestPtr ServerFixture::Post(const std::string& name, const engine::FormFields& fields) {
+    return Run(client_->PostForm(Url(name), fields));
+}
+
+}  // namespace servertest
