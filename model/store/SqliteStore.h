@@ -1,0 +1,69 @@
+#pragma once
+// The key-value store in one SQLite database file (write-ahead log, full synchronous commits).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace model {
+
+class SqliteStore final : public KeyValueStore {
+  public:
+    // Opens (creating if needed) the store at path; ":memory:" gives a private in-memory store.
+    // nullptr when the file cannot be opened or is not a store; error then says why.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error = nullptr);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") override;
+    bool GetBool(const std::string& key, bool defaultValue = false) override;
+    std::vector<uint8_t> GetBytes(const std::string& key,
+                                  const std::vector<uint8_t>& defaultValue = {}) override;
+
+    bool SetInt(const std::string& key, int32_t value) override;
+    bool SetFloat(const std::string& key, float value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
+    bool SetBool(const std::string& key, bool value) override;
+    bool SetBytes(const std::string& key, const std::vector<uint8_t>& value) override;
+
+    bool HasKey(const std::string& key) override;
+    bool DeleteKey(const std::string& key) override;
+    bool DeleteAll() override;
+
+    // The last SQLite error message (never holds stored values).
+    const std::string& LastError() const { return lastError; }
+
+  protected:
+    bool BeginGroup() override;
+    bool CommitGroup() override;
+    void RollbackGroup() override;
+
+  private:
+    enum class Kind : int { Int = 1, Float = 2, Text = 3, Flag = 4, Bytes = 5 };
+    struct Statement;
+
+    explicit SqliteStore(sqlite3* db);
+    bool Prepare();
+    bool Exec(const char* sql);
+    // Runs the read statement for key; the statement stays stepped on its row, or nullptr if none.
+    sqlite3_stmt* Find(const std::string& key, Kind kind);
+    bool Write(const std::string& key, Kind kind, const std::function<int(sqlite3_stmt*)>& bind);
+    void Fail(const char* what);
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* selectStmt = nullptr;
+    sqlite3_stmt* upsertStmt = nullptr;
+    sqlite3_stmt* hasStmt = nullptr;
+    sqlite3_stmt* deleteStmt = nullptr;
+    std::string lastError;
+};
+
+}  // namespace model
