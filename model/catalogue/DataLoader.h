@@ -12,8 +12,10 @@
 #include "model/cards/BaseFaction.h"
 #include "model/cards/CardFilter.h"
 #include "model/cards/CardKinds.h"
+#include "model/cards/FedComItem.h"
 #include "model/catalogue/AchievementCollection.h"
 #include "model/catalogue/CardDictionary.h"
+#include "model/show/ShowTemplates.h"
 
 namespace model {
 
@@ -32,6 +34,11 @@ class DataLoader {
     // The tips, in file order.
     std::vector<std::string> nyks;
     AchievementDictionary achievements;
+    // The federations and the commissioners to choose from, indexed by the stored choices.
+    std::vector<FedComItem> federations;
+    std::vector<FedComItem> commisioners;
+    // The editor-set show templates, by month, programme and week.
+    ShowTemplates showTemplates;
 
     // The catalogue of the run (nullptr until set); the boot installs it.
     static DataLoader* instance;

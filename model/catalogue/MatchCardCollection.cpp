@@ -1,0 +1,36 @@
+#include "model/catalogue/MatchCardCollection.h"
+
+#include "model/catalogue/CardItemReader.h"
+
+namespace model {
+
+CardDictionary<MatchBaseCard> MatchCardCollection::Load(const std::string& fileName, std::string_view data,
+                                                        bool isExclusive) {
+    auto element = [](const XmlItemReader& r, pugi::xml_node e, MatchBaseCard& c) {
+        using X = XmlItemReader;
+        if (X::Is(e, "CostToPlay")) {
+            r.Read(e, c.costToPlay);
+        } else if (X::Is(e, "WrestlerType")) {
+            r.Read(e, c.wrestlerType);
+        } else if (X::Is(e, "Bonuses")) {
+            r.Read(e, c.bonuses);
+        } else if (X::Is(e, "Hardcore")) {
+            r.Read(e, c.hardcore);
+        } else if (X::Is(e, "InjuryChance")) {
+            r.Read(e, c.injuryChance);
+        } else if (X::Is(e, "ResultsLine")) {
+            r.Read(e, c.resultsLine);
+        } else if (X::Is(e, "FemaleResultsLine")) {
+            r.Read(e, c.femaleResultsLine);
+        }
+    };
+    auto finish = [&](MatchBaseCard& c) {
+        c.isExclusive = isExclusive;
+        c.stringID = std::to_string(c.id);
+        c.cardType = CardType::MATCH;
+        return true;
+    };
+    return ReadCardItems<MatchBaseCard>(fileName, data, element, finish);
+}
+
+}  // namespace model
