@@ -34,13 +34,13 @@ std::optional<std::int64_t> ParseInt(std::string_view text, std::int64_t min, st
     return value;
 }
 
-// A required identifier field: present, not empty, not too long, no spaces (the check reply is
-// space-separated).
-std::optional<std::string> Id(const FormData& form, std::string_view name) {
+// A required identifier field: present, not empty, not too long. A device id also has no white space:
+// it is the first word of the check reply.
+std::optional<std::string> Id(const FormData& form, std::string_view name, bool isDevice = false) {
     auto value = form.Get(name);
     if (!value || value->empty() || value->size() > GameService::kMaxIdBytes)
         return std::nullopt;
-    if (value->find_first_of(" \t\r\n") != std::string::npos)
+    if (isDevice && value->find_first_of(" \t\r\n\v\f") != std::string::npos)
         return std::nullopt;
     return value;
 }
@@ -163,7 +163,7 @@ HttpReply GameService::PlayerCheck(const FormData& form) {
 
 HttpReply GameService::PlayerGet(const FormData& form) {
     auto player = Id(form, "PlayerID");
-    auto device = Id(form, "LastDevice");
+    auto device = Id(form, "LastDevice", true);
     if (!player || !device)
         return BadRequest("PlayerID and LastDevice");
     auto fields = store_->Fetch(*player, *device);
@@ -181,7 +181,7 @@ HttpReply GameService::PlayerGet(const FormData& form) {
 
 HttpReply GameService::PlayerUpdate(const FormData& form) {
     auto player = Id(form, "PlayerID");
-    auto device = Id(form, "LastDevice");
+    auto device = Id(form, "LastDevice", true);
     if (!player || !device)
         return BadRequest("PlayerID and LastDevice");
     store_->Claim(*player, *device);
@@ -190,7 +190,7 @@ HttpReply GameService::PlayerUpdate(const FormData& form) {
 
 HttpReply GameService::Upload(const FormData& form, UploadForm kind) {
     auto player = Id(form, "PlayerID");
-    auto device = Id(form, "LastDevice");
+    auto device = Id(form, "LastDevice", true);
     if (!player || !device)
         return BadRequest("PlayerID and LastDevice");
     auto count = form.Get("CardsCount");

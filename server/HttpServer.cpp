@@ -12,16 +12,17 @@ namespace server {
 
 namespace {
 constexpr const char* kBasePath = "/ringside/";
-constexpr int kThreads = 16;
 }  // namespace
 
-HttpServer::HttpServer(GameService& service) : service_(service), http_(std::make_unique<httplib::Server>()) {
+HttpServer::HttpServer(GameService& service, HttpServerOptions options)
+    : service_(service), http_(std::make_unique<httplib::Server>()) {
     auto& http = *http_;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    int threads = options.threads > 0 ? options.threads : 1;
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http.set_payload_max_length(GameService::kMaxBodyBytes);
-    http.set_read_timeout(5, 0);
-    http.set_write_timeout(10, 0);
-    http.set_keep_alive_timeout(2);
+    http.set_read_timeout(options.readTimeout.count(), 0);
+    http.set_write_timeout(options.writeTimeout.count(), 0);
+    http.set_keep_alive_timeout(options.keepAlive.count());
 
     // Compressed request bodies are refused before they are read: their unpacked size is unbounded.
     http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,7 @@
 #pragma once
 // Serves a GameService over HTTP (cpp-httplib) on a thread pool of its own.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,9 +14,17 @@ namespace server {
 
 class GameService;
 
+// How long the server waits on slow or idle clients, and how many it serves at once.
+struct HttpServerOptions {
+    std::chrono::seconds readTimeout{5};
+    std::chrono::seconds writeTimeout{10};
+    std::chrono::seconds keepAlive{2};
+    int threads = 16;
+};
+
 class HttpServer {
   public:
-    explicit HttpServer(GameService& service);
+    explicit HttpServer(GameService& service, HttpServerOptions options = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

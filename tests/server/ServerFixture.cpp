@@ -108,7 +108,10 @@ void ServerFixture::StartServer(server::ServerSettings settings) {
     StopServer();
     service_ =
         std::make_unique<server::GameService>(std::move(settings), store_, [this] { return now_.load(); });
-    http_ = std::make_unique<server::HttpServer>(*service_);
+    server::HttpServerOptions options;
+    options.readTimeout = std::chrono::seconds(1);
+    options.keepAlive = std::chrono::seconds(1);
+    http_ = std::make_unique<server::HttpServer>(*service_, options);
     port_ = http_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
 }
