@@ -23,6 +23,8 @@ class Time {
     static void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
     // Advances the clocks by a real step (called once per frame by the loop).
     static void Advance(float realSeconds);
+    // Longest frame step the clocks take at once (seconds).
+    static constexpr float kMaxStep = 0.25f;
     // Back to zero (tests).
     static void Reset();
 

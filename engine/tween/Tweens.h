@@ -21,6 +21,8 @@ class Tweens {
     static std::shared_ptr<Sequence> NewSequence();
     // Starts playing a tween made elsewhere.
     static void Play(std::shared_ptr<Tween> tween);
+    // Starts playing a tween filed under a target (for KillTarget).
+    static void PlayFor(std::shared_ptr<Tween> tween, const void* target);
     // Takes a tween out of the player (a sequence drives it now).
     static void Detach(const std::shared_ptr<Tween>& tween);
     // Kills every tween of a target.
@@ -38,8 +40,6 @@ class Tweens {
         const void* target;
     };
     static inline std::vector<Entry> active;
-    friend class Animate;
-    static void PlayFor(std::shared_ptr<Tween> tween, const void* target);
 };
 
 }  // namespace engine

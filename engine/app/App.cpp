@@ -1,0 +1,292 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/app/Input.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Fonts.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/Sprites.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+App::~App() {
+    Shutdown();
+}
+
+bool App::Init(const AppConfig& cfg) {
+    if (initialised)
+        return true;
+    config = cfg;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+        config.headless = true;
+    if (config.headless) {
+        if (!driver)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        config.software = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : 0);
+    window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, config.windowWidth), std::max(1, config.windowHeight), flags);
+    if (!window) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    Uint32 rflags = config.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (config.vsync && !config.software)
+        rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_Quit();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    Audio::Init(config.headless);
+    Platform::headless = config.headless;
+    root = std::make_shared<Widget>("Canvas");
+    root->sizeDelta = {kCanvasWidth, kCanvasHeight};
+    root->MakeRoot();
+    current = this;
+    initialised = true;
+    quitting = false;
+    lastCounter = SDL_GetPerformanceCounter();
+    UpdateViewport();
+    return true;
+}
+
+void App::Shutdown() {
+    if (!initialised)
+        return;
+    InputField::Unfocus();
+    Input::Reset();
+    Routines::Clear();
+    Tweens::KillAll();
+    root.reset();
+    Audio::Shutdown();
+    Sprites::ReleaseGpu();
+    Fonts::ReleaseGpu();
+    Fonts::Shutdown();
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    renderer = nullptr;
+    window = nullptr;
+    IMG_Quit();
+    SDL_Quit();
+    if (current == this)
+        current = nullptr;
+    initialised = false;
+}
+
+Vec2 App::WindowSize() const {
+    int w = 0, h = 0;
+    if (renderer)
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {float(w), float(h)};
+}
+
+void App::SetWindowSize(int w, int h) {
+    if (window)
+        SDL_SetWindowSize(window, std::max(1, w), std::max(1, h));
+    UpdateViewport();
+}
+
+void App::UpdateViewport() {
+    Vec2 s = WindowSize();
+    if (s.x <= 0 || s.y <= 0)
+        return;
+    scale = std::min(s.x / kCanvasWidth, s.y / kCanvasHeight);
+    origin = {(s.x - kCanvasWidth * scale) / 2, (s.y - kCanvasHeight * scale) / 2};
+}
+
+Vec2 App::WindowToCanvas(Vec2 p) const {
+    // Mouse events come in window points; the renderer may have more pixels (high DPI).
+    int ww = 1, wh = 1;
+    if (window)
+        SDL_GetWindowSize(window, &ww, &wh);
+    Vec2 px = WindowSize();
+    float kx = ww > 0 ? px.x / ww : 1, ky = wh > 0 ? px.y / wh : 1;
+    return {(p.x * kx - origin.x) / scale, (p.y * ky - origin.y) / scale};
+}
+
+void App::HandleEvent(const SDL_Event& e) {
+    if (onEvent)
+        onEvent(e);
+    Widget* r = root.get();
+    switch (e.type) {
+        case SDL_QUIT:
+            quitting = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                UpdateViewport();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                Input::Press(r, WindowToCanvas({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::Move(r, WindowToCanvas({float(e.motion.x), float(e.motion.y)}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                Input::Release(r, WindowToCanvas({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.fingerId != 0 && Input::PointerHeld() && e.type == SDL_FINGERDOWN)
+                break;
+            int ww = 1, wh = 1;
+            if (window)
+                SDL_GetWindowSize(window, &ww, &wh);
+            Vec2 p = WindowToCanvas({e.tfinger.x * ww, e.tfinger.y * wh});
+            if (e.type == SDL_FINGERDOWN)
+                Input::Press(r, p);
+            if (e.type == SDL_FINGERMOTION)
+                Input::Move(r, p);
+            if (e.type == SDL_FINGERUP)
+                Input::Release(r, p);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            InputField::TypeText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                InputField::Backspace();
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                InputField::Submit();
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && InputField::Focused() &&
+                SDL_HasClipboardText()) {
+                char* t = SDL_GetClipboardText();
+                if (t)
+                    InputField::TypeText(t);
+                SDL_free(t);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void App::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        HandleEvent(e);
+}
+
+void App::UpdateScene(float realSeconds) {
+    Time::Advance(realSeconds);
+    if (root)
+        root->UpdateTree(Time::DeltaTime());
+    Routines::Update();
+    Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    Audio::Update();
+}
+
+void App::Render() {
+    if (!renderer)
+        return;
+    UpdateViewport();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    Affine toPixels{scale, 0, 0, scale, origin.x, origin.y};
+    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale});
+    painter.PushClip({}, {0, 0, kCanvasWidth, kCanvasHeight});
+    painter.FillRect({}, {0, 0, kCanvasWidth, kCanvasHeight}, config.background);
+    if (root)
+        root->DrawTree(painter, {}, {0, 0}, 1);
+    painter.PopClip();
+    lastQuads = painter.QuadCount();
+}
+
+void App::Present() {
+    if (renderer)
+        SDL_RenderPresent(renderer);
+}
+
+bool App::Frame() {
+    if (!initialised)
+        return false;
+    Input::BeginFrame();
+    PollEvents();
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = double(now - lastCounter) / double(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    UpdateScene(static_cast<float>(seconds));
+    Render();
+    Routines::EndOfFrame();
+    Present();
+    return !quitting;
+}
+
+void App::Step(float seconds) {
+    if (!initialised)
+        return;
+    PollEvents();
+    UpdateScene(seconds);
+    Render();
+    Routines::EndOfFrame();
+    Present();
+    Input::BeginFrame();
+    lastCounter = SDL_GetPerformanceCounter();
+}
+
+void App::Run() {
+    while (Frame()) {
+        if (config.software || config.headless)
+            SDL_Delay(1);
+    }
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+    if (!renderer)
+        return false;
+    Vec2 s = WindowSize();
+    int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    if (w <= 0 || h <= 0)
+        return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The application: window, renderer, the reference canvas and the one frame loop.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Widget.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+// How the app opens.
+struct AppConfig {
+    std::string title = "Ringside";
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // No visible window and silent audio (SDL's offscreen or dummy video driver).
+    bool headless = false;
+    // Software rendering (always on when headless).
+    bool software = false;
+    bool vsync = true;
+    Color background = Color::Rgb(0x0E1220);
+};
+
+// The running game: one instance at a time.
+class App {
+  public:
+    static constexpr float kCanvasWidth = 1080;
+    static constexpr float kCanvasHeight = 1920;
+
+    App() = default;
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Opens the window and renderer; false (with Error()) when SDL cannot start.
+    bool Init(const AppConfig& config);
+    void Shutdown();
+    static App* Current() { return current; }
+    const std::string& Error() const { return error; }
+
+    // The canvas: the root of every screen, 1080 x 1920 reference units.
+    Widget* Root() const { return root.get(); }
+
+    // One frame on the real clock; false once the app should quit.
+    bool Frame();
+    // One frame of a fixed step (tests and benchmarks).
+    void Step(float seconds);
+    // Frames until quit.
+    void Run();
+    void Quit() { quitting = true; }
+    bool IsQuitting() const { return quitting; }
+    // Called for each SDL event before the app handles it.
+    std::function<void(const SDL_Event&)> onEvent;
+
+    // Parts of a frame, for callers that drive their own loop.
+    void PollEvents();
+    void UpdateScene(float realSeconds);
+    void Render();
+    void Present();
+
+    // Uniform scale from canvas units to window pixels and the letterbox offset.
+    float CanvasScale() const { return scale; }
+    Vec2 CanvasOrigin() const { return origin; }
+    Vec2 WindowToCanvas(Vec2 windowPixels) const;
+    // The safe area of the canvas (the whole canvas unless set).
+    Rect SafeArea() const { return safeArea; }
+    void SetSafeArea(Rect r) { safeArea = r; }
+    // Window size in pixels.
+    Vec2 WindowSize() const;
+    void SetWindowSize(int w, int h);
+    bool IsHeadless() const { return config.headless; }
+
+    SDL_Renderer* Renderer() const { return renderer; }
+    SDL_Window* Window() const { return window; }
+    // Quads drawn by the last Render.
+    int LastQuadCount() const { return lastQuads; }
+    // Saves what the last Render drew as a PNG file.
+    bool SaveScreenshot(const std::string& path);
+
+  private:
+    void UpdateViewport();
+    void HandleEvent(const SDL_Event& e);
+    static inline App* current = nullptr;
+    AppConfig config;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<Widget> root;
+    std::string error;
+    bool quitting = false;
+    bool initialised = false;
+    float scale = 0.5f;
+    Vec2 origin;
+    Rect safeArea{0, 0, kCanvasWidth, kCanvasHeight};
+    uint64_t lastCounter = 0;
+    int lastQuads = 0;
+};
+
+}  // namespace engine

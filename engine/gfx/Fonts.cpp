@@ -1,0 +1,143 @@
+#include "engine/gfx/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace engine {
+
+void Fonts::SetDirectory(const std::string& dir) {
+    directory = dir;
+    if (!directory.empty() && directory.back() != '/')
+        directory += '/';
+}
+
+TTF_Font* Fonts::Get(FontFace face, bool bold, bool italic, int px) {
+    px = std::clamp(px, 1, 512);
+    if (face == FontFace::SansBold)
+        bold = true;
+    if (face == FontFace::CondensedBold)
+        bold = true;
+    std::string file;
+    switch (face) {
+        case FontFace::Sans:
+        case FontFace::SansBold:
+            file = "DejaVuSans";
+            break;
+        case FontFace::Condensed:
+        case FontFace::CondensedBold:
+            file = "DejaVuSansCondensed";
+            break;
+        case FontFace::Mono:
+            file = "DejaVuSansMono";
+            break;
+    }
+    if (bold && italic) {
+        file += "-BoldOblique";
+    } else if (bold) {
+        file += "-Bold";
+    } else if (italic) {
+        file += "-Oblique";
+    }
+    std::string key = file + "@" + std::to_string(px);
+    auto it = fonts.find(key);
+    if (it != fonts.end())
+        return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return nullptr;
+    TTF_Font* f = TTF_OpenFont((directory + file + ".ttf").c_str(), px);
+    if (f)
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts[key] = f;
+    return f;
+}
+
+namespace {
+std::string PieceKey(TTF_Font* font, const std::string& text) {
+    return std::to_string(reinterpret_cast<uintptr_t>(font)) + "|" + text;
+}
+}  // namespace
+
+float Fonts::Measure(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty())
+        return 0;
+    std::string key = PieceKey(font, text);
+    auto it = widths.find(key);
+    if (it != widths.end())
+        return it->second;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    if (widths.size() > kMaxWidths)
+        widths.clear();
+    widths.emplace(std::move(key), float(w));
+    return float(w);
+}
+
+int Fonts::Ascent(TTF_Font* font) {
+    return font ? TTF_FontAscent(font) : 0;
+}
+
+int Fonts::LineSkip(TTF_Font* font) {
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+SDL_Texture* Fonts::Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h) {
+    if (!font || text.empty() || !renderer)
+        return nullptr;
+    if (owner != renderer) {
+        ReleaseGpu();
+        owner = renderer;
+    }
+    std::string key = PieceKey(font, text);
+    auto it = pieces.find(key);
+    if (it != pieces.end()) {
+        recent.splice(recent.begin(), recent, it->second.order);
+        *w = it->second.w;
+        *h = it->second.h;
+        return it->second.texture;
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    *w = s->w;
+    *h = s->h;
+    SDL_FreeSurface(s);
+    if (!t)
+        return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    while (pieces.size() >= kMaxPieces && !recent.empty()) {
+        auto last = pieces.find(recent.back());
+        if (last != pieces.end()) {
+            SDL_DestroyTexture(last->second.texture);
+            pieces.erase(last);
+        }
+        recent.pop_back();
+    }
+    recent.push_front(key);
+    pieces.emplace(std::move(key), Piece{t, *w, *h, recent.begin()});
+    return t;
+}
+
+void Fonts::ReleaseGpu() {
+    for (auto& [k, p] : pieces)
+        SDL_DestroyTexture(p.texture);
+    pieces.clear();
+    recent.clear();
+    owner = nullptr;
+}
+
+void Fonts::Shutdown() {
+    ReleaseGpu();
+    for (auto& [k, f] : fonts) {
+        if (f)
+            TTF_CloseFont(f);
+    }
+    fonts.clear();
+    widths.clear();
+    if (TTF_WasInit())
+        TTF_Quit();
+}
+
+}  // namespace engine
