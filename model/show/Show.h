@@ -104,6 +104,8 @@ class Show {
     // Earnings multiplier of showRating.
     float GetMultRating() const;
 
+    // Writes the contenders of earlier weeks into this show's slots; defined with the storylines.
+    void SetProgramSegments();
     // Computes the whole show once; defined with the simulation.
     void GenerateShowResults();
 };
