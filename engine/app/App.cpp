@@ -53,12 +53,23 @@ bool App::Init(const AppConfig& cfg) {
         SDL_Quit();
         return false;
     }
-    Uint32 rflags = config.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (config.vsync && !config.software)
-        rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (config.headless) {
+        // Headless frames are drawn into memory: nothing is shown, so nothing is presented.
+        frame = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, config.windowWidth),
+                                               std::max(1, config.windowHeight), 32, SDL_PIXELFORMAT_RGBA32);
+        if (frame) {
+            renderer = SDL_CreateSoftwareRenderer(frame);
+        }
+    } else {
+        Uint32 rflags = config.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        if (config.vsync && !config.software) {
+            rflags |= SDL_RENDERER_PRESENTVSYNC;
+        }
+        renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
     if (!renderer) {
         error = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -94,6 +105,9 @@ void App::Shutdown() {
     Fonts::Shutdown();
     if (renderer)
         SDL_DestroyRenderer(renderer);
+    if (frame)
+        SDL_FreeSurface(frame);
+    frame = nullptr;
     if (window)
         SDL_DestroyWindow(window);
     renderer = nullptr;
@@ -113,8 +127,21 @@ Vec2 App::WindowSize() const {
 }
 
 void App::SetWindowSize(int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
     if (window)
-        SDL_SetWindowSize(window, std::max(1, w), std::max(1, h));
+        SDL_SetWindowSize(window, w, h);
+    if (frame) {
+        // A new memory frame of the new size; textures belong to the renderer and go with it.
+        Sprites::ReleaseGpu();
+        Fonts::ReleaseGpu();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(frame);
+        frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+        if (renderer)
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     UpdateViewport();
 }
 
@@ -132,6 +159,8 @@ Vec2 App::WindowToCanvas(Vec2 p) const {
     if (window)
         SDL_GetWindowSize(window, &ww, &wh);
     Vec2 px = WindowSize();
+    if (frame)
+        return {(p.x - origin.x) / scale, (p.y - origin.y) / scale};
     float kx = ww > 0 ? px.x / ww : 1, ky = wh > 0 ? px.y / wh : 1;
     return {(p.x * kx - origin.x) / scale, (p.y * ky - origin.y) / scale};
 }
@@ -221,12 +250,14 @@ void App::Render() {
         return;
     UpdateViewport();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    // The letterbox shows the background colour too.
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, ch(config.background.r), ch(config.background.g),
+                           ch(config.background.b), 255);
     SDL_RenderClear(renderer);
     Affine toPixels{scale, 0, 0, scale, origin.x, origin.y};
     Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale});
     painter.PushClip({}, {0, 0, kCanvasWidth, kCanvasHeight});
-    painter.FillRect({}, {0, 0, kCanvasWidth, kCanvasHeight}, config.background);
     if (root)
         root->DrawTree(painter, {}, {0, 0}, 1);
     painter.PopClip();
@@ -234,7 +265,7 @@ void App::Render() {
 }
 
 void App::Present() {
-    if (renderer)
+    if (renderer && !frame)
         SDL_RenderPresent(renderer);
 }
 

@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -90,6 +91,7 @@ class App {
     AppConfig config;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* frame = nullptr;  // headless: the picture drawn into memory
     std::shared_ptr<Widget> root;
     std::string error;
     bool quitting = false;

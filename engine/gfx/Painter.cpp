@@ -34,6 +34,39 @@ void Painter::DrawQuad(SDL_Texture* texture, Rect uv, const Affine& world, Rect 
     if (r.w == 0 || r.h == 0 || clippedAway)
         return;
     Affine m = toPixels * world;
+    if (m.b == 0 && m.c == 0 && colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3]) {
+        // Upright and evenly tinted: the renderer's rectangle calls are much cheaper than triangles.
+        SDL_Color c = ToSdl(colors[0]);
+        if (c.a == 0)
+            return;
+        Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer, &dst);
+        } else {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                         static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+            if (src.w <= 0 || src.h <= 0)
+                return;
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+            if (flip) {
+                SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            } else {
+                SDL_RenderCopyF(renderer, texture, &src, &dst);
+            }
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        ++quads;
+        return;
+    }
     Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                  m.Apply({r.x + r.w, r.y + r.h})};
     float u[4] = {uv.x, uv.x + uv.w, uv.x, uv.x + uv.w};

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/test/TestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+// Records its hooks.
+class Probe : public Widget {
+  public:
+    std::vector<std::string>* log = nullptr;
+    int updates = 0;
+
+  protected:
+    void OnEnable() override { log->push_back(name + ".enable"); }
+    void OnDisable() override { log->push_back(name + ".disable"); }
+    void Start() override { log->push_back(name + ".start"); }
+    void Update(float) override { ++updates; }
+};
+
+Probe* AddProbe(Widget* parent, const std::string& name, std::vector<std::string>& log) {
+    auto p = std::make_shared<Probe>();
+    p->name = name;
+    p->log = &log;
+    return static_cast<Probe*>(parent->AddChild(p));
+}
+
+Routine Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+TEST(Widget, EnableDisableAndStartHooksFollowTheHierarchy) {
+    TestDriver d;
+    ASSERT_TRUE(d.Ok());
+    std::vector<std::string> log;
+    Probe* parent = AddProbe(d.Root(), "p", log);
+    Probe* child = AddProbe(parent, "c", log);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.enable", "c.enable"}));
+
+    log.clear();
+    parent->SetActive(true);  // already active: nothing
+    EXPECT_TRUE(log.empty());
+    d.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"p.start", "c.start"}));
+
+    log.clear();
+    child->SetActive(false);
+    parent->SetActive(false);
+    child->SetActive(true);  // parent still off: no enable yet
+    EXPECT_EQ(log, (std::vector<std::string>{"c.disable", "p.disable"}));
+    log.clear();
+    parent->SetActive(true);
+    d.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"p.enable", "c.enable"}));  // start runs once only
+    EXPECT_GT(child->updates, 0);
+
+    // A widget made inactive never starts or updates until it is activated.
+    log.clear();
+    auto hidden = std::make_shared<Probe>();
+    hidden->name = "h";
+    hidden->log = &log;
+    hidden->SetActive(false);
+    parent->AddChild(hidden);
+    d.Step(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(hidden->updates, 0);
+}
+
+TEST(Widget, DisablingStopsItsRoutinesAndDestroyingDisables) {
+    TestDriver d;
+    std::vector<std::string> log;
+    Probe* p = AddProbe(d.Root(), "p", log);
+    int ticks = 0;
+    p->StartRoutine(Forever(ticks));
+    d.Step(2);
+    EXPECT_EQ(ticks, 3);
+    p->SetActive(false);
+    d.Step(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(Routines::Count(p), 0u);
+    log.clear();
+    p->Destroy();
+    EXPECT_EQ(d.Find("p"), nullptr);
+}
+
+TEST(Widget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
+    TestDriver d;
+    Widget* panel = d.Root()->Add<Widget>("Panel");
+    panel->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    Widget* corner = panel->Add<Widget>("Corner");
+    corner->Place({1, 1}, {-10, -10}, {100, 50});
+    Widget* fill = panel->Add<Widget>("Fill");
+    fill->Stretch(12, 24, 36, 48);
+
+    Rect b = corner->CanvasBounds();
+    EXPECT_FLOAT_EQ(b.x, 540 + 300 - 10 - 100);
+    EXPECT_FLOAT_EQ(b.y, 960 + 200 - 10 - 50);
+    Rect f = fill->CanvasBounds();
+    EXPECT_FLOAT_EQ(f.x, 240 + 12);
+    EXPECT_FLOAT_EQ(f.y, 760 + 24);
+    EXPECT_FLOAT_EQ(f.w, 600 - 48);
+    EXPECT_FLOAT_EQ(f.h, 400 - 72);
+
+    panel->scale = {2, 2};
+    EXPECT_FLOAT_EQ(corner->CanvasBounds().w, 200);
+    EXPECT_EQ(d.FindPath("Canvas/Panel/Corner"), corner);
+    EXPECT_EQ(d.Find("Panel/Fill"), fill);
+    EXPECT_EQ(d.Find("Missing"), nullptr);
+
+    corner->SetAsFirstSibling();
+    EXPECT_EQ(panel->Child(0), corner);
+    EXPECT_EQ(fill->SiblingIndex(), 1);
+}
+
+TEST(Widget, GridPlacesCellsRowByRowWithSettableSize) {
+    TestDriver d;
+    auto* grid = d.Root()->Add<GridLayout>("Grid");
+    grid->Place({0, 0}, {0, 0}, {1000, 100});
+    grid->spacing = {10, 20};
+    grid->fitHeight = true;
+    for (int i = 0; i < 7; ++i)
+        grid->Add<Widget>("c" + std::to_string(i));
+    grid->SetCellSize({300, 100});
+    d.Step();
+    EXPECT_EQ(grid->ColumnCount(), 3);
+    EXPECT_EQ(grid->Child(4)->anchoredPosition, Vec2(310, 120));
+    EXPECT_FLOAT_EQ(grid->RectSize().y, 3 * 100 + 2 * 20);
+    grid->SetCellSize({480, 50});
+    d.Step();
+    EXPECT_EQ(grid->ColumnCount(), 2);
+    EXPECT_EQ(grid->Child(3)->anchoredPosition, Vec2(490, 70));
+}
