@@ -10,17 +10,18 @@ AchievementDictionary AchievementCollection::Load(const std::string& fileName, s
         auto achievement = std::make_shared<Achievement>();
         for (pugi::xml_node e = item.first_child(); e; e = e.next_sibling()) {
             using X = XmlItemReader;
+            const std::string_view n = e.name();
             if (e.type() != pugi::node_element)
                 continue;
-            if (X::Is(e, "id")) {
+            if (X::Is(n, "id")) {
                 r.Read(e, achievement->id);
-            } else if (X::Is(e, "name")) {
+            } else if (X::Is(n, "name")) {
                 r.Read(e, achievement->name);
-            } else if (X::Is(e, "description")) {
+            } else if (X::Is(n, "description")) {
                 r.Read(e, achievement->description);
-            } else if (X::Is(e, "goal")) {
+            } else if (X::Is(n, "goal")) {
                 r.Read(e, achievement->goal);
-            } else if (X::Is(e, "reward")) {
+            } else if (X::Is(n, "reward")) {
                 r.Read(e, achievement->reward);
             }
         }

@@ -15,15 +15,16 @@ namespace model {
 
 // Reads an element of the BaseCard part; false when e is no such element.
 inline bool ReadBaseCardElement(const XmlItemReader& r, pugi::xml_node e, BaseCard& card) {
-    if (XmlItemReader::Is(e, "Card")) {
+    const std::string_view n = e.name();
+    if (XmlItemReader::Is(n, "Card")) {
         r.Read(e, card.id);
-    } else if (XmlItemReader::Is(e, "Name")) {
+    } else if (XmlItemReader::Is(n, "Name")) {
         r.Read(e, card.name);
-    } else if (XmlItemReader::Is(e, "CashCost")) {
+    } else if (XmlItemReader::Is(n, "CashCost")) {
         r.Read(e, card.cashCost);
-    } else if (XmlItemReader::Is(e, "TokenCost")) {
+    } else if (XmlItemReader::Is(n, "TokenCost")) {
         r.Read(e, card.tokenCost);
-    } else if (XmlItemReader::Is(e, "FlavorText")) {
+    } else if (XmlItemReader::Is(n, "FlavorText")) {
         r.Read(e, card.flavorText);
     } else {
         return false;

@@ -10,17 +10,18 @@ std::vector<BaseFaction> FactionCardCollection::Load(const std::string& fileName
         BaseFaction faction;
         for (pugi::xml_node e = item.first_child(); e; e = e.next_sibling()) {
             using X = XmlItemReader;
+            const std::string_view n = e.name();
             if (e.type() != pugi::node_element)
                 continue;
-            if (X::Is(e, "Card")) {
+            if (X::Is(n, "Card")) {
                 r.Read(e, faction.id);
-            } else if (X::Is(e, "Name")) {
+            } else if (X::Is(n, "Name")) {
                 r.Read(e, faction.name);
-            } else if (X::Is(e, "Bonus")) {
+            } else if (X::Is(n, "Bonus")) {
                 r.Read(e, faction.bonus);
-            } else if (X::Is(e, "Feud")) {
+            } else if (X::Is(n, "Feud")) {
                 r.Read(e, faction.feud);
-            } else if (X::Is(e, "Text")) {
+            } else if (X::Is(n, "Text")) {
                 r.Read(e, faction.flavor);
             }
         }

@@ -26,23 +26,24 @@ CardDictionary<FlavorBaseCard> FlavorCardCollection::Load(const std::string& fil
                                                           const std::string& cardClass) {
     auto element = [](const XmlItemReader& r, pugi::xml_node e, FlavorBaseCard& c) {
         using X = XmlItemReader;
-        if (X::Is(e, "CardClass")) {
+        const std::string_view n = e.name();
+        if (X::Is(n, "CardClass")) {
             r.Read(e, c.cardClass);
-        } else if (X::Is(e, "Requirements")) {
+        } else if (X::Is(n, "Requirements")) {
             r.Read(e, c.requirements);
-        } else if (X::Is(e, "Bonuses")) {
+        } else if (X::Is(n, "Bonuses")) {
             r.Read(e, c.bonuses);
-        } else if (X::Is(e, "WrestlerBonuses")) {
+        } else if (X::Is(n, "WrestlerBonuses")) {
             r.Read(e, c.wrestlerBonuses);
-        } else if (X::Is(e, "UnlockRequirements")) {
+        } else if (X::Is(n, "UnlockRequirements")) {
             r.Read(e, c.unlockRequirements);
-        } else if (X::Is(e, "Alignment")) {
+        } else if (X::Is(n, "Alignment")) {
             r.Read(e, c.characterAlignment);
-        } else if (X::Is(e, "ManagerFocus")) {
+        } else if (X::Is(n, "ManagerFocus")) {
             r.Read(e, c.managerFocus);
-        } else if (X::Is(e, "RegVersion")) {
+        } else if (X::Is(n, "RegVersion")) {
             r.Read(e, c.regVersion);
-        } else if (X::Is(e, "BlockManager")) {
+        } else if (X::Is(n, "BlockManager")) {
             r.Read(e, c.blockManager);
         }
     };
@@ -53,7 +54,7 @@ CardDictionary<FlavorBaseCard> FlavorCardCollection::Load(const std::string& fil
         if (kind == CardType::TAG_TEAM)
             c.cardClass = cardClass;
         if (c.unlockRequirements.CardC.empty())
-            c.unlockRequirements.CardC = "0";
+            c.unlockRequirements.CardC.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
         return true;
     };
     return ReadCardItems<FlavorBaseCard>(fileName, data, element, finish);

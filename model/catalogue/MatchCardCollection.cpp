@@ -8,19 +8,20 @@ CardDictionary<MatchBaseCard> MatchCardCollection::Load(const std::string& fileN
                                                         bool isExclusive) {
     auto element = [](const XmlItemReader& r, pugi::xml_node e, MatchBaseCard& c) {
         using X = XmlItemReader;
-        if (X::Is(e, "CostToPlay")) {
+        const std::string_view n = e.name();
+        if (X::Is(n, "CostToPlay")) {
             r.Read(e, c.costToPlay);
-        } else if (X::Is(e, "WrestlerType")) {
+        } else if (X::Is(n, "WrestlerType")) {
             r.Read(e, c.wrestlerType);
-        } else if (X::Is(e, "Bonuses")) {
+        } else if (X::Is(n, "Bonuses")) {
             r.Read(e, c.bonuses);
-        } else if (X::Is(e, "Hardcore")) {
+        } else if (X::Is(n, "Hardcore")) {
             r.Read(e, c.hardcore);
-        } else if (X::Is(e, "InjuryChance")) {
+        } else if (X::Is(n, "InjuryChance")) {
             r.Read(e, c.injuryChance);
-        } else if (X::Is(e, "ResultsLine")) {
+        } else if (X::Is(n, "ResultsLine")) {
             r.Read(e, c.resultsLine);
-        } else if (X::Is(e, "FemaleResultsLine")) {
+        } else if (X::Is(n, "FemaleResultsLine")) {
             r.Read(e, c.femaleResultsLine);
         }
     };

@@ -8,29 +8,30 @@ CardDictionary<SkitBaseCard> SkitCardCollection::Load(const std::string& fileNam
                                                       bool isExclusive) {
     auto element = [](const XmlItemReader& r, pugi::xml_node e, SkitBaseCard& c) {
         using X = XmlItemReader;
-        if (X::Is(e, "Year")) {
+        const std::string_view n = e.name();
+        if (X::Is(n, "Year")) {
             r.Read(e, c.year);
-        } else if (X::Is(e, "Limit")) {
+        } else if (X::Is(n, "Limit")) {
             r.Read(e, c.limit);
-        } else if (X::Is(e, "WrestlerMin")) {
+        } else if (X::Is(n, "WrestlerMin")) {
             r.Read(e, c.wrestlerMin);
-        } else if (X::Is(e, "WrestlerMax")) {
+        } else if (X::Is(n, "WrestlerMax")) {
             r.Read(e, c.wrestlerMax);
-        } else if (X::Is(e, "WrestlerType")) {
+        } else if (X::Is(n, "WrestlerType")) {
             r.Read(e, c.wrestlerType);
-        } else if (X::Is(e, "PassCheck")) {
+        } else if (X::Is(n, "PassCheck")) {
             r.Read(e, c.passCheck);
-        } else if (X::Is(e, "SyncEffect")) {
+        } else if (X::Is(n, "SyncEffect")) {
             r.Read(e, c.syncEffect);
-        } else if (X::Is(e, "Results")) {
+        } else if (X::Is(n, "Results")) {
             r.Read(e, c.result);
-        } else if (X::Is(e, "FirstActiveYear")) {
+        } else if (X::Is(n, "FirstActiveYear")) {
             r.Read(e, c.firstActiveYear);
-        } else if (X::Is(e, "FinalActiveYear")) {
+        } else if (X::Is(n, "FinalActiveYear")) {
             r.Read(e, c.lastActiveYear);
-        } else if (X::Is(e, "CostToPlay")) {
+        } else if (X::Is(n, "CostToPlay")) {
             r.Read(e, c.costToPlay);
-        } else if (X::Is(e, "Block")) {
+        } else if (X::Is(n, "Block")) {
             r.Read(e, c.block);
         }
     };

@@ -8,13 +8,14 @@ CardDictionary<VenueBaseCard> VenueCardCollection::Load(const std::string& fileN
                                                         bool isExclusive) {
     auto element = [](const XmlItemReader& r, pugi::xml_node e, VenueBaseCard& c) {
         using X = XmlItemReader;
-        if (X::Is(e, "Year")) {
+        const std::string_view n = e.name();
+        if (X::Is(n, "Year")) {
             r.Read(e, c.year);
-        } else if (X::Is(e, "CostToPlay")) {
+        } else if (X::Is(n, "CostToPlay")) {
             r.Read(e, c.costToPlay);
-        } else if (X::Is(e, "Capacity")) {
+        } else if (X::Is(n, "Capacity")) {
             r.Read(e, c.capacity);
-        } else if (X::Is(e, "VenueLimit")) {
+        } else if (X::Is(n, "VenueLimit")) {
             r.Read(e, c.venueLimit);
         }
     };

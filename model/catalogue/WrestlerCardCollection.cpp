@@ -9,35 +9,36 @@ CardDictionary<WrestlerBaseCard> WrestlerCardCollection::Load(const std::string&
                                                               bool isExclusive) {
     auto element = [](const XmlItemReader& r, pugi::xml_node e, WrestlerBaseCard& c) {
         using X = XmlItemReader;
-        if (X::Is(e, "CNumber")) {
+        const std::string_view n = e.name();
+        if (X::Is(n, "CNumber")) {
             r.Read(e, c.characterNumber);
-        } else if (X::Is(e, "Allignment")) {
+        } else if (X::Is(n, "Allignment")) {
             r.Read(e, c.characterAllignment);
-        } else if (X::Is(e, "Status")) {
+        } else if (X::Is(n, "Status")) {
             r.Read(e, c.characterStatus);
-        } else if (X::Is(e, "Rarity")) {
+        } else if (X::Is(n, "Rarity")) {
             r.Read(e, c.rarity);
-        } else if (X::Is(e, "Tab")) {
+        } else if (X::Is(n, "Tab")) {
             r.Read(e, c.tab);
-        } else if (X::Is(e, "Type")) {
+        } else if (X::Is(n, "Type")) {
             r.Read(e, c.wrestlerType);
-        } else if (X::Is(e, "Stats")) {
+        } else if (X::Is(n, "Stats")) {
             r.Read(e, c.stats);
-        } else if (X::Is(e, "Height")) {
+        } else if (X::Is(n, "Height")) {
             r.Read(e, c.characterHeight);
-        } else if (X::Is(e, "Weight")) {
+        } else if (X::Is(n, "Weight")) {
             r.Read(e, c.characterWeight);
-        } else if (X::Is(e, "Home")) {
+        } else if (X::Is(n, "Home")) {
             r.Read(e, c.characterHome);
-        } else if (X::Is(e, "Finisher")) {
+        } else if (X::Is(n, "Finisher")) {
             r.Read(e, c.characterFinisher);
-        } else if (X::Is(e, "VictoryLine")) {
+        } else if (X::Is(n, "VictoryLine")) {
             r.Read(e, c.victoryLine);
-        } else if (X::Is(e, "Hardcore")) {
+        } else if (X::Is(n, "Hardcore")) {
             r.Read(e, c.hardcore);
-        } else if (X::Is(e, "Faction")) {
+        } else if (X::Is(n, "Faction")) {
             r.Read(e, c.faction);
-        } else if (X::Is(e, "Bio")) {
+        } else if (X::Is(n, "Bio")) {
             r.Read(e, c.bio);
         }
     };
@@ -50,7 +51,7 @@ CardDictionary<WrestlerBaseCard> WrestlerCardCollection::Load(const std::string&
         c.currentCharacterAllignment = c.characterAllignment;
         c.stringID = std::to_string(c.id);
         if (c.faction.empty())
-            c.faction = "0";
+            c.faction.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
         if (c.wrestlerType.empty())
             c.wrestlerType = "All";
         return true;

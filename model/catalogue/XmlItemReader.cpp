@@ -83,13 +83,19 @@ bool XmlItemReader::IsBlank(const char* text) {
     return Trim(text).empty();
 }
 
-std::string XmlItemReader::Text(pugi::xml_node e) const {
-    std::string text;
-    for (pugi::xml_node child = e.first_child(); child; child = child.next_sibling()) {
+std::string_view XmlItemReader::RawText(pugi::xml_node e, std::string& scratch) const {
+    pugi::xml_node first = e.first_child();
+    // The common case: one text node, read in place.
+    if (first && !first.next_sibling() &&
+        (first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata)) {
+        return first.value();
+    }
+    scratch.clear();
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
         switch (child.type()) {
             case pugi::node_pcdata:
             case pugi::node_cdata:
-                text += child.value();
+                scratch += child.value();
                 break;
             case pugi::node_element:
                 Fail(e.name(), "an element where a value was expected");
@@ -97,15 +103,16 @@ std::string XmlItemReader::Text(pugi::xml_node e) const {
                 break;
         }
     }
-    return text;
+    return scratch;
 }
 
-std::string XmlItemReader::TrimmedText(pugi::xml_node e) const {
-    return std::string(Trim(Text(e)));
+std::string_view XmlItemReader::TrimmedText(pugi::xml_node e, std::string& scratch) const {
+    return Trim(RawText(e, scratch));
 }
 
 void XmlItemReader::Read(pugi::xml_node e, int32_t& out) const {
-    const std::string text = TrimmedText(e);
+    std::string scratch;
+    const std::string_view text = TrimmedText(e, scratch);
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
@@ -115,16 +122,17 @@ void XmlItemReader::Read(pugi::xml_node e, int32_t& out) const {
     int32_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error == std::errc::invalid_argument)
-        Fail(e.name(), "not an integer: \"" + text + "\"");
+        Fail(e.name(), "not an integer: \"" + std::string(text) + "\"");
     if (error == std::errc::result_out_of_range)
-        Fail(e.name(), "integer out of range: \"" + text + "\"");
+        Fail(e.name(), "integer out of range: \"" + std::string(text) + "\"");
     if (end != digits.data() + digits.size())
-        Fail(e.name(), "trailing characters after integer: \"" + text + "\"");
+        Fail(e.name(), "trailing characters after integer: \"" + std::string(text) + "\"");
     out = value;
 }
 
 void XmlItemReader::Read(pugi::xml_node e, float& out) const {
-    const std::string text = TrimmedText(e);
+    std::string scratch;
+    const std::string_view text = TrimmedText(e, scratch);
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
@@ -135,28 +143,30 @@ void XmlItemReader::Read(pugi::xml_node e, float& out) const {
     auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (digits.empty() || error == std::errc::invalid_argument || !std::isfinite(value)) {
-        Fail(e.name(), "not a number: \"" + text + "\"");
+        Fail(e.name(), "not a number: \"" + std::string(text) + "\"");
     }
     if (error == std::errc::result_out_of_range)
-        Fail(e.name(), "number out of range: \"" + text + "\"");
+        Fail(e.name(), "number out of range: \"" + std::string(text) + "\"");
     if (end != digits.data() + digits.size())
-        Fail(e.name(), "trailing characters after number: \"" + text + "\"");
+        Fail(e.name(), "trailing characters after number: \"" + std::string(text) + "\"");
     out = value;
 }
 
 void XmlItemReader::Read(pugi::xml_node e, bool& out) const {
-    const std::string text = TrimmedText(e);
+    std::string scratch;
+    const std::string_view text = TrimmedText(e, scratch);
     if (text == "true" || text == "1") {
         out = true;
     } else if (text == "false" || text == "0") {
         out = false;
     } else {
-        Fail(e.name(), "not true or false: \"" + text + "\"");
+        Fail(e.name(), "not true or false: \"" + std::string(text) + "\"");
     }
 }
 
 void XmlItemReader::Read(pugi::xml_node e, std::string& out) const {
-    out = Text(e);
+    std::string scratch;
+    out = RawText(e, scratch);
 }
 
 }  // namespace model

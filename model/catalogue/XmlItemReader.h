@@ -29,6 +29,8 @@ class XmlItemReader {
     static std::string ItemLabel(pugi::xml_node item, const char* idElement, size_t position);
     // Whether node is an element named name.
     static bool Is(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+    // Whether an element name is name (lengths compared first: the readers test many names).
+    static bool Is(std::string_view elementName, std::string_view name) { return elementName == name; }
 
     // Throws the error for element.
     [[noreturn]] void Fail(const std::string& element, const std::string& problem) const;
@@ -41,9 +43,10 @@ class XmlItemReader {
     // An enum written by member name (FromName overloads of each enum).
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
     void Read(pugi::xml_node e, E& out) const {
-        std::string text = TrimmedText(e);
+        std::string scratch;
+        std::string_view text = TrimmedText(e, scratch);
         if (!FromName(text, out))
-            Fail(e.name(), "unknown value \"" + text + "\"");
+            Fail(e.name(), "unknown value \"" + std::string(text) + "\"");
     }
     // A structure whose children are named like its described fields.
     template <class S, std::enable_if_t<IsDescribedV<S>, int> = 0>
@@ -70,10 +73,10 @@ class XmlItemReader {
     }
 
   private:
-    // The element's text; throws when it holds elements.
-    std::string Text(pugi::xml_node e) const;
+    // The element's text, in place or gathered into scratch; throws when it holds elements.
+    std::string_view RawText(pugi::xml_node e, std::string& scratch) const;
     // The text without surrounding XML white space.
-    std::string TrimmedText(pugi::xml_node e) const;
+    std::string_view TrimmedText(pugi::xml_node e, std::string& scratch) const;
     static bool IsBlank(const char* text);
 
     const std::string& file;
