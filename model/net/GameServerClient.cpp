@@ -9,7 +9,9 @@ std::shared_ptr<GameServerClient>& CurrentClient() {
 }
 }  // namespace
 
-std::shared_ptr<GameServerClient> GameServerClient::Current() { return CurrentClient(); }
+std::shared_ptr<GameServerClient> GameServerClient::Current() {
+    return CurrentClient();
+}
 
 void GameServerClient::SetCurrent(std::shared_ptr<GameServerClient> client) {
     CurrentClient() = std::move(client);

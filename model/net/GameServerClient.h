@@ -22,7 +22,7 @@ using Form = std::vector<FormField>;
 
 // The game server as the model sees it.
 class GameServerClient {
-public:
+  public:
     // The endpoint of the token report.
     static constexpr const char* kTokenEndpoint = "event_token.php";
 

@@ -1,40 +1,972 @@
 #include "model/player/PlayerController.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "model/cards/CardKinds.h"
+#include "model/catalogue/DataLoader.h"
+#include "model/core/Random.h"
+#include "model/core/Session.h"
+#include "model/net/GameServerClient.h"
+#include "model/player/PlayerCodec.h"
+#include "model/show/Show.h"
+#include "model/store/KeyValueStore.h"
+#include "model/store/SqliteStore.h"
+#include "model/store/Transaction.h"
+
 namespace model {
+
+namespace keys = player_keys;
 
 namespace {
 
 PlayerController* current = nullptr;
 
+// The default holders of the six titles: cards the tutorial gives first.
+constexpr int32_t kDefaultTitleChampion = 46;
+constexpr int32_t kDefaultWorldChampion = 2;
+constexpr int32_t kDefaultLadiesChampion = 130;
+constexpr int32_t kDefaultCruiserChampion = 49;
+constexpr int32_t kDefaultTagChampion1 = 8;
+constexpr int32_t kDefaultTagChampion2 = 27;
+
+const char* const kChampionKeys[] = {"TitleChampion",   "WorldChampion", "LadiesChampion",
+                                     "CruiserChampion", "TagChampion1",  "TagChampion2"};
+
 bool HoldsCharacter(const std::vector<std::shared_ptr<Roster>>& loans, int32_t num) {
     for (const auto& loan : loans) {
-        if (loan && loan->num == num) return true;
+        if (loan && loan->num == num)
+            return true;
     }
     return false;
 }
 
+std::vector<std::shared_ptr<Roster>> EmptyRoster() {
+    return std::vector<std::shared_ptr<Roster>>(PlayerController::kRosterSlots);
+}
+
+// Runs the collection-based progress check of an achievement where the achievement offers one.
+template <class A>
+void CheckBasedIfAvailable(A& achievement) {
+    if constexpr (requires { achievement.CheckBased(); }) {
+        achievement.CheckBased();
+    }
+}
+
+// Copies every saved field of from onto to; both are of the same kind.
+struct SavedFieldAddresses {
+    std::vector<void*> addresses;
+    template <class F>
+    void operator()(const char*, F& field, Persist persist) {
+        if (persist == Persist::Saved)
+            addresses.push_back(&field);
+    }
+};
+
+struct SavedFieldWriter {
+    const std::vector<void*>& addresses;
+    size_t next = 0;
+    template <class F>
+    void operator()(const char*, F& field, Persist persist) {
+        if (persist == Persist::Saved)
+            field = *static_cast<F*>(addresses[next++]);
+    }
+};
+
+// A fresh copy of the catalogue card carrying the saved state of the loaded one; null when the kinds
+// differ.
+std::shared_ptr<BaseCard> Refresh(const BaseCard& catalogueCard, BaseCard& loaded) {
+    std::shared_ptr<BaseCard> fresh = catalogueCard.Clone();
+    if (!fresh || typeid(*fresh) != typeid(loaded))
+        return nullptr;
+    WithKind(*fresh, [&](auto& target) {
+        using T = std::decay_t<decltype(target)>;
+        auto& source = static_cast<T&>(loaded);
+        SavedFieldAddresses addresses;
+        source.Describe(addresses);
+        SavedFieldWriter writer{addresses.addresses};
+        target.Describe(writer);
+    });
+    return fresh;
+}
+
+// The catalogue card of the same id in the dictionary of the card's kind.
+std::shared_ptr<BaseCard> CatalogueCardFor(const DataLoader& catalogue, const BaseCard& card) {
+    switch (card.cardType) {
+        case CardType::WRESTLER:
+            return catalogue.wrestlers.Get(card.id);
+        case CardType::VENUE:
+            return catalogue.venues.Get(card.id);
+        case CardType::MATCH:
+            return catalogue.matches.Get(card.id);
+        case CardType::MIC_SPOT:
+            return catalogue.micSpots.Get(card.id);
+        case CardType::SKIT:
+            return catalogue.skits.Get(card.id);
+        case CardType::FLAVOR:
+        case CardType::EVENT:
+        case CardType::SPONSOR:
+        case CardType::MERCH:
+        case CardType::TAG_TEAM:
+        case CardType::FEUD:
+            return catalogue.flavors.Get(card.id);
+        default:
+            return nullptr;
+    }
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> OwnedOfType(const std::vector<std::shared_ptr<BaseCard>>& cards,
+                                            CardType type) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& card : cards) {
+        if (card && card->cardType == type) {
+            if (auto typed = std::dynamic_pointer_cast<T>(card))
+                out.push_back(std::move(typed));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-PlayerController::PlayerController()
-    : Fed1RosterCards(static_cast<size_t>(kRosterSlots)), Fed2RosterCards(static_cast<size_t>(kRosterSlots)) {}
+PlayerController::PlayerController() : Fed1RosterCards(EmptyRoster()), Fed2RosterCards(EmptyRoster()) {}
 
-PlayerController* PlayerController::Current() { return current; }
+PlayerController* PlayerController::Current() {
+    return current;
+}
 
-void PlayerController::SetCurrent(PlayerController* controller) { current = controller; }
+void PlayerController::SetCurrent(PlayerController* controller) {
+    current = controller;
+}
 
 int32_t PlayerController::CalendarYearNow() {
-    return current != nullptr ? current->YearCurrent() : player_keys::kDefaultStartYear;
+    return current != nullptr ? current->YearCurrent() : keys::kDefaultStartYear;
 }
+
+KeyValueStore& PlayerController::Store() const {
+    if (storeOverride != nullptr)
+        return *storeOverride;
+    if (KeyValueStore* installed = KeyValueStore::Current())
+        return *installed;
+    // No store installed (a misconfigured start): keep the run going in memory rather than crash.
+    static std::unique_ptr<SqliteStore> fallback = SqliteStore::Open(":memory:");
+    return *fallback;
+}
+
+std::shared_ptr<GameServerClient> PlayerController::Server() const {
+    return serverOverride ? serverOverride : GameServerClient::Current();
+}
+
+void PlayerController::Start() {
+    KeyValueStore& store = Store();
+    federation = store.GetInt(keys::kFederation, -1);
+    commissioner = store.GetInt(keys::kCommissioner, -1);
+    colorScheme = store.GetInt(keys::kColorScheme, -1);
+    cash = store.GetInt(keys::kCash, keys::kDefaultCash);
+    tokens = store.GetInt(keys::kTokens, keys::kDefaultTokens);
+    gimmicks = store.GetInt(keys::kGimmicks, keys::kDefaultGimmicks);
+    startYear = store.GetInt(keys::kStartYear, keys::kDefaultStartYear);
+    year = store.GetInt(keys::kYear, 0);
+    month = store.GetInt(keys::kMonth, 0);
+}
+
+// ---- Scalars ----
+
+void PlayerController::SetIntKey(const char* key, int32_t value) {
+    Store().SetInt(key, value);
+}
+
+void PlayerController::SetYear(int32_t value) {
+    year = value;
+    SetIntKey(keys::kYear, value);
+}
+
+void PlayerController::SetMonth(int32_t value) {
+    month = value;
+    SetIntKey(keys::kMonth, value);
+}
+
+void PlayerController::SetStartYear(int32_t value) {
+    startYear = value;
+    SetIntKey(keys::kStartYear, value);
+}
+
+void PlayerController::SetFederation(int32_t value) {
+    federation = value;
+    SetIntKey(keys::kFederation, value);
+}
+
+void PlayerController::SetCommissioner(int32_t value) {
+    commissioner = value;
+    SetIntKey(keys::kCommissioner, value);
+    if (onCommissionerChanged)
+        onCommissionerChanged();
+}
+
+void PlayerController::SetColorScheme(int32_t value) {
+    colorScheme = value;
+    SetIntKey(keys::kColorScheme, value);
+}
+
+void PlayerController::SetCash(int32_t value) {
+    cash = std::max(0, value);
+    SetIntKey(keys::kCash, cash);
+}
+
+void PlayerController::SetTokens(int32_t value) {
+    tokensDiff = tokens;
+    tokens = std::max(0, value);
+    SetIntKey(keys::kTokens, tokens);
+    UpdateTokens();
+}
+
+void PlayerController::SetGimmicks(int32_t value) {
+    gimmicks = std::max(0, value);
+    SetIntKey(keys::kGimmicks, gimmicks);
+}
+
+void PlayerController::UpdateTokens() {
+    std::shared_ptr<GameServerClient> server = Server();
+    if (!server)
+        return;
+    const int64_t change = int64_t{tokens} - int64_t{tokensDiff};
+    Form form{{"SupportID", supportKey ? supportKey() : std::string()}, {"Token", std::to_string(change)}};
+    server->PostTokenReport(form);
+}
+
+// ---- Calendar position ----
 
 int32_t PlayerController::YearCurrent() const {
     if (year >= 0 && static_cast<size_t>(year) < calendar.years.size()) {
         return calendar.years[static_cast<size_t>(year)].number;
     }
+    // Before the calendar is loaded (or with a position outside it) the year follows from the start year.
     return startYear + year;
 }
 
+std::string PlayerController::YearString() const {
+    return "Year " + std::to_string(int64_t{year} + 1);
+}
+
+std::string PlayerController::MonthString() const {
+    if (month < 0 || static_cast<size_t>(month) >= months.size())
+        return "";
+    return months[static_cast<size_t>(month)];
+}
+
+std::shared_ptr<Week> PlayerController::GetWeek(int number) const {
+    return calendar.GetWeek(year, month, number);
+}
+
+model::Month* PlayerController::GetCurrentMonth() {
+    if (year < 0 || static_cast<size_t>(year) >= calendar.years.size())
+        return nullptr;
+    auto& monthsOfYear = calendar.years[static_cast<size_t>(year)].months;
+    if (month < 0 || static_cast<size_t>(month) >= monthsOfYear.size())
+        return nullptr;
+    return &monthsOfYear[static_cast<size_t>(month)];
+}
+
+float PlayerController::AverageStarRating() const {
+    if (MyShows.empty())
+        return 0.0f;
+    double sum = 0.0;
+    for (const auto& show : MyShows) {
+        if (show)
+            sum += show->showRating;
+    }
+    return StarRating(static_cast<float>(sum / static_cast<double>(MyShows.size())));
+}
+
+// ---- Loading ----
+
+void PlayerController::KeepUnreadable(const char* key) {
+    KeyValueStore& store = Store();
+    const std::string backupKey = std::string(key) + keys::kUnreadableSuffix;
+    if (store.HasKey(backupKey))
+        return;  // the first damaged value is the one worth keeping
+    const std::string text = store.GetString(key, "");
+    if (text.empty())
+        return;
+    store.SetString(backupKey, text);
+}
+
+void PlayerController::Init() {
+    LoadMyCalendar();
+    LoadFedsCards();
+    LoadMyGimmicks();
+    LoadMyFavoriteCards();
+    LoadMyCards();
+    LoadMyShows();
+    LoadMyAwards();
+    LoadChampions();
+    LoadMyAchievements();
+}
+
+void PlayerController::LoadMyCalendar() {
+    const std::string text = Store().GetString(keys::kCalendar, "");
+    if (!text.empty()) {
+        if (auto loaded = player_codec::DecodeCalendar(text); loaded && loaded->IsWellFormed()) {
+            calendar = std::move(*loaded);
+            return;
+        }
+        KeepUnreadable(keys::kCalendar);
+    }
+    calendar = model::Calendar(startYear);
+}
+
+void PlayerController::LoadFedsCards() {
+    auto load = [&](const char* key) {
+        const std::string text = Store().GetString(key, "");
+        if (!text.empty()) {
+            if (auto loaded = player_codec::DecodeRoster(text)) {
+                // The roster screen addresses every one of the slots.
+                if (loaded->size() < static_cast<size_t>(kRosterSlots))
+                    loaded->resize(kRosterSlots);
+                return std::move(*loaded);
+            }
+            KeepUnreadable(key);
+        }
+        return EmptyRoster();
+    };
+    Fed1RosterCards = load(keys::kFed1Roster);
+    Fed2RosterCards = load(keys::kFed2Roster);
+}
+
+void PlayerController::LoadMyGimmicks() {
+    const std::string text = Store().GetString(keys::kMyGimmicks, "");
+    if (!text.empty()) {
+        if (auto loaded = player_codec::DecodeGimmicks(text)) {
+            MyGimmicks = std::move(*loaded);
+            return;
+        }
+    }
+    MyGimmicks.clear();
+    Transaction transaction(Store());
+    KeepUnreadable(keys::kMyGimmicks);
+    SaveMyGimmicks();
+    transaction.Commit();
+}
+
+void PlayerController::LoadMyFavoriteCards() {
+    auto load = [&](const char* key) {
+        const std::string text = Store().GetString(key, "");
+        if (!text.empty()) {
+            if (auto loaded = player_codec::DecodeIds(text))
+                return std::move(*loaded);
+            KeepUnreadable(key);
+        }
+        return std::vector<int32_t>();
+    };
+    FavoriteCards = load(keys::kFavorites);
+    Favorite2Cards = load(keys::kFavorites2);
+    KeyValueStore& store = Store();
+    Transaction transaction(store);
+    if (FavoriteCards.empty() && Favorite2Cards.empty() &&
+        !store.GetBool(keys::kFavoriteSortOptionAdjust, false)) {
+        store.SetInt(keys::kFavoriteSortOption, 0);
+    }
+    store.SetBool(keys::kFavoriteSortOptionAdjust, true);
+    transaction.Commit();
+}
+
+void PlayerController::LoadMyCards() {
+    const std::string text = Store().GetString(keys::kCards, "");
+    std::optional<std::vector<std::shared_ptr<BaseCard>>> loaded;
+    if (!text.empty())
+        loaded = player_codec::DecodeCards(text);
+    if (!loaded) {
+        myCards.clear();
+        Transaction transaction(Store());
+        KeepUnreadable(keys::kCards);
+        SaveMyCards();
+        transaction.Commit();
+        return;
+    }
+
+    const DataLoader* catalogue = DataLoader::Instance();
+    std::vector<std::shared_ptr<BaseCard>> cards;
+    cards.reserve(loaded->size());
+    for (auto& card : *loaded) {
+        if (!card)
+            continue;
+        // A card the catalogue no longer has is kept as loaded, so the save never loses it.
+        std::shared_ptr<BaseCard> entry = card;
+        if (catalogue != nullptr) {
+            if (auto source = CatalogueCardFor(*catalogue, *card)) {
+                if (auto fresh = Refresh(*source, *card)) {
+                    if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(fresh.get())) {
+                        wrestler->gender = static_cast<const WrestlerBaseCard&>(*source).gender;
+                    } else {
+                        fresh->isExclusive = false;
+                    }
+                    if (auto* flavor = dynamic_cast<FlavorBaseCard*>(fresh.get())) {
+                        flavor->cardClass = static_cast<const FlavorBaseCard&>(*source).cardClass;
+                    }
+                    entry = std::move(fresh);
+                }
+            }
+        }
+        cards.push_back(std::move(entry));
+    }
+
+    for (const auto& card : cards) {
+        auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get());
+        if (wrestler == nullptr || card->cardType != CardType::WRESTLER)
+            continue;
+        if (wrestler->injured && wrestler->injureType == 0)
+            wrestler->injureType = Random::RangeInclusive(1, 16);
+        MyGimmicks.try_emplace(wrestler->characterNumber, wrestler->id);
+    }
+    myCards = std::move(cards);
+}
+
+void PlayerController::LoadMyShows() {
+    const std::string text = Store().GetString(keys::kShows, "");
+    if (!text.empty()) {
+        if (auto shows = player_codec::DecodeShowsJson(text)) {
+            MyShows = std::move(*shows);
+            return;
+        }
+        if (auto shows = player_codec::DecodeShowsBinary(text)) {
+            MyShows = std::move(*shows);
+            return;
+        }
+        KeepUnreadable(keys::kShows);
+    }
+    MyShows.clear();
+}
+
+void PlayerController::LoadMyAwards() {
+    const std::string text = Store().GetString(keys::kAwards, "");
+    if (!text.empty()) {
+        if (auto loaded = player_codec::DecodeAwards(text)) {
+            Awards = std::move(*loaded);
+            return;
+        }
+    }
+    Awards.clear();
+    Transaction transaction(Store());
+    KeepUnreadable(keys::kAwards);
+    SaveMyAwards();
+    transaction.Commit();
+}
+
+void PlayerController::LoadChampions() {
+    KeyValueStore& store = Store();
+    auto holder = [&](const char* key, int32_t fallback) {
+        return GetWrestlerCard(store.GetInt(key, fallback));
+    };
+    titleChampion = holder("TitleChampion", kDefaultTitleChampion);
+    worldChampion = holder("WorldChampion", kDefaultWorldChampion);
+    ladiesChampion = holder("LadiesChampion", kDefaultLadiesChampion);
+    cruiserChampion = holder("CruiserChampion", kDefaultCruiserChampion);
+    tagChampions = {holder("TagChampion1", kDefaultTagChampion1),
+                    holder("TagChampion2", kDefaultTagChampion2)};
+}
+
+void PlayerController::LoadMyAchievements() {
+    OrderedDictionary<AchievementType, Achievement> mine;
+    const std::string text = Store().GetString(keys::kAchievements, "");
+    std::optional<std::vector<Achievement>> loaded;
+    if (!text.empty())
+        loaded = player_codec::DecodeAchievements(text);
+    if (loaded) {
+        for (const auto& achievement : *loaded) {
+            mine.Add(achievement.type, std::make_shared<Achievement>(achievement));
+        }
+    } else {
+        MyAchievements.Clear();
+        Transaction transaction(Store());
+        KeepUnreadable(keys::kAchievements);
+        SaveMyAchievements();
+        transaction.Commit();
+    }
+
+    const DataLoader* catalogue = DataLoader::Instance();
+    if (catalogue != nullptr) {
+        for (const auto& type : mine.Keys()) {
+            if (!catalogue->achievements.Contains(type))
+                mine.Remove(type);
+        }
+        for (const auto& [type, source] : catalogue->achievements) {
+            if (!source)
+                continue;
+            std::shared_ptr<Achievement> entry = mine.Get(type);
+            if (entry) {
+                entry->id = source->id;
+                entry->name = source->name;
+                entry->description = source->description;
+                entry->type = source->type;
+                entry->goal = source->goal;
+                entry->reward = source->reward;
+            } else {
+                // A fresh copy: progress made in this run never leaks into the catalogue's object.
+                entry = std::make_shared<Achievement>(*source);
+                entry->current = 0;
+                entry->claimed = false;
+                mine.Add(type, entry);
+            }
+            CheckBasedIfAvailable(*entry);
+        }
+    }
+    MyAchievements = std::move(mine);
+}
+
+// ---- Saving ----
+
+void PlayerController::SaveMyCalendar() {
+    Store().SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
+}
+
+void PlayerController::SaveMyFavoriteCards() {
+    Transaction transaction(Store());
+    Store().SetString(keys::kFavorites, player_codec::EncodeIds(FavoriteCards));
+    Store().SetString(keys::kFavorites2, player_codec::EncodeIds(Favorite2Cards));
+    transaction.Commit();
+}
+
+void PlayerController::SaveFedsCards() {
+    Transaction transaction(Store());
+    Store().SetString(keys::kFed1Roster, player_codec::EncodeRoster(Fed1RosterCards));
+    Store().SetString(keys::kFed2Roster, player_codec::EncodeRoster(Fed2RosterCards));
+    transaction.Commit();
+}
+
+void PlayerController::SaveMyGimmicks() {
+    Store().SetString(keys::kMyGimmicks, player_codec::EncodeGimmicks(MyGimmicks));
+}
+
+void PlayerController::SaveMyCards() {
+    Transaction transaction(Store());
+    Store().SetString(keys::kCards, player_codec::EncodeCards(myCards));
+    Store().SetInt(keys::kCardsCount, static_cast<int32_t>(myCards.size()));
+    transaction.Commit();
+}
+
+void PlayerController::SaveMyShows() {
+    Store().SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows));
+}
+
+void PlayerController::SaveMyAwards() {
+    Store().SetString(keys::kAwards, player_codec::EncodeAwards(Awards));
+}
+
+void PlayerController::SaveMyAchievements() {
+    std::vector<Achievement> list;
+    list.reserve(MyAchievements.Size());
+    for (const auto& [type, achievement] : MyAchievements) {
+        if (achievement)
+            list.push_back(*achievement);
+    }
+    Store().SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
+}
+
+void PlayerController::SetAwards(const std::vector<int32_t>& winners) {
+    Awards[year] = winners;
+    SaveMyAwards();
+}
+
+bool PlayerController::AwardExists() const {
+    return Awards.count(year) != 0;
+}
+
+// ---- New games ----
+
+void PlayerController::ResetMemory() {
+    year = 0;
+    month = 0;
+    startYear = keys::kDefaultStartYear;
+    gimmicks = keys::kDefaultGimmicks;
+    calendar = model::Calendar();
+    myCards.clear();
+    MyGimmicks.clear();
+    FavoriteCards.clear();
+    Favorite2Cards.clear();
+    Fed1RosterCards = EmptyRoster();
+    Fed2RosterCards = EmptyRoster();
+    MyShows.clear();
+    Awards.clear();
+    MyAchievements.Clear();
+    worldChampion = titleChampion = ladiesChampion = cruiserChampion = nullptr;
+    tagChampions = {nullptr, nullptr};
+}
+
+void PlayerController::NewGame() {
+    Store().DeleteAll();
+    ResetMemory();
+    SetFederation(-1);
+    SetCommissioner(-1);
+    SetColorScheme(-1);
+    SetCash(keys::kDefaultCash);
+    SetTokens(keys::kDefaultTokens);
+}
+
+void PlayerController::NewGamePlus() {
+    KeyValueStore& store = Store();
+    {
+        Transaction transaction(store);
+        for (const char* key :
+             {keys::kFederation, keys::kCommissioner, keys::kYear, keys::kMonth, keys::kShows,
+              keys::kFed1Roster, keys::kFed2Roster, keys::kAwards, keys::kCalendar}) {
+            store.DeleteKey(key);
+        }
+        for (const char* key : kChampionKeys)
+            store.DeleteKey(key);
+        SetFederation(-1);
+        SetCommissioner(-1);
+        SetColorScheme(-1);
+        SetYear(0);
+        SetMonth(0);
+        transaction.Commit();
+    }
+    calendar = model::Calendar();
+    MyShows.clear();
+    Awards.clear();
+    Fed1RosterCards = EmptyRoster();
+    Fed2RosterCards = EmptyRoster();
+    worldChampion = titleChampion = ladiesChampion = cruiserChampion = nullptr;
+    tagChampions = {nullptr, nullptr};
+}
+
+// ---- The collection ----
+
+const std::vector<BonusValue>* PlayerController::CommissionerBonuses() const {
+    const DataLoader* catalogue = DataLoader::Instance();
+    if (catalogue == nullptr || commissioner < 0 ||
+        static_cast<size_t>(commissioner) >= catalogue->commisioners.size()) {
+        return nullptr;
+    }
+    return &catalogue->commisioners[static_cast<size_t>(commissioner)].bonuses;
+}
+
+void PlayerController::AddCard(const std::shared_ptr<BaseCard>& card) {
+    if (!card || IsOwned(card->id))
+        return;
+    auto* wrestler =
+        card->cardType == CardType::WRESTLER ? dynamic_cast<WrestlerBaseCard*>(card.get()) : nullptr;
+    if (wrestler != nullptr) {
+        wrestler->currentStats = wrestler->stats;
+        wrestler->injured = false;
+        wrestler->injureDuration = 0;
+        wrestler->currentCharacterStatus = wrestler->characterStatus;
+        wrestler->maxCharacterStatus = wrestler->characterStatus;
+        wrestler->currentCharacterAllignment = wrestler->characterAllignment;
+        if (const auto* bonuses = CommissionerBonuses()) {
+            for (const auto& bonus : *bonuses) {
+                switch (bonus.bonusType) {
+                    case BonusValue::BonusType::POP:
+                        wrestler->currentStats.PopBase += bonus.value;
+                        break;
+                    case BonusValue::BonusType::MIC:
+                        wrestler->currentStats.MicBase += bonus.value;
+                        break;
+                    case BonusValue::BonusType::SKILL:
+                        wrestler->currentStats.SkillBase += bonus.value;
+                        break;
+                    case BonusValue::BonusType::CASH:
+                        break;
+                }
+            }
+        }
+        for (const auto& owned : GetWrestlers()) {
+            if (owned->characterNumber == wrestler->characterNumber && owned->injured) {
+                wrestler->injured = true;
+                wrestler->injureDuration = owned->injureDuration;
+                break;
+            }
+        }
+        MyGimmicks.try_emplace(wrestler->characterNumber, wrestler->id);
+        Session::Get().isFedGenerated = false;
+    }
+    myCards.push_back(card);
+}
+
+std::shared_ptr<BaseCard> PlayerController::GetCard(int32_t id) const {
+    for (const auto& card : myCards) {
+        if (card && card->id == id)
+            return card;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<WrestlerBaseCard> PlayerController::GetWrestlerCard(int32_t id) const {
+    return std::dynamic_pointer_cast<WrestlerBaseCard>(GetCard(id));
+}
+
+std::vector<std::shared_ptr<BaseCard>> PlayerController::GetCardType(CardType type) const {
+    std::vector<std::shared_ptr<BaseCard>> out;
+    for (const auto& card : myCards) {
+        if (card && card->cardType == type)
+            out.push_back(card);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetWrestlers() const {
+    return OwnedOfType<WrestlerBaseCard>(myCards, CardType::WRESTLER);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetManagers() const {
+    return OwnedOfType<FlavorBaseCard>(myCards, CardType::EVENT);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetTagTeams() const {
+    return OwnedOfType<FlavorBaseCard>(myCards, CardType::TAG_TEAM);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetFeuds() const {
+    return OwnedOfType<FlavorBaseCard>(myCards, CardType::FEUD);
+}
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetFactionWrestlers(
+    const std::string& id) const {
+    std::vector<std::shared_ptr<WrestlerBaseCard>> out;
+    const DataLoader* catalogue = DataLoader::Instance();
+    if (catalogue == nullptr)
+        return out;
+    for (const auto& [cardId, wrestler] : catalogue->wrestlers) {
+        if (!wrestler || wrestler->cardType != CardType::WRESTLER)
+            continue;
+        const std::string& text = wrestler->faction;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t comma = text.find(',', start);
+            if (comma == std::string::npos)
+                comma = text.size();
+            if (text.compare(start, comma - start, id) == 0) {
+                out.push_back(wrestler);
+                break;
+            }
+            start = comma + 1;
+        }
+    }
+    return out;
+}
+
+// ---- Injuries ----
+
+void PlayerController::UpdateInjured() {
+    for (const auto& wrestler : GetWrestlers()) {
+        if (!wrestler->injured)
+            continue;
+        wrestler->injureDuration -= 1;
+        wrestler->injured = wrestler->injureDuration > 0;
+    }
+}
+
+void PlayerController::HealInjured(int32_t charID) {
+    for (const auto& wrestler : GetWrestlers()) {
+        if (wrestler->characterNumber != charID)
+            continue;
+        wrestler->injured = false;
+        wrestler->injureDuration = 0;
+    }
+}
+
+void PlayerController::SetInjured(int32_t charID) {
+    SetSkitInjured(charID, Random::RangeInclusive(2, 10) - 1);
+}
+
+void PlayerController::SetSkitInjured(int32_t charID, int32_t duration) {
+    for (const auto& wrestler : GetWrestlers()) {
+        if (wrestler->characterNumber != charID)
+            continue;
+        wrestler->injured = true;
+        wrestler->injureDuration = duration + 1;
+        wrestler->injureCount += 1;
+        wrestler->injureType = Random::RangeInclusive(1, 16);
+    }
+}
+
+// ---- Title holders ----
+
+std::shared_ptr<WrestlerBaseCard>& PlayerController::ChampSlot(Segment::TitleMatchType type) {
+    using T = Segment::TitleMatchType;
+    switch (type) {
+        case T::TAG:
+            return tagChampions[0];
+        case T::TAG2:
+            return tagChampions[1];
+        case T::CONTINENTAL:
+            return titleChampion;
+        case T::CRUISERWEIGHT:
+            return cruiserChampion;
+        case T::LADIES:
+            return ladiesChampion;
+        case T::WORLD:
+        default:
+            return worldChampion;
+    }
+}
+
+const char* PlayerController::ChampKey(Segment::TitleMatchType type) {
+    using T = Segment::TitleMatchType;
+    switch (type) {
+        case T::TAG:
+            return "TagChampion1";
+        case T::TAG2:
+            return "TagChampion2";
+        case T::CONTINENTAL:
+            return "TitleChampion";
+        case T::CRUISERWEIGHT:
+            return "CruiserChampion";
+        case T::LADIES:
+            return "LadiesChampion";
+        case T::WORLD:
+        default:
+            return "WorldChampion";
+    }
+}
+
+std::shared_ptr<WrestlerBaseCard> PlayerController::GetChamp(Segment::TitleMatchType type) const {
+    return const_cast<PlayerController*>(this)->ChampSlot(type);
+}
+
+void PlayerController::SetChamp(Segment::TitleMatchType type, const std::shared_ptr<WrestlerBaseCard>& card) {
+    ChampSlot(type) = card;
+    if (card)
+        Store().SetInt(ChampKey(type), card->id);
+}
+
+bool PlayerController::IsChamp(int32_t id) const {
+    if (!worldChampion)
+        return false;
+    for (const auto* slot : {&tagChampions[0], &tagChampions[1], &titleChampion, &worldChampion,
+                             &ladiesChampion, &cruiserChampion}) {
+        if (*slot && (*slot)->id == id)
+            return true;
+    }
+    return false;
+}
+
+bool PlayerController::IsChamp(const std::string& stringID) const {
+    if (!worldChampion)
+        return false;
+    for (const auto* slot : {&tagChampions[0], &tagChampions[1], &titleChampion, &worldChampion,
+                             &ladiesChampion, &cruiserChampion}) {
+        if (*slot && (*slot)->stringID == stringID)
+            return true;
+    }
+    return false;
+}
+
+bool PlayerController::IsChampChar(int32_t id) const {
+    if (!worldChampion)
+        return false;
+    const DataLoader* catalogue = DataLoader::Instance();
+    if (catalogue == nullptr)
+        return false;
+    auto wrestler = catalogue->wrestlers.Get(id);
+    if (!wrestler)
+        return false;
+    for (const auto* slot : {&tagChampions[0], &tagChampions[1], &titleChampion, &worldChampion,
+                             &ladiesChampion, &cruiserChampion}) {
+        if (*slot && (*slot)->characterNumber == wrestler->characterNumber)
+            return true;
+    }
+    return false;
+}
+
+int PlayerController::MaxChampTitles() const {
+    if (!titleChampion || !worldChampion || !ladiesChampion || !cruiserChampion)
+        return 0;
+    std::vector<int32_t> ids = {titleChampion->id, worldChampion->id, ladiesChampion->id,
+                                cruiserChampion->id};
+    for (const auto& tag : tagChampions) {
+        if (tag)
+            ids.push_back(tag->id);
+    }
+    int best = 0;
+    for (int32_t id : ids)
+        best = std::max(best, static_cast<int>(std::count(ids.begin(), ids.end(), id)));
+    return best;
+}
+
+void PlayerController::SwitchChampions(int32_t characterNumber) {
+    using T = Segment::TitleMatchType;
+    auto gimmick = MyGimmicks.find(characterNumber);
+    std::shared_ptr<WrestlerBaseCard> inUse =
+        gimmick == MyGimmicks.end() ? nullptr : GetWrestlerCard(gimmick->second);
+    if (!inUse)
+        return;  // no playable card of the person to hand the titles to
+    Transaction transaction(Store());
+    for (T type : {T::CONTINENTAL, T::WORLD, T::LADIES, T::CRUISERWEIGHT, T::TAG, T::TAG2}) {
+        auto& slot = ChampSlot(type);
+        if (slot && slot->characterNumber == characterNumber) {
+            slot = inUse;
+            Store().SetInt(ChampKey(type), inUse->id);
+        }
+    }
+    transaction.Commit();
+}
+
+void PlayerController::ShuffleSponsors() {
+    std::vector<int32_t> pool;
+    for (int32_t value = 10; value <= 100; value += 10) {
+        pool.push_back(value);
+        pool.push_back(value);
+    }
+    for (const auto& sponsor : OwnedOfType<FlavorBaseCard>(myCards, CardType::SPONSOR)) {
+        // Past twenty sponsors the pool is spent: the rest keep the value they have.
+        if (pool.empty())
+            break;
+        const int index = Random::Range(0, static_cast<int>(pool.size()));
+        sponsor->bonuses.Cash = pool[static_cast<size_t>(index)];
+        pool.erase(pool.begin() + index);
+    }
+}
+
+// ---- Loans ----
+
 bool PlayerController::IsInOtherFed(int32_t num) const {
     return HoldsCharacter(Fed1RosterCards, num) || HoldsCharacter(Fed2RosterCards, num);
+}
+
+void PlayerController::UpdateOtherFeds() {
+    for (auto* list : {&Fed1RosterCards, &Fed2RosterCards}) {
+        for (const auto& loan : *list) {
+            if (loan)
+                loan->CountDown();
+        }
+    }
+    SaveFedsCards();
+}
+
+// ---- Favourites ----
+
+void PlayerController::AddFavorite(int32_t id) {
+    if (IsFavorite(id))
+        return;
+    FavoriteCards.push_back(id);
+    SaveMyFavoriteCards();
+}
+
+void PlayerController::AddFavorite2(int32_t id) {
+    if (IsFavorite2(id))
+        return;
+    Favorite2Cards.push_back(id);
+    SaveMyFavoriteCards();
+}
+
+void PlayerController::RemoveFavorite(int32_t id) {
+    std::erase(FavoriteCards, id);
+    SaveMyFavoriteCards();
+}
+
+void PlayerController::RemoveFavorite2(int32_t id) {
+    std::erase(Favorite2Cards, id);
+    SaveMyFavoriteCards();
+}
+
+bool PlayerController::IsFavorite(int32_t id) const {
+    return std::find(FavoriteCards.begin(), FavoriteCards.end(), id) != FavoriteCards.end();
+}
+
+bool PlayerController::IsFavorite2(int32_t id) const {
+    return std::find(Favorite2Cards.begin(), Favorite2Cards.end(), id) != Favorite2Cards.end();
 }
 
 }  // namespace model

@@ -65,13 +65,13 @@ inline constexpr int32_t kDefaultStartYear = 1980;
 }  // namespace player_keys
 
 class PlayerController {
-public:
+  public:
     // Loan slots per rival federation.
     static constexpr int kRosterSlots = 25;
     // Upper-case English month names.
-    static constexpr std::array<const char*, 12> months = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                           "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                           "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static constexpr std::array<const char*, 12> months = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                           "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                           "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
     // A player state with the start-of-game defaults; reads nothing yet (see Start).
     PlayerController();
@@ -93,7 +93,9 @@ public:
     // The player's support id, sent with every token report.
     void SetSupportKeySource(std::function<std::string()> source) { supportKey = std::move(source); }
     // Called after the commissioner changes (the HUD refreshes).
-    void SetCommissionerChanged(std::function<void()> callback) { onCommissionerChanged = std::move(callback); }
+    void SetCommissionerChanged(std::function<void()> callback) {
+        onCommissionerChanged = std::move(callback);
+    }
 
     // Start-up read: the nine scalars from the store into their fields. Writes nothing, reports nothing.
     void Start();
@@ -266,7 +268,7 @@ public:
     bool IsFavorite(int32_t id) const;
     bool IsFavorite2(int32_t id) const;
 
-private:
+  private:
     KeyValueStore& Store() const;
     std::shared_ptr<GameServerClient> Server() const;
     void SetIntKey(const char* key, int32_t value);

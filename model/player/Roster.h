@@ -9,7 +9,7 @@ namespace model {
 
 // A loan record; every field is part of the save.
 class Roster {
-public:
+  public:
     // Card id of the lent wrestler.
     int32_t id = 0;
     // Its character number.
@@ -32,7 +32,8 @@ public:
 
     // Counts one of the player's shows off the loan, never below 0.
     void CountDown() {
-        if (shows > 0) --shows;
+        if (shows > 0)
+            --shows;
     }
 
     template <class V>
