@@ -714,7 +714,7 @@ std::vector<Item> MatchItems() {
         {247, "Parade Grounds Match", "Patriot", 1, 2, 0, 0, 1.0, 75, 1000, 0, "Marching band included."},
         {248, "Casket Closing", "Ghoulie", 1, 2, 1, 1, 4.0, 150, 1800, 0,
          "Put your man in the box and shut the lid."},
-        {249, "Texas Tornado Rules", "", 1, 1, 3, 1, 5.0, 125, 1700, 0, "Everyone legal, everyone swinging."},
+        {249, "Tornado Rules", "", 1, 1, 3, 1, 5.0, 125, 1700, 0, "Everyone legal, everyone swinging."},
         {250, "Falls Count Anywhere", "", 1, 0, 3, 2, 6.0, 150, 2100, 0,
          "Parking lot, concession stand, anywhere."},
         {283, "Dog Collar Match", "Loner", 1, 1, 3, 1, 6.0, 150, 2000, 0, "Chained together at the neck."},
@@ -1135,11 +1135,11 @@ void BuildTeams() {
 void BuildSponsors() {
     const std::vector<std::string> kBrands = {
         "Gusto Cola",         "Brawnwell Vitamins", "Quillby Motors",      "Highstep Sneakers",
-        "Kettle Creek Chili", "Orbitron Arcades",   "Moxley's Muffler",    "Starbright Radio",
+        "Kettle Creek Chili", "Orbitron Arcades",   "Quigley's Muffler",    "Starbright Radio",
         "Tundra Ice Pops",    "Granger Hardware",   "Blue Heron Airlines", "Crunchwell Cereal",
         "Voltex Batteries",   "Palomar Jeans",      "Ranchero Steakhouse", "Zephyr Hair Tonic",
         "Dunmore Insurance",  "Sparkwave Video",    "Harborline Ferries",  "Goldleaf Coffee",
-        "Thunderjaw Gum",     "Pinecrest Lodge",    "Rocketeer Toys",      "Saltmarsh Seafood",
+        "Thunderjaw Gum",     "Pinecrest Lodge",    "Rocketship Toys",      "Saltmarsh Seafood",
         "Copperline Phones",  "Velvetine Lotion",   "Oakhurst Bank",       "Maxigrip Gloves",
         "Nitelite Cinemas",   "Trailblazer Trucks"};
     for (int i = 0; i < 30; ++i) {

@@ -26,11 +26,11 @@ const std::vector<std::vector<std::string>> kP4VNames = {
     {"Maypole Massacre", "Double Trouble", "Memorial Cup"},
     {"Summer Sizzler", "Queens of the Ring", "Midsummer Classic"},
     {"Fireworks Fury", "Lightweight Lightning", "Independence Cup"},
-    {"Heatwave", "Dog Days Brawl", "August Open"},
+    {"Scorcher", "Dog Days Brawl", "August Open"},
     {"Back to School Bash", "Harvest Moon", "Autumn Invitational"},
     {"Fright Night", "Bloodbath Boulevard", "Hallowed Ground Cup"},
     {"Thanksgiving Thunder", "Turkey Shoot", "November Grand Prix"},
-    {"Holiday Havoc", "Silver Bells Brawl", "Year End Cup"},
+    {"Yuletide Uproar", "Silver Bells Brawl", "Year End Cup"},
 };
 
 ordered_json Seg(int id, const std::string& type, const std::string& filter) {
