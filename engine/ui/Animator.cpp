@@ -150,6 +150,13 @@ void Animator::Tick(float dt) {
         const State& s = l.states[l.current];
         l.time += dt * speed;
         float norm = s.length > 0 ? l.time / s.length : 1;
+        // The state shows this frame's pose (its last one when it ends) before any transition leaves it.
+        if (s.loop && s.length > 0) {
+            l.time = std::fmod(l.time, s.length);
+        }
+        float shown = s.loop && s.length > 0 ? l.time / s.length : std::min(norm, 1.f);
+        if (s.onUpdate)
+            s.onUpdate(shown);
         // The first transition whose conditions hold wins; triggers it uses are consumed.
         for (const Transition& t : l.transitions) {
             bool fromHere = t.from.empty() ? t.to != s.name : t.from == s.name;
@@ -175,19 +182,8 @@ void Animator::Tick(float dt) {
                     p->value = 0;
             }
             Enter(l, target, 0);
-            norm = -1;
             break;
         }
-        if (norm < 0)
-            continue;
-        if (s.loop && s.length > 0) {
-            l.time = std::fmod(l.time, s.length);
-            norm = l.time / s.length;
-        } else {
-            norm = std::min(norm, 1.f);
-        }
-        if (s.onUpdate)
-            s.onUpdate(norm);
     }
 }
 

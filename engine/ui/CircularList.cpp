@@ -37,7 +37,7 @@ std::string CircularList::LabelOf(int index) const {
     return t ? t->PlainText() : "";
 }
 
-void CircularList::Place() {
+void CircularList::ArrangeEntries() {
     int n = Count();
     if (n == 0 || cellSpacing <= 0)
         return;
@@ -70,7 +70,7 @@ void CircularList::UpdateCenter(bool force) {
 }
 
 void CircularList::Reinitialize() {
-    Place();
+    ArrangeEntries();
     UpdateCenter(true);
 }
 
@@ -93,7 +93,7 @@ void CircularList::CenterOn(int index, bool animated) {
     } else {
         settling = false;
         position = target;
-        Place();
+        ArrangeEntries();
         UpdateCenter(false);
     }
 }
@@ -118,7 +118,7 @@ void CircularList::OnDrag(const PointerEvent& e) {
     float dt = e.dt > 0 ? e.dt : Time::UnscaledDeltaTime();
     if (dt > 0)
         velocity += ((position - before) / dt - velocity) * std::min(1.f, dt * 10);
-    Place();
+    ArrangeEntries();
     UpdateCenter(false);
 }
 
@@ -150,12 +150,12 @@ void CircularList::Update(float) {
             settleT = 0;
         }
     }
-    Place();
+    ArrangeEntries();
     UpdateCenter(false);
 }
 
 void CircularList::Layout() {
-    Place();
+    ArrangeEntries();
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ class CircularList : public Widget {
 
   private:
     int Count() const;
-    void Place();
+    void ArrangeEntries();
     void UpdateCenter(bool force);
     float position = 0;  // scroll distance; entry i is centred at position i * cellSpacing
     float velocity = 0;
