@@ -127,7 +127,8 @@ void Crowd(Canvas& c, const Variation& v, float top, float bottom) {
         for (int i = 0; i < count; ++i) {
             float x = (i + v.Unit(1000 + r * 97 + i) * 0.6f) * size * 1.6f - size;
             float yy = y + v.Range(2000 + r * 97 + i, -2, 2);
-            Rgb shade = Rgb::Hex(0x070910).Mix(Rgb::Hex(0x1A2038), v.Unit(3000 + r * 97 + i) * 0.5f);
+            Rgb shade = Rgb::Hex(0x070910).Mix(Rgb::Hex(0x1A2038),
+                                               static_cast<float>(v.Pick(3000 + r * 97 + i, 3)) * 0.2f);
             c.Fill(Canvas::Circle(Vec{x, yy}, size * 0.55f), shade, 1, int(x - size), int(yy - size),
                    int(x + size), int(yy + size));
             c.Fill(Canvas::Capsule(Vec{x - size * 0.3f, yy + size}, Vec{x + size * 0.3f, yy + size},
@@ -169,8 +170,8 @@ void Ropes(Canvas& c, const Variation& v, float y0, float gap) {
 
 ArtPainter::ArtPainter(const std::string& fontFolder) {
     title_ = TTF_OpenFont((fontFolder + "/DejaVuSans-Bold.ttf").c_str(), 34);
-    name_ = TTF_OpenFont((fontFolder + "/DejaVuSansCondensed-Bold.ttf").c_str(), 26);
-    small_ = TTF_OpenFont((fontFolder + "/DejaVuSansCondensed-Bold.ttf").c_str(), 15);
+    name_ = TTF_OpenFont((fontFolder + "/DejaVuSansCondensed-Bold.ttf").c_str(), 21);
+    small_ = TTF_OpenFont((fontFolder + "/DejaVuSansCondensed-Bold.ttf").c_str(), 13);
     huge_ = TTF_OpenFont((fontFolder + "/DejaVuSans-Bold.ttf").c_str(), 64);
 }
 
@@ -526,7 +527,7 @@ void ArtPainter::Subject(Canvas& c, const CardInfo& card, const Variation& v, fl
 void ArtPainter::Frame(Canvas& c, const CardInfo& card, const Variation&) {
     const float W = static_cast<float>(c.Width()), H = static_cast<float>(c.Height());
     const Rgb colour = card.kind == "Wrestler" ? AlignmentColour(card.alignment) : KindColour(card.kind);
-    const float band = 10;
+    const float band = 8;
     Sdf outer = Canvas::RoundRect(0, 0, W, H, 18);
     Sdf inner = Canvas::RoundRect(band, band, W - band, H - band, 10);
     c.FillShaded(
@@ -540,7 +541,7 @@ void ArtPainter::Frame(Canvas& c, const CardInfo& card, const Variation&) {
            kWhite, 0.35f, 0, 0, int(W), int(H));
 
     // Name banner.
-    const float by0 = H - 76, by1 = H - 30;
+    const float by0 = H * 0.82f, by1 = H * 0.93f;
     Sdf banner =
         Canvas::Polygon({Vec{band + 2, by0}, Vec{W - band - 2, by0}, Vec{W - band - 12, (by0 + by1) / 2},
                          Vec{W - band - 2, by1}, Vec{band + 2, by1}, Vec{band + 12, (by0 + by1) / 2}});
@@ -566,9 +567,9 @@ void ArtPainter::Frame(Canvas& c, const CardInfo& card, const Variation&) {
         int tw = 0, th = 0;
         TTF_SizeUTF8(small_, Upper(tab).c_str(), &tw, &th);
         float w = static_cast<float>(tw) + 22;
-        c.Fill(Canvas::RoundRect(band + 6, band + 6, band + 6 + w, band + 30, 12), colour.Scale(0.3f), 0.9f,
+        c.Fill(Canvas::RoundRect(band + 5, band + 5, band + 5 + w, band + 25, 10), colour.Scale(0.3f), 0.9f,
                0, 0, int(W), 60);
-        c.Text(small_, Upper(tab), int(band + 6 + w / 2), int(band + 18), int(w), colour.Mix(kWhite, 0.6f),
+        c.Text(small_, Upper(tab), int(band + 5 + w / 2), int(band + 15), int(w), colour.Mix(kWhite, 0.6f),
                false);
     }
 
@@ -576,7 +577,7 @@ void ArtPainter::Frame(Canvas& c, const CardInfo& card, const Variation&) {
     if (!card.rarity.empty()) {
         bool sparkle = false;
         Rgb gem = RarityColour(card.rarity, sparkle);
-        Vec g{W - band - 20, band + 20};
+        Vec g{W - band - 16, band + 16};
         auto diamond = [&](float r) {
             return Canvas::Polygon(
                 {Vec{g.x, g.y - r}, Vec{g.x + r * 0.8f, g.y}, Vec{g.x, g.y + r}, Vec{g.x - r * 0.8f, g.y}});

@@ -12,11 +12,11 @@
 namespace datatools {
 
 // Picture sizes (card pictures keep the 5 : 7 card shape).
-constexpr int kCardWidth = 300;
-constexpr int kCardHeight = 420;
+constexpr int kCardWidth = 240;
+constexpr int kCardHeight = 336;
 constexpr int kHeadSize = 128;
-constexpr int kBattleWidth = 240;
-constexpr int kBattleHeight = 336;
+constexpr int kBattleWidth = 200;
+constexpr int kBattleHeight = 280;
 
 // Paints pictures with its own fonts (one painter per thread).
 class ArtPainter {

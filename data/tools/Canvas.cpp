@@ -202,7 +202,27 @@ void Canvas::Draw(const Canvas& other, int x, int y, int w, int h) {
 }
 
 bool Canvas::SavePng(const std::string& path) const {
-    return surface_ != nullptr && IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (surface_ == nullptr)
+        return false;
+    // Colours are kept to 32 levels per channel: invisible at card sizes, and it roughly halves
+    // the PNG size of the smooth arena lighting.
+    {
+        const std::uint32_t q = 8;
+        for (int y = 0; y < height_; ++y) {
+            std::uint32_t* row = Row(y);
+            for (int x = 0; x < width_; ++x) {
+                std::uint32_t p = row[x];
+                std::uint32_t out = p & 0xFF000000u;
+                for (int s = 0; s < 24; s += 8) {
+                    std::uint32_t v = (p >> s) & 255;
+                    v = std::min<std::uint32_t>(255, (v + q / 2) / q * q);
+                    out |= v << s;
+                }
+                row[x] = out;
+            }
+        }
+    }
+    return IMG_SavePNG(surface_, path.c_str()) == 0;
 }
 
 Field Field::Sample(const Sdf& shape, int x0, int y0, int x1, int y1) {

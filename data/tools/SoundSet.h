@@ -12,7 +12,7 @@ namespace datatools {
 class SoundSet {
   public:
     // Bump when the synthesis changes, so cached output is made again.
-    static constexpr int kSoundVersion = 1;
+    static constexpr int kSoundVersion = 2;
 
     // Writes out/<name> for every sound (names as in the sound bundle: "music/<track>.wav",
     // "music/battle.wav", "music/playlist.txt", "effects/<name>.wav", "factions/<id>.wav",

@@ -384,10 +384,10 @@ Samples SoundSynth::CardClip(const CardInfo& card) {
     // A two- or three-note motif: rising for the good, falling for the bad.
     const float second = good ? 7 : (bad ? -6 : 5);
     const float third = good ? 12 : (bad ? -1 : 3);
-    s = Arpeggio({base + 12, base + 12 + second, base + 12 + third}, 0.09f, wave, 0.12f, 0.2f);
+    s = Arpeggio({base + 12, base + 12 + second, base + 12 + third}, 0.08f, wave, 0.08f, 0.2f);
     if (card.kind == "Wrestler" || card.kind == "TagTeam" || card.kind == "Couple") {
         // The crowd reacts: a cheer for the good, a lower rumble of boos for the bad.
-        Mix(s, Crowd(seed, 0.55f, 0.08f, bad ? 0.45f : 1.0f), static_cast<std::size_t>(0.05f * kRateF), 0.5f);
+        Mix(s, Crowd(seed, 0.45f, 0.08f, bad ? 0.45f : 1.0f), static_cast<std::size_t>(0.05f * kRateF), 0.5f);
     }
     Normalize(s, 0.8f);
     return s;

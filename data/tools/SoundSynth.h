@@ -15,7 +15,7 @@ using Samples = std::vector<float>;
 // The synthesizer; every sound is a pure function of its inputs.
 class SoundSynth {
   public:
-    static constexpr int kRate = 22050;
+    static constexpr int kRate = 16000;
 
     // Names of the playlist tracks, in playlist order (at least 17).
     static const std::vector<std::string>& TrackNames();

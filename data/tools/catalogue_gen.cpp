@@ -1135,11 +1135,11 @@ void BuildTeams() {
 void BuildSponsors() {
     const std::vector<std::string> kBrands = {
         "Gusto Cola",         "Brawnwell Vitamins", "Quillby Motors",      "Highstep Sneakers",
-        "Kettle Creek Chili", "Orbitron Arcades",   "Quigley's Muffler",    "Starbright Radio",
+        "Kettle Creek Chili", "Orbitron Arcades",   "Quigley's Muffler",   "Starbright Radio",
         "Tundra Ice Pops",    "Granger Hardware",   "Blue Heron Airlines", "Crunchwell Cereal",
         "Voltex Batteries",   "Palomar Jeans",      "Ranchero Steakhouse", "Zephyr Hair Tonic",
         "Dunmore Insurance",  "Sparkwave Video",    "Harborline Ferries",  "Goldleaf Coffee",
-        "Thunderjaw Gum",     "Pinecrest Lodge",    "Rocketship Toys",      "Saltmarsh Seafood",
+        "Thunderjaw Gum",     "Pinecrest Lodge",    "Rocketship Toys",     "Saltmarsh Seafood",
         "Copperline Phones",  "Velvetine Lotion",   "Oakhurst Bank",       "Maxigrip Gloves",
         "Nitelite Cinemas",   "Trailblazer Trucks"};
     for (int i = 0; i < 30; ++i) {

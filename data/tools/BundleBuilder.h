@@ -1,0 +1,27 @@
+#pragma once
+// Packs the catalogue and the pictures into the data bundle (one copy per platform folder, each
+// with its manifest) and the sounds into the local sound bundle.
+
+#include <string>
+#include <vector>
+
+namespace datatools {
+
+// Building the bundles.
+class BundleBuilder {
+  public:
+    // Where the inputs are and where the bundles go.
+    struct Options {
+        std::string catalogue;  // folder of the XML files
+        std::string art;        // folder painted by ringside-art (with index.txt)
+        std::string sound;      // folder written by ringside-sound (with index.txt)
+        std::string out;        // output folder: <out>/<platform>/data, data.manifest; <out>/sound
+        std::vector<std::string> platforms = {"Desktop", "Android", "iOS"};
+    };
+
+    // Builds both bundles. Refuses, writing nothing, when the catalogue has a problem or an input
+    // file is missing; every reason is added to `problems`.
+    static bool Build(const Options& options, std::vector<std::string>& problems);
+};
+
+}  // namespace datatools
