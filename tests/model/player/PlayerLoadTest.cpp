@@ -174,6 +174,21 @@ TEST_F(PlayerLoad, ShowsWrittenInTheBinaryFormLoadToo) {
     EXPECT_EQ(player->MyShows[1]->segments.size(), 1u);
 }
 
+TEST_F(PlayerLoad, ShowListKeepsEmptyEntriesAndIsNotWrittenBack) {
+    player->Init();
+    EXPECT_FALSE(store->HasKey(keys::kShows));
+    auto show = std::make_shared<Show>();
+    show->showRating = 12.0f;
+    player->MyShows = {show, nullptr, show};
+    player->SaveMyShows();
+    PlayerController& again = Restart();
+    ASSERT_EQ(again.MyShows.size(), 3u);
+    EXPECT_EQ(again.MyShows[1], nullptr);
+    ASSERT_NE(again.MyShows[2], nullptr);
+    EXPECT_FLOAT_EQ(again.MyShows[2]->showRating, 12.0f);
+    EXPECT_NE(again.MyShows[0], again.MyShows[2]);  // each entry is its own show after loading
+}
+
 TEST_F(PlayerLoad, ChampionKeysNamingCardsNotOwnedLeaveTheTitleVacant) {
     player->Init();
     for (int32_t id : {2, 8, 27, 46, 49, 130, 100})
