@@ -253,8 +253,9 @@ TEST(ShippedData, TutorialShowsUseOnlyTheStartingCards) {
                 if (id == 0)
                     continue;
                 EXPECT_TRUE(owned.count(id)) << "show " << n << " card " << id;
-                if (Catalogue().wrestlers.Contains(id))
+                if (Catalogue().wrestlers.Contains(id)) {
                     EXPECT_TRUE(wrestlersInShow.insert(id).second) << id;
+                }
             }
         }
         // The tiles the tutorial points at exist.
