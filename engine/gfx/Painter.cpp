@@ -1,5 +1,7 @@
 #include "engine/gfx/Painter.h"
 
+#include "engine/gfx/Sprites.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -41,6 +43,14 @@ void Painter::DrawQuad(SDL_Texture* texture, Rect uv, const Affine& world, Rect 
             return;
         Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
         SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        if (texture) {
+            // A copy at its own size lands on whole pixels: sharp, and the cheapest blit.
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            if (std::fabs(dst.w - uv.w * tw) < 0.5f && std::fabs(dst.h - uv.h * th) < 0.5f) {
+                dst = {std::round(dst.x), std::round(dst.y), std::round(uv.w * tw), std::round(uv.h * th)};
+            }
+        }
         if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -161,6 +171,56 @@ void Painter::ApplyClip() {
         return;
     }
     SDL_RenderSetClipRect(renderer, &r);
+}
+
+void Painter::RoundedRect(const Affine& world, Rect r, float radius, Color color) {
+    if (clippedAway || r.w <= 0 || r.h <= 0 || color.a <= 0)
+        return;
+    Affine m = toPixels * world;
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) {
+        auto shape = Sprites::RoundedRect(std::max(1, static_cast<int>(std::lround(radius))));
+        DrawSprite(*shape, world, r, color, true, radius / std::max(1.f, std::round(radius)));
+        return;
+    }
+    // Whole pixels: corners are copied one to one from a shape made at this pixel radius, the rest is filled.
+    Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+    int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+    int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0)
+        return;
+    int rp = std::clamp(static_cast<int>(std::lround(radius * m.a)), 0, std::min(w, h) / 2);
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (rp <= 0) {
+        SDL_Rect all{x0, y0, w, h};
+        SDL_RenderFillRect(renderer, &all);
+        ++quads;
+        return;
+    }
+    SDL_Rect bands[3] = {
+        {x0, y0 + rp, w, h - 2 * rp}, {x0 + rp, y0, w - 2 * rp, rp}, {x0 + rp, y1 - rp, w - 2 * rp, rp}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0)
+            SDL_RenderFillRect(renderer, &band);
+    }
+    auto shape = Sprites::RoundedRect(rp);
+    SDL_Texture* tex = shape->GetTexture()->Get(renderer);
+    if (!tex)
+        return;
+    int size = shape->GetTexture()->Width();
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    const SDL_Rect src[4] = {
+        {0, 0, rp, rp}, {size - rp, 0, rp, rp}, {0, size - rp, rp, rp}, {size - rp, size - rp, rp, rp}};
+    const SDL_Rect dst[4] = {
+        {x0, y0, rp, rp}, {x1 - rp, y0, rp, rp}, {x0, y1 - rp, rp, rp}, {x1 - rp, y1 - rp, rp, rp}};
+    for (int i = 0; i < 4; ++i)
+        SDL_RenderCopy(renderer, tex, &src[i], &dst[i]);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    quads += 7;
 }
 
 }  // namespace engine

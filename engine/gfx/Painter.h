@@ -37,6 +37,8 @@ class Painter {
     void DrawSprite(const Sprite& sprite, const Affine& world, Rect local, Color color, bool sliced = false,
                     float borderScale = 1, Look look = Look::Normal, float dissolve = 0,
                     const Gradient* gradient = nullptr);
+    // A rounded rectangle of one colour (radius in reference units), pixel-exact when upright.
+    void RoundedRect(const Affine& world, Rect local, float radius, Color color);
     // The four corner colours of a tint with an optional gradient across a local rectangle part.
     static std::array<Color, 4> Corners(Color color, const Gradient* gradient, Rect whole, Rect part);
 

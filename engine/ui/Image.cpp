@@ -97,15 +97,18 @@ void Panel::Draw(Painter& painter, const Affine& world, float alpha) {
         Rect sr{r.x - 12, r.y - 4, r.w + 24, r.h + 24};
         painter.DrawSprite(*s, world, sr, Color(0, 0, 0, 0.45f * c.a), true);
     }
-    auto shape = Sprites::RoundedRect(radius);
+    Rect inner = edge > 0 ? Rect{r.x + edge, r.y + edge, r.w - 2 * edge, r.h - 2 * edge} : r;
+    float innerRadius = std::max(0.f, radius - (edge > 0 ? edge : 0));
     if (edge > 0) {
         Color light = Color::Lerp(c, Color(1, 1, 1, c.a), edgeLight);
-        painter.DrawSprite(*shape, world, r, light, true);
-        Rect inner{r.x + edge, r.y + edge, r.w - 2 * edge, r.h - 2 * edge};
-        painter.DrawSprite(*shape, world, inner, c, true, (radius - edge) / float(radius), Look::Normal, 0,
+        painter.RoundedRect(world, r, float(radius), light);
+    }
+    if (gradient.enabled) {
+        auto shape = Sprites::RoundedRect(std::max(1, radius));
+        painter.DrawSprite(*shape, world, inner, c, true, innerRadius / std::max(1, radius), Look::Normal, 0,
                            &gradient);
     } else {
-        painter.DrawSprite(*shape, world, r, c, true, 1, Look::Normal, 0, &gradient);
+        painter.RoundedRect(world, inner, innerRadius, c);
     }
 }
 

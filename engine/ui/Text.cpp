@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <cmath>
 
@@ -118,13 +119,21 @@ void Text::Draw(Painter& painter, const Affine& world, float alpha) {
     Vec2 o = BlockOrigin(l);
     Rect block{o.x, o.y, wrap ? RectSize().x : l.width, l.height};
     Color base = DrawColor(alpha);
+    // Glyphs are rendered at the pixel size they cover on screen, so they stay sharp and copy one to one.
+    float px = painter.Scale() * world.ScaleY();
+    bool native = std::fabs(px - 1) < 0.01f || px <= 0;
     for (const auto& line : l.lines) {
         for (const auto& piece : line.pieces) {
             int w = 0, h = 0;
-            SDL_Texture* tex = Fonts::Render(painter.Renderer(), piece.font, piece.text, &w, &h);
+            TTF_Font* font = native ? piece.font
+                                    : Fonts::Get(face, piece.bold, piece.italic,
+                                                 static_cast<int>(std::lround(piece.size * px)));
+            SDL_Texture* tex = Fonts::Render(painter.Renderer(), font, piece.text, &w, &h);
             if (!tex)
                 continue;
-            Rect dest{o.x + piece.x, o.y + line.y + line.baseline - piece.ascent, float(w), float(h)};
+            float k = native ? 1 : 1 / px;
+            float ascent = native ? piece.ascent : Fonts::Ascent(font) * k;
+            Rect dest{o.x + piece.x, o.y + line.y + line.baseline - ascent, w * k, h * k};
             Color c = base;
             if (piece.colored) {
                 c = piece.color;

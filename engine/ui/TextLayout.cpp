@@ -86,6 +86,9 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, FontFace face, fl
         p.color = tr.color;
         p.colored = tr.colored;
         p.link = tr.link;
+        p.size = tr.size;
+        p.bold = tr.bold;
+        p.italic = tr.italic;
         line.pieces.push_back(std::move(p));
         x += w;
     };

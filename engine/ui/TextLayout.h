@@ -24,6 +24,10 @@ struct TextLayout {
         Color color;
         bool colored = false;
         std::string link;
+        // The style it was measured in, to render it again at the screen's pixel size.
+        float size = 0;
+        bool bold = false;
+        bool italic = false;
     };
     struct Line {
         std::vector<Piece> pieces;
