@@ -96,6 +96,20 @@ void EditorTables::CrossCheck(const std::string& where) const {
         throw TableError(where + ": show_names.json has " + std::to_string(showNames.ProgrammeCount()) +
                          " programmes, the show templates " + std::to_string(programmes));
 
+    // The rivals book weekly shows from the first two programmes and cannot seat battle royals.
+    if (programmes < 2)
+        throw TableError(where + ": the show templates need at least two programmes");
+    for (int m = 0; m < 12; ++m)
+        for (int p = 0; p < 2; ++p)
+            for (int w = 0; w < 3; ++w)
+                for (const auto& s : showTemplates.Find(m, p, w)->segments)
+                    if (s->segmentType == Segment::SegmentType::BATTLE_ROYAL_10 ||
+                        s->segmentType == Segment::SegmentType::BATTLE_ROYAL_20)
+                        throw TableError(
+                            std::string("show_templates.json: ") + kMonths[m] + ", programme " +
+                            std::to_string(p) + ", week " + std::to_string(w) +
+                            ": a weekly show of the first two programmes cannot hold a battle royal");
+
     for (int p = 0; p < programmes; ++p) {
         for (int m = 0; m < 12; ++m) {
             const Program& prog = storylines.programs[size_t(p)].program[size_t(m)];

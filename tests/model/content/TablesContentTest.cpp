@@ -287,6 +287,8 @@ TEST(TableReaders, FaultsNameTheTableAndTheEntry) {
         {"tutorial.json", "[226, 0, 6, 0, 21]", "[226, 0, 6, 0, 4242]", "4242"},
         {"unlock_messages.json", "\"when\": \"third\"", "\"when\": \"second\"",
          "yearEnd 3: \"when\" listed twice"},
+        {"show_templates.json", "\"type\": \"MIC_SPOT\"", "\"type\": \"BATTLE_ROYAL_10\"",
+         "cannot hold a battle royal"},
         {"storylines.json", "\"where\": [\n                1,\n                6,\n                2",
          "\"where\": [\n                1,\n                16,\n                2",
          "\"where\" names no segment"},
