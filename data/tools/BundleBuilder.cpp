@@ -73,8 +73,14 @@ bool BundleBuilder::Build(const Options& options, std::vector<std::string>& prob
         return false;
 
     const std::vector<std::uint8_t> bytes = data.Finish();
-    const std::uint32_t version =
-        model::Manifest::VersionFromDigest(model::Md5::Hex(model::Md5::Of(bytes.data(), bytes.size())));
+    // Read back what was written: the version is its content digest, and a bundle the game could
+    // not read is never published.
+    const std::optional<model::Bundle> check = model::Bundle::Read(bytes);
+    if (!check) {
+        problems.push_back("the written data bundle does not read back");
+        return false;
+    }
+    const std::uint32_t version = model::Manifest::VersionFromDigest(check->DigestHex());
     const std::string content(bytes.begin(), bytes.end());
     for (const std::string& platform : options.platforms) {
         const std::string folder = options.out + "/" + platform;
