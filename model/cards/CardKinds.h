@@ -1,7 +1,7 @@
 #pragma once
 // Every card kind, and a call on a card by its concrete kind.
 
-#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "model/cards/BaseCard.h"

@@ -59,8 +59,9 @@ TEST(CardKinds, PlayCostsAndDefaults) {
     const std::pair<BaseCard*, int32_t> cases[] = {
         {&wrestler, 0}, {&flavor, 0}, {&match, 100}, {&micSpot, 50}, {&skit, 75}, {&venue, 1000},
     };
-    for (const auto& [card, cost] : cases) {
-        EXPECT_EQ(card->CostToPlay(), cost) << typeid(*card).name();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [card, cost] = cases[i];
+        EXPECT_EQ(card->CostToPlay(), cost) << "case " << i;
         EXPECT_TRUE(card->IsShopActive());
         EXPECT_EQ(card->LogoImageName(), "");
     }
@@ -86,7 +87,9 @@ TEST(CardKinds, CloneIsDeepAndKeepsTheKind) {
         card->name = "Original";
         std::shared_ptr<BaseCard> copy = card->Clone();
         ASSERT_NE(copy, card);
-        EXPECT_EQ(typeid(*copy), typeid(*card));
+        const BaseCard& copyRef = *copy;
+        const BaseCard& cardRef = *card;
+        EXPECT_EQ(typeid(copyRef), typeid(cardRef));
         EXPECT_EQ(copy->id, 42);
         copy->name = "Changed";
         EXPECT_EQ(card->name, "Original");
