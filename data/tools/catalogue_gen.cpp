@@ -2,6 +2,16 @@
 // Deterministic: the same build writes the same bytes. Run by hand, never by the build:
 //     ringside-catalogue-gen data/catalogue
 // Every name is made up here from invented syllables and plain words.
+//
+// Id layout (one id space across all kinds):
+//   1-225 wrestlers (121-150 women; 189 is a match)   226-250, 283-288, 189 matches
+//   251, 800-838 managers        252-270, 274-282 year-unlock wrestlers (gifts, no price)
+//   271-273, 700-721 venues      289-296, 341-380, 859, 861 skits (292-296 attack skits)
+//   297-340 mic spots            400-499 men, 500-559 women, 560-599 second gimmicks
+//   600-649 tag teams (640-644 trios, 645-649 reunited versions)   650-669 couples
+//   670-699 sponsors             750-789 merchandise (750-779 earned by a maxed-out wrestler)
+//   870-898, 1174 feuds          9001-9012, 9989-9994 local talent
+// Factions are numbered 1-12 in their own file. 1000000-1000019 stay free for the rivals' no-names.
 
 #include <algorithm>
 #include <cstdint>
