@@ -230,6 +230,15 @@ void App::HandleEvent(const SDL_Event& e) {
     }
 }
 
+int App::AddFrameHook(std::function<void()> hook) {
+    frameHooks.emplace_back(nextHook, std::move(hook));
+    return nextHook++;
+}
+
+void App::RemoveFrameHook(int id) {
+    std::erase_if(frameHooks, [id](const auto& h) { return h.first == id; });
+}
+
 void App::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
@@ -240,6 +249,11 @@ void App::UpdateScene(float realSeconds) {
     Time::Advance(realSeconds);
     if (root)
         root->UpdateTree(Time::DeltaTime());
+    auto hooks = frameHooks;
+    for (auto& [id, hook] : hooks) {
+        if (hook)
+            hook();
+    }
     Routines::Update();
     Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Audio::Update();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Widget.h"
@@ -58,6 +60,10 @@ class App {
     bool IsQuitting() const { return quitting; }
     // Called for each SDL event before the app handles it.
     std::function<void(const SDL_Event&)> onEvent;
+    // Adds work done every frame before the routines resume (polling web requests, for one);
+    // the id removes it.
+    int AddFrameHook(std::function<void()> hook);
+    void RemoveFrameHook(int id);
 
     // Parts of a frame, for callers that drive their own loop.
     void PollEvents();
@@ -100,6 +106,8 @@ class App {
     Vec2 origin;
     Rect safeArea{0, 0, kCanvasWidth, kCanvasHeight};
     uint64_t lastCounter = 0;
+    std::vector<std::pair<int, std::function<void()>>> frameHooks;
+    int nextHook = 1;
     int lastQuads = 0;
 };
 

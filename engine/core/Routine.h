@@ -117,13 +117,21 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 // Resume in the first later frame in which the condition no longer holds.
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
 
-// Anything with IsDone() (a web request, for example) can be awaited through a shared pointer.
+// Anything with IsDone() or Done() (a web request, for example) can be awaited through a shared pointer:
+//   co_await Await(client.Get(url));
 template <class T>
 requires requires(const T& t) {
     { t.IsDone() } -> std::convertible_to<bool>;
 }
 detail::WaitAwaiter Await(std::shared_ptr<T> awaited) {
     return WaitUntil([awaited] { return awaited->IsDone(); });
+}
+template <class T>
+requires requires(const T& t) {
+    { t.Done() } -> std::convertible_to<bool>;
+}
+detail::WaitAwaiter Await(std::shared_ptr<T> awaited) {
+    return WaitUntil([awaited] { return awaited->Done(); });
 }
 
 // The scheduler of all routines, in start order.

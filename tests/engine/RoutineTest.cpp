@@ -190,6 +190,11 @@ TEST_F(RoutineFixture, AwaitsAnythingWithIsDone) {
         bool done = false;
         bool IsDone() const { return done; }
     };
+    // The web client's requests answer Done().
+    struct Reply {
+        bool done = false;
+        bool Done() const { return done; }
+    };
     auto req = std::make_shared<Request>();
     int owner = 0;
     auto body = [](std::vector<std::string>& out, std::shared_ptr<Request> r) -> Routine {
@@ -202,4 +207,14 @@ TEST_F(RoutineFixture, AwaitsAnythingWithIsDone) {
     req->done = true;
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"reply"}));
+    auto reply = std::make_shared<Reply>();
+    auto web = [](std::vector<std::string>& out, std::shared_ptr<Reply> r) -> Routine {
+        co_await Await(r);
+        out.push_back("web");
+    };
+    Routines::Start(&owner, web(log, reply));
+    Frame();
+    reply->done = true;
+    Frame();
+    EXPECT_EQ(log.back(), "web");
 }
