@@ -1198,8 +1198,14 @@ void BuildEvents() {
         for (int c : chosen)
             focus += (focus.empty() ? "" : ",") + S(c);
         f.focus = focus;
-        if (i % 4 == 1)
-            f.blockManager = FindWrestler(Pick(men))->character;
+        if (i % 4 == 1) {
+            // A wrestler the manager refuses to work with, never one of his own clients.
+            int blocked = 0;
+            do
+                blocked = Pick(men);
+            while (chosen.count(blocked));
+            f.blockManager = FindWrestler(blocked)->character;
+        }
         f.cash = f.id == 251 ? 0 : 1200 + 100 * int(i % 10);
         if (i % 9 == 8)
             f.cash = 0, f.token = 1;

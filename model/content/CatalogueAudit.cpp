@@ -339,6 +339,11 @@ std::vector<std::string> AuditCatalogueData(const AuditCatalogue& cat, const Aud
         if (c.kind == AuditKind::Manager && !c.Text("ManagerFocus").empty())
             for (const auto& e : Split(c.Text("ManagerFocus")))
                 wrestlerRef(c, "ManagerFocus", e);
+        if (c.kind == AuditKind::Manager && c.Int("BlockManager") != 0)
+            for (const auto& e : Split(c.Text("ManagerFocus")))
+                if (IsNumber(e) && wrestlers.count(std::stoi(e)) &&
+                    wrestlers.at(std::stoi(e))->Int("CNumber") == c.Int("BlockManager"))
+                    fail(CardName(c) + ": blocks a wrestler it focuses on");
         if (c.kind == AuditKind::Merch && c.Int("UnlockRequirements.MaxOut") != 0 &&
             !wrestlers.count(c.Int("UnlockRequirements.MaxOut")))
             fail(CardName(c) + ": MaxOut names no wrestler");
