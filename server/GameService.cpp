@@ -45,6 +45,17 @@ std::optional<std::string> Id(const FormData& form, std::string_view name, bool 
     return value;
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
 enum class Method { Get, Post };
 
 struct Endpoint {
@@ -112,7 +123,7 @@ HttpReply GameService::Handle(std::string_view method, std::string_view name, st
     auto type = contentType.substr(0, contentType.find(';'));
     while (!type.empty() && type.back() == ' ')
         type.remove_suffix(1);
-    if (type != "application/x-www-form-urlencoded")
+    if (!EqualsIgnoringCase(type, "application/x-www-form-urlencoded"))
         return BadRequest("expected a form");
     auto form = FormData::Parse(body);
     if (!form)
