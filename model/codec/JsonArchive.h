@@ -37,26 +37,33 @@ std::shared_ptr<BaseCard> CardFromValue(const Json& j);
 double FloatToDouble(float f);
 
 struct MemberWriter {
-    Json& object;
+    // The object's members as a plain list: field names are unique, so no lookup per member.
+    Json::object_t& members;
     template <class F>
     void operator()(const char* name, F& field, Persist persist) {
         if constexpr (codec_traits::kEncodable<F>) {
-            if (persist == Persist::Saved)
-                object[name] = ToValue(field);
+            if (persist == Persist::Saved) {
+                using List = typename Json::object_t::Container;
+                static_cast<List&>(members).emplace_back(name, ToValue(field));
+            }
         }
     }
 };
 
 struct MemberReader {
     const Json& object;
+    // Members are normally in field order; the next one is tried before a search.
+    Json::const_iterator next = object.begin();
     template <class F>
     void operator()(const char* name, F& field, Persist persist) {
         if constexpr (codec_traits::kEncodable<F>) {
             if (persist != Persist::Saved)
                 return;
-            auto it = object.find(name);
-            if (it != object.end())
-                FromValue(*it, field);
+            auto it = next != object.end() && next.key() == name ? next : object.find(name);
+            if (it == object.end())
+                return;
+            next = std::next(it);
+            FromValue(*it, field);
         }
     }
 };
@@ -64,7 +71,7 @@ struct MemberReader {
 template <class T>
 Json ObjectToValue(T& object) {
     Json j = Json::object();
-    MemberWriter members{j};
+    MemberWriter members{j.get_ref<Json::object_t&>()};
     object.Describe(members);
     return j;
 }
