@@ -223,7 +223,6 @@ struct Wrestler {
     std::string height;
     bool hardcore = false;
     std::string faction = "0";
-    int debut = 1980;
     int cashCost = 0;
     int tokenCost = 0;
     std::string rarity;
@@ -344,8 +343,11 @@ std::string Bio(const Wrestler& w) {
         if (kStyles[i] == w.style)
             s = i;
     std::string who = w.male ? "He" : "She";
-    return Pick(openers) + " " + w.home + ", " + w.name + " " + byStyle[s] + " " + who + " debuted in " +
-           S(w.debut) + ".";
+    std::string bio = Pick(openers) + " " + w.home + ", " + w.name + " " + byStyle[s];
+    // Year-unlock stars arrive later in the career.
+    if (YearUnlockYear(w.id) != 0)
+        bio += " " + who + " arrives in " + S(YearUnlockYear(w.id)) + ".";
+    return bio;
 }
 
 void FillText(Wrestler& w) {
@@ -392,7 +394,7 @@ int RandomStatus(bool male) {
     return 6;
 }
 
-Wrestler MakeWrestler(int id, bool male, int debut) {
+Wrestler MakeWrestler(int id, bool male) {
     Wrestler w;
     w.id = id;
     w.character = id;
@@ -404,7 +406,6 @@ Wrestler MakeWrestler(int id, bool male, int debut) {
     w.weight = StyleWeight(w.style, male);
     w.height = Height(male, w.weight);
     w.hardcore = Chance(male ? 0.16 : 0.09);
-    w.debut = debut;
     return w;
 }
 
@@ -434,8 +435,8 @@ void BuildWrestlers() {
     for (const auto& f : kFixed)
         fixed[f.id] = &f;
 
-    auto add = [&](int id, bool male, int debut, bool giftOnly) {
-        Wrestler w = MakeWrestler(id, male, debut);
+    auto add = [&](int id, bool male, bool giftOnly) {
+        Wrestler w = MakeWrestler(id, male);
         if (auto it = fixed.find(id); it != fixed.end()) {
             w.male = it->second->male;
             w.status = it->second->status;
@@ -443,7 +444,6 @@ void BuildWrestlers() {
             w.style = it->second->style;
             w.weight = it->second->weight ? it->second->weight : StyleWeight(w.style, w.male);
             w.height = Height(w.male, w.weight);
-            w.debut = 1980;
         }
         Finish(w, giftOnly);
         if (id == model::content::kFirstShopWrestler) {
@@ -459,13 +459,12 @@ void BuildWrestlers() {
         if (id == model::content::kRivalMatch)
             continue;
         bool male = !(id >= 121 && id <= 150);
-        add(id, male, id <= 60 ? 1980 : 1980 + (id * 7) % 20, false);
+        add(id, male, false);
     }
     // Year-unlock stars, one or two per year.
     for (int id : model::content::YearUnlockIds()) {
-        int year = YearUnlockYear(id);
         bool female = (id <= 270 && (id - 252) % 3 == 1) || (id >= 274 && (id - 274) % 4 == 2);
-        Wrestler w = MakeWrestler(id, !female, year);
+        Wrestler w = MakeWrestler(id, !female);
         w.status = Chance(0.5) ? 4 : 5;
         Finish(w, true);
         w.rarity = "Rare";
@@ -473,9 +472,9 @@ void BuildWrestlers() {
         wrestlers.push_back(w);
     }
     for (int id = 400; id <= 499; ++id)
-        add(id, true, 1980 + (id * 3) % 20, false);
+        add(id, true, false);
     for (int id = 500; id <= 559; ++id)
-        add(id, false, 1980 + (id * 11) % 20, false);
+        add(id, false, false);
 
     // Second gimmicks of people already on the roster.
     std::set<int> avoid = {2, 8, 22, 27, 34, 46, 49, 130};
@@ -493,7 +492,7 @@ void BuildWrestlers() {
         while (taken.count(of));
         taken.insert(of);
         const Wrestler& orig = *FindWrestler(of);
-        Wrestler w = MakeWrestler(id, orig.male, std::min(1999, orig.debut + Roll(2, 8)));
+        Wrestler w = MakeWrestler(id, orig.male);
         w.character = orig.character;
         w.home = orig.home;
         w.weight = orig.weight;
@@ -511,7 +510,7 @@ void BuildWrestlers() {
 
     // Local talent: jobbers from the territories.
     auto local = [&](int id, bool male) {
-        Wrestler w = MakeWrestler(id, male, 1980);
+        Wrestler w = MakeWrestler(id, male);
         w.status = 0;
         Finish(w, false);
         w.cashCost = 200 + 25 * Roll(0, 6);
@@ -614,6 +613,17 @@ void BuildFactions() {
     }
 }
 
+// The division label on the card front.
+std::string Tab(const Wrestler& w) {
+    if (YearUnlockYear(w.id) != 0)
+        return "Class of " + S(YearUnlockYear(w.id));
+    if (w.id >= 9001)
+        return "Local Talent";
+    if (!w.male)
+        return "Women's Division";
+    return w.weight <= 205 ? "Cruiserweight" : "Heavyweight";
+}
+
 std::vector<Item> WrestlerItems(bool male) {
     std::vector<Item> items;
     for (const auto& w : wrestlers) {
@@ -629,7 +639,7 @@ std::vector<Item> WrestlerItems(bool male) {
             .Text("Allignment", kAligns[size_t(w.align)])
             .Text("Status", kStatuses[size_t(w.status)])
             .Text("Rarity", w.rarity)
-            .Text("Tab", "Class of " + S(w.debut))
+            .Text("Tab", Tab(w))
             .Text("Type", w.style)
             .Group("Stats", {{"SkillBase", S(w.skill)},
                              {"MicBase", S(w.mic)},
