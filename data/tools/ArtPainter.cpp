@@ -194,11 +194,6 @@ Rgb ArtPainter::AlignmentColour(const std::string& a) {
     return Rgb::Hex(0x9A8FB3);
 }
 
-const char* ArtPainter::FederationAcronym(int federation) {
-    static const char* names[] = {"ACE", "IRON", "NOVA", "APEX"};
-    return names[((federation % 4) + 4) % 4];
-}
-
 Rgb ArtPainter::SchemeColour(int scheme, int part) {
     static const std::uint32_t colours[3][3] = {
         {0xC8102E, 0xF2F4F8, 0x1B1B1B}, {0x1E50C8, 0xFFD700, 0x0B1A3A}, {0x1C8C4E, 0xF2F4F8, 0x2B1B0E}};
@@ -317,7 +312,7 @@ void ArtPainter::Subject(Canvas& c, const CardInfo& card, const Variation& v, fl
             c.Glow(bolt, Rgb::Hex(0xFFD23F), 0.6f, 24, 0, 0, int(W), int(H));
             c.Fill(bolt, Rgb::Hex(0xFFE27A), 1, 0, 0, int(W), int(H));
         }
-    } else if (card.kind == "Manager") {
+    } else if (card.kind == "Manager" || card.kind == "Commissioner") {
         Figure f("Loner", v.Unit(40) < 0.2f, cx, cy, fh, v.Unit(3) < 0.5f, v);
         PaintFigure(c, f, rim, gear, Rgb::Hex(0x101010), true);
         // Jacket and tie over the torso, and a cane.
@@ -519,6 +514,13 @@ void ArtPainter::Subject(Canvas& c, const CardInfo& card, const Variation& v, fl
                         Vec{cx + r * 0.95f, centre.y + r * 1.0f}, Vec{cx - r * 0.95f, centre.y + r * 1.0f}}),
                    kind.Scale(0.8f), 1, 0, 0, int(W), int(H));
         }
+    } else if (card.kind == "Federation") {
+        // The logo in its first scheme, hung in the lights; card.style holds its lettering.
+        std::unique_ptr<Canvas> logo = LogoPreview(card.id, 0, card.style);
+        const int size = static_cast<int>(W * 0.8f);
+        const float ly = cy - fh * 0.12f;
+        c.Glow(Canvas::Circle(Vec{cx, ly}, size * 0.35f), kind, 0.3f, 40, 0, 0, int(W), int(H));
+        c.Draw(*logo, static_cast<int>(cx) - size / 2, static_cast<int>(ly) - size / 2, size, size);
     } else {
         c.Fill(Star(Vec{cx, cy - fh * 0.1f}, fh * 0.25f, fh * 0.1f), kind, 1, 0, 0, int(W), int(H));
     }
@@ -646,11 +648,11 @@ std::unique_ptr<Canvas> ArtPainter::Loading(int number) {
     return Front(scene);
 }
 
-std::unique_ptr<Canvas> ArtPainter::LogoLayer(int federation, int layer) {
+std::unique_ptr<Canvas> ArtPainter::LogoLayer(int shape, int layer, const std::string& lettering) {
     const int S = 256;
     auto c = std::make_unique<Canvas>(S, S);
     const float m = S / 2.0f;
-    const int f = ((federation % 4) + 4) % 4;
+    const int f = ((shape % 4) + 4) % 4;
     Sdf ground;
     switch (f) {
         case 0:
@@ -690,15 +692,15 @@ std::unique_ptr<Canvas> ArtPainter::LogoLayer(int federation, int layer) {
         c->Fill(emblem, kWhite, 1, 0, 0, S, S);
     } else {
         if (huge_ != nullptr)
-            c->Text(huge_, FederationAcronym(f), int(m), int(m + 40), 200, kWhite, false);
+            c->Text(huge_, lettering, int(m), int(m + 40), 200, kWhite, false);
     }
     return c;
 }
 
-std::unique_ptr<Canvas> ArtPainter::LogoPreview(int federation, int scheme) {
+std::unique_ptr<Canvas> ArtPainter::LogoPreview(int shape, int scheme, const std::string& lettering) {
     auto c = std::make_unique<Canvas>(256, 256);
     for (int layer = 0; layer < 3; ++layer) {
-        std::unique_ptr<Canvas> l = LogoLayer(federation, layer);
+        std::unique_ptr<Canvas> l = LogoLayer(shape, layer, lettering);
         Rgb tint = SchemeColour(scheme, layer == 0 ? 2 : (layer == 1 ? 0 : 1));
         if (layer == 0)
             tint = SchemeColour(scheme, 2);
@@ -706,6 +708,42 @@ std::unique_ptr<Canvas> ArtPainter::LogoPreview(int federation, int scheme) {
                                static_cast<Uint8>(tint.g * 255), static_cast<Uint8>(tint.b * 255));
         c->Draw(*l, 0, 0, 256, 256);
     }
+    return c;
+}
+
+std::unique_ptr<Canvas> ArtPainter::FedComCard(const FedComArt& art) {
+    CardInfo card;
+    card.id = art.commissioner ? 5000 + art.index : art.index;
+    card.kind = art.commissioner ? "Commissioner" : "Federation";
+    card.name = art.name;
+    card.style = art.acronym;
+    return Front(card);
+}
+
+std::unique_ptr<Canvas> ArtPainter::ProgrammeIcon(const ProgrammeArt& programme) {
+    const int S = 128;
+    auto c = std::make_unique<Canvas>(S, S);
+    Variation v(SeedOf(programme.month * 16 + programme.index, 77));
+    // Months run through the year's colours: winter blues, spring greens, summer golds, autumn reds.
+    static const std::uint32_t months[] = {0x2A5BD4, 0x3A7BD4, 0x1E9E6A, 0x2FBF71, 0x7AC74F, 0xE8B51E,
+                                           0xF2A01E, 0xE86A1E, 0xD44A2A, 0xB3202A, 0x7A2AD4, 0x4A3AB4};
+    const Rgb colour = Rgb::Hex(months[((programme.month % 12) + 12) % 12]);
+    const float s = static_cast<float>(S);
+    c->VerticalGradient(colour.Scale(0.55f), kGround);
+    Spotlight(*c, s * v.Range(1, 0.3f, 0.7f), -10, 0.5f, 0.3f, Rgb::Hex(0xFFF2D0));
+    c->Glow(Star(Vec{s / 2, s * 0.42f}, s * 0.3f, s * 0.13f, v.Range(2, -0.2f, 0.2f)), colour, 0.5f, 20, 0, 0,
+            S, S);
+    c->Fill(Star(Vec{s / 2, s * 0.42f}, s * 0.3f, s * 0.13f, v.Range(2, -0.2f, 0.2f)),
+            colour.Mix(kWhite, 0.35f), 1, 0, 0, S, S);
+    if (title_ != nullptr)
+        c->Text(title_, Initials(programme.name), S / 2, static_cast<int>(s * 0.43f),
+                static_cast<int>(s * 0.4f), Rgb::Hex(0x10131F), false);
+    c->Fill(Canvas::RoundRect(8, s * 0.74f, s - 8, s * 0.92f, 6), colour.Scale(0.35f), 1, 0, 0, S, S);
+    if (small_ != nullptr)
+        c->Text(small_, "P4V", S / 2, static_cast<int>(s * 0.83f), S - 24, Rgb::Hex(0xFFD700), false);
+    c->Fill(Canvas::Subtract(Canvas::RoundRect(0, 0, s, s, 16), Canvas::RoundRect(4, 4, s - 4, s - 4, 13)),
+            colour, 1, 0, 0, S, S);
+    c->ClipTo(Canvas::RoundRect(0, 0, s, s, 16));
     return c;
 }
 

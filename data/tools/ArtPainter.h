@@ -4,6 +4,7 @@
 
 #include "data/tools/Canvas.h"
 #include "data/tools/CatalogueScan.h"
+#include "data/tools/EditorTablesScan.h"
 #include "data/tools/Figure.h"
 
 #include <memory>
@@ -38,10 +39,15 @@ class ArtPainter {
     std::unique_ptr<Canvas> Battle(const CardInfo& card);
     // A loading-screen picture for a number that no card holds.
     std::unique_ptr<Canvas> Loading(int number);
-    // One white layer (0 ground, 1 emblem, 2 lettering) of a federation's logo, tinted in play.
-    std::unique_ptr<Canvas> LogoLayer(int federation, int layer);
-    // The federation's logo in full colour for one colour scheme (0..2), for previews.
-    std::unique_ptr<Canvas> LogoPreview(int federation, int scheme);
+    // One white layer (0 ground, 1 emblem, 2 lettering) of a logo, tinted in play. The shape
+    // (0..3) picks the outline and emblem.
+    std::unique_ptr<Canvas> LogoLayer(int shape, int layer, const std::string& lettering);
+    // A logo in full colour for one colour scheme (0..2), for previews.
+    std::unique_ptr<Canvas> LogoPreview(int shape, int scheme, const std::string& lettering);
+    // The card picture of a federation (its logo in the ring lights) or a commissioner (a portrait).
+    std::unique_ptr<Canvas> FedComCard(const FedComArt& art);
+    // The icon of a pay-per-view programme.
+    std::unique_ptr<Canvas> ProgrammeIcon(const ProgrammeArt& programme);
     // A title belt: 0 tag, 1 TV, 2 world, 3 cruiserweight, 4 ladies.
     std::unique_ptr<Canvas> Belt(int index);
     // A small interface icon by name (see IconNames).
@@ -53,8 +59,7 @@ class ArtPainter {
     static const std::vector<std::string>& IconNames();
     // The alignment colour of an alignment member name (good, tweener, bad), STYLE colours.
     static Rgb AlignmentColour(const std::string& alignment);
-    // Federation names and scheme colours used by the logo previews.
-    static const char* FederationAcronym(int federation);
+    // Scheme colours used by the logo previews.
     static Rgb SchemeColour(int scheme, int part);
 
   private:

@@ -26,8 +26,8 @@ bool HasBattlePicture(const CardInfo& c) {
 
 }  // namespace
 
-std::string ArtSet::InputDigest(const CatalogueScan& catalogue) {
-    std::string all = "art " + std::to_string(kArtVersion) + "\n";
+std::string ArtSet::InputDigest(const CatalogueScan& catalogue, const EditorTablesScan& tables) {
+    std::string all = "art " + std::to_string(kArtVersion) + "\n" + tables.digestInput;
     for (const CardInfo& c : catalogue.cards) {
         all += std::to_string(c.id) + "|" + c.kind + "|" + c.name + "|" + c.style + "|" + c.rarity + "|" +
                c.alignment + "|" + c.status + "|" + (c.female ? "f" : "m") + "\n";
@@ -35,12 +35,12 @@ std::string ArtSet::InputDigest(const CatalogueScan& catalogue) {
     return model::Md5::Hex(model::Md5::Of(all));
 }
 
-bool ArtSet::Generate(const CatalogueScan& catalogue, const std::string& fontFolder, const std::string& out,
-                      int jobs) {
-    const std::string digest = InputDigest(catalogue);
+bool ArtSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& tables,
+                      const std::string& fontFolder, const std::string& out, int jobs) {
+    const std::string digest = InputDigest(catalogue, tables);
     if (ToolFiles::StampMatches(out, digest))
         return true;
-    for (const char* sub : {"cards", "battle", "logos", "belts", "icons", "pictures"}) {
+    for (const char* sub : {"cards", "battle", "belts", "icons", "pictures"}) {
         if (!ToolFiles::MakeFolders(out + "/" + sub)) {
             std::fprintf(stderr, "ringside-art: cannot create %s/%s\n", out.c_str(), sub);
             return false;
@@ -64,17 +64,24 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const std::string& fontFol
                 {"cards/" + std::to_string(n) + ".png", [n](ArtPainter& p) { return p.Loading(n); }});
         }
     }
-    static const char* kLayers[] = {"A", "B", "C"};
-    for (int f = 0; f < 4; ++f) {
-        const std::string base = "logos/fed" + std::to_string(f);
+    for (const FedComArt& art : tables.fedcoms) {
+        const int shape = art.commissioner ? 1 : art.index;
+        if (!art.sprite.empty())
+            work.push_back(
+                {"pictures/" + art.sprite + ".png", [art](ArtPainter& p) { return p.FedComCard(art); }});
+        const std::string* layers[] = {&art.spriteA, &art.spriteB, &art.spriteC};
         for (int layer = 0; layer < 3; ++layer) {
-            work.push_back({base + "_" + kLayers[layer] + ".png",
-                            [f, layer](ArtPainter& p) { return p.LogoLayer(f, layer); }});
+            if (layers[layer]->empty())
+                continue;
+            work.push_back({"pictures/" + *layers[layer] + ".png", [art, shape, layer](ArtPainter& p) {
+                                return p.LogoLayer(shape, layer, art.acronym);
+                            }});
         }
-        work.push_back({base + ".png", [f](ArtPainter& p) { return p.LogoPreview(f, 0); }});
-        for (int s = 0; s < 3; ++s) {
-            work.push_back({base + "_scheme" + std::to_string(s) + ".png",
-                            [f, s](ArtPainter& p) { return p.LogoPreview(f, s); }});
+    }
+    for (const ProgrammeArt& programme : tables.programmes) {
+        if (!programme.icon.empty()) {
+            work.push_back({"pictures/" + programme.icon + ".png",
+                            [programme](ArtPainter& p) { return p.ProgrammeIcon(programme); }});
         }
     }
     static const char* kBelts[] = {"tag", "tv", "world", "cruiserweight", "ladies"};
@@ -87,6 +94,17 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const std::string& fontFol
     }
     work.push_back({"pictures/noname.png", [](ArtPainter& p) { return p.NoName(false); }});
     work.push_back({"pictures/femnoname.png", [](ArtPainter& p) { return p.NoName(true); }});
+
+    // A name given twice (by two tables) is painted once, first come.
+    {
+        std::set<std::string> seen;
+        std::vector<Job> unique;
+        for (Job& j : work) {
+            if (seen.insert(j.name).second)
+                unique.push_back(std::move(j));
+        }
+        work = std::move(unique);
+    }
 
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};

@@ -3,6 +3,7 @@
 // them into a folder.
 
 #include "data/tools/CatalogueScan.h"
+#include "data/tools/EditorTablesScan.h"
 
 #include <string>
 #include <vector>
@@ -13,18 +14,19 @@ namespace datatools {
 class ArtSet {
   public:
     // Bump when the painting changes, so cached output is redrawn.
-    static constexpr int kArtVersion = 3;
+    static constexpr int kArtVersion = 4;
     // Loading-screen pictures are card pictures "1" to this number.
     static constexpr int kLoadingPictures = 162;
 
-    // Paints every picture for the catalogue into `out` (names as in the bundle, each file
+    // Paints every picture for the catalogue and the pictures the editor tables name
+    // ("pictures/<name>.png") into `out` (names as in the bundle, each file
     // out/<name>) and writes out/index.txt listing them in bundle order. Skips the work when the
     // folder already holds the output of the same inputs. Returns false, with a message on
     // stderr, when a picture cannot be written.
-    static bool Generate(const CatalogueScan& catalogue, const std::string& fontFolder,
-                         const std::string& out, int jobs);
+    static bool Generate(const CatalogueScan& catalogue, const EditorTablesScan& tables,
+                         const std::string& fontFolder, const std::string& out, int jobs);
     // The digest of the inputs of a run.
-    static std::string InputDigest(const CatalogueScan& catalogue);
+    static std::string InputDigest(const CatalogueScan& catalogue, const EditorTablesScan& tables);
 };
 
 }  // namespace datatools

@@ -8,20 +8,23 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace datatools {
 
-bool SoundSet::Generate(const CatalogueScan& catalogue, const std::string& out, int jobs) {
+bool SoundSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& tables,
+                        const std::string& out, int jobs) {
     std::string inputs = "sound " + std::to_string(kSoundVersion) + "\n";
     for (const CardInfo& c : catalogue.cards)
         inputs += std::to_string(c.id) + "|" + c.kind + "|" + c.alignment + "\n";
     for (const FactionInfo& f : catalogue.factions)
         inputs += "faction " + std::to_string(f.id) + "\n";
+    inputs += tables.digestInput;
     const std::string digest = model::Md5::Hex(model::Md5::Of(inputs));
     if (ToolFiles::StampMatches(out, digest))
         return true;
-    for (const char* sub : {"music", "effects", "factions", "cards"}) {
+    for (const char* sub : {"music", "effects", "factions", "cards", "shows"}) {
         if (!ToolFiles::MakeFolders(out + "/" + sub)) {
             std::fprintf(stderr, "ringside-sound: cannot create %s/%s\n", out.c_str(), sub);
             return false;
@@ -51,6 +54,13 @@ bool SoundSet::Generate(const CatalogueScan& catalogue, const std::string& out, 
     }
     for (const CardInfo& c : catalogue.cards) {
         work.push_back({"cards/" + std::to_string(c.id) + ".wav", [c] { return SoundSynth::CardClip(c); }});
+    }
+
+    std::set<std::string> shows;
+    for (const ProgrammeArt& p : tables.programmes) {
+        if (!p.sound.empty() && shows.insert(p.sound).second) {
+            work.push_back({"shows/" + p.sound + ".wav", [p] { return SoundSynth::ProgrammeClip(p); }});
+        }
     }
 
     std::atomic<std::size_t> next{0};

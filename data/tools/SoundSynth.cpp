@@ -393,6 +393,17 @@ Samples SoundSynth::CardClip(const CardInfo& card) {
     return s;
 }
 
+Samples SoundSynth::ProgrammeClip(const ProgrammeArt& programme) {
+    const std::uint64_t h = Hash(static_cast<std::uint64_t>(programme.month * 16 + programme.index), 31);
+    const float b = 55.0f + static_cast<float>(h % 10);
+    const bool minor = (h >> 8) % 2 == 1;
+    Samples s = Arpeggio({b, b + (minor ? 3.0f : 4.0f), b + 7, b + 12, b + 7, b + 12}, 0.1f, 2, 0.18f, 0.15f);
+    Mix(s, Tone(MidiHz(b - 12), 1.0f, 1, 0.01f, 0.5f, 0.1f), 0, 0.4f);
+    Mix(s, Crowd(h, 1.2f, 0.3f, 1.0f), static_cast<std::size_t>(0.3f * kRateF), 0.4f);
+    Normalize(s, 0.8f);
+    return s;
+}
+
 Samples SoundSynth::FactionClip(int factionId) {
     const float b = 50.0f + static_cast<float>((factionId * 5) % 12);
     Samples s = Arpeggio({b, b + 3, b + 7, b + 10}, 0.1f, 1, 0.2f, 0.1f);

@@ -2,6 +2,7 @@
 // Synthesizes the game's music loops, effect clips and card stings as 16-bit mono WAV.
 
 #include "data/tools/CatalogueScan.h"
+#include "data/tools/EditorTablesScan.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,8 @@ class SoundSynth {
     static Samples Effect(const std::string& name);
     // The sting of one card, from its id, kind and alignment.
     static Samples CardClip(const CardInfo& card);
+    // The announcement sting of a pay-per-view programme.
+    static Samples ProgrammeClip(const ProgrammeArt& programme);
     // The clip of a faction (faction screen).
     static Samples FactionClip(int factionId);
 

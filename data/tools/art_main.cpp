@@ -1,8 +1,9 @@
 // ringside-art: paints every picture of the game from the catalogue.
-//   ringside-art --catalogue <folder> --out <folder> [--fonts <folder>] [--jobs <n>]
+//   ringside-art --catalogue <folder> [--tables <folder>] --out <folder> [--fonts <folder>] [--jobs <n>]
 
 #include "data/tools/ArtSet.h"
 #include "data/tools/CatalogueScan.h"
+#include "data/tools/EditorTablesScan.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,7 +15,7 @@
 #include <thread>
 
 int main(int argc, char** argv) {
-    std::string catalogue, out, fonts = "/usr/share/fonts/truetype/dejavu";
+    std::string catalogue, tables, out, fonts = "/usr/share/fonts/truetype/dejavu";
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--catalogue") == 0)
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
             jobs = std::atoi(argv[i + 1]);
     }
     if (catalogue.empty() || out.empty()) {
-        std::fprintf(
-            stderr,
-            "usage: ringside-art --catalogue <folder> --out <folder> [--fonts <folder>] [--jobs <n>]\n");
+        std::fprintf(stderr,
+                     "usage: ringside-art --catalogue <folder> [--tables <folder>] --out <folder> [--fonts "
+                     "<folder>] [--jobs <n>]\n");
         return 2;
     }
     if (TTF_Init() != 0) {
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     datatools::CatalogueScan scan = datatools::CatalogueScan::Read(catalogue);
-    const bool ok = datatools::ArtSet::Generate(scan, fonts, out, jobs > 0 ? jobs : 4);
+    datatools::EditorTablesScan editor = datatools::EditorTablesScan::Read(tables);
+    for (const std::string& p : editor.problems)
+        std::fprintf(stderr, "ringside-art: %s\n", p.c_str());
+    const bool ok = datatools::ArtSet::Generate(scan, editor, fonts, out, jobs > 0 ? jobs : 4);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

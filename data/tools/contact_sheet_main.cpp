@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,22 +31,32 @@ int main(int argc, char** argv) {
     }
     // Card fronts first (not the loading fillers, which come after the cards in the index),
     // then one row of logos, belts and icons.
-    std::vector<std::string> fronts, heads, battles, extras;
+    // Card fronts spread evenly over the whole index (so every kind shows), a few heads and
+    // battle poses, then the other pictures (belts, icons, federation and programme pictures).
+    std::vector<std::string> all, fronts, heads, battles, extras;
     for (const std::string& name : datatools::ToolFiles::Lines(art + "/index.txt")) {
         const bool card = name.rfind("cards/", 0) == 0;
         const bool head = name.find("_head") != std::string::npos;
-        if (card && !head && static_cast<int>(fronts.size()) < count)
-            fronts.push_back(name);
-        if (head && heads.size() < 10)
+        if (card && !head)
+            all.push_back(name);
+        if (head)
             heads.push_back(name);
         if (name.rfind("battle/", 0) == 0 && battles.size() < 4)
             battles.push_back(name);
-        if ((name.rfind("logos/", 0) == 0 && name.find("_scheme") != std::string::npos) ||
-            name.rfind("belts/", 0) == 0 || name.rfind("icons/", 0) == 0 || name.rfind("pictures/", 0) == 0)
+        if (name.rfind("belts/", 0) == 0 || name.rfind("icons/", 0) == 0 || name.rfind("pictures/", 0) == 0)
             extras.push_back(name);
     }
+    const std::size_t wanted = std::min(all.size(), static_cast<std::size_t>(std::max(1, count)));
+    for (std::size_t i = 0; i < wanted; ++i)
+        fronts.push_back(all[i * all.size() / wanted]);
+    std::vector<std::string> someHeads;
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, heads.size()); ++i)
+        someHeads.push_back(heads[i * heads.size() / std::min<std::size_t>(10, heads.size())]);
+    heads = someHeads;
     extras.insert(extras.begin(), battles.begin(), battles.end());
     extras.insert(extras.begin(), heads.begin(), heads.end());
+    if (extras.size() > 80)
+        extras.resize(80);
     if (fronts.empty()) {
         std::fprintf(stderr, "ringside-contact-sheet: no card pictures listed in %s/index.txt\n",
                      art.c_str());

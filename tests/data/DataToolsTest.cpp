@@ -4,6 +4,7 @@
 #include "data/tools/ArtSet.h"
 #include "data/tools/BundleBuilder.h"
 #include "data/tools/CatalogueScan.h"
+#include "data/tools/EditorTablesScan.h"
 #include "data/tools/SoundSet.h"
 #include "data/tools/SoundSynth.h"
 #include "data/tools/ToolFiles.h"
@@ -50,6 +51,11 @@ std::string Catalogue(const std::string& fault) {
         }
     }
     return dir;
+}
+
+// The game's own tables when they are there, else the defaults.
+datatools::EditorTablesScan Tables() {
+    return datatools::EditorTablesScan::Read(std::string(RINGSIDE_SOURCE_DIR) + "/data/tables");
 }
 
 class DataTools : public ::testing::Test {
@@ -108,7 +114,7 @@ TEST_F(DataTools, EachCatalogueFaultIsNamed) {
 TEST_F(DataTools, ArtToolPaintsDecodablePicturesOfTheRightSize) {
     datatools::CatalogueScan scan = datatools::CatalogueScan::Read(Catalogue("valid"));
     const std::string out = TempFolder("art");
-    ASSERT_TRUE(datatools::ArtSet::Generate(scan, kFonts, out, 4));
+    ASSERT_TRUE(datatools::ArtSet::Generate(scan, Tables(), kFonts, out, 4));
     const std::vector<std::string> index = datatools::ToolFiles::Lines(out + "/index.txt");
     const std::set<std::string> listed(index.begin(), index.end());
     EXPECT_EQ(listed.size(), index.size()) << "a picture is listed twice";
@@ -130,9 +136,25 @@ TEST_F(DataTools, ArtToolPaintsDecodablePicturesOfTheRightSize) {
     // Every loading-screen picture exists, from a card or painted for the gap.
     for (int n = 1; n <= datatools::ArtSet::kLoadingPictures; ++n)
         EXPECT_TRUE(listed.count("cards/" + std::to_string(n) + ".png")) << n;
-    for (const char* name : {"logos/fed0_A.png", "logos/fed3_C.png", "belts/world.png", "icons/star.png",
-                             "pictures/noname.png"}) {
+    for (const char* name : {"belts/world.png", "belts/tag.png", "icons/star.png", "pictures/noname.png",
+                             "pictures/femnoname.png"}) {
         EXPECT_TRUE(listed.count(name)) << name;
+    }
+    // Every picture the editor tables name: federation and commissioner cards and logo layers,
+    // programme icons.
+    const datatools::EditorTablesScan tables = Tables();
+    ASSERT_GE(tables.fedcoms.size(), 4u);
+    for (const datatools::FedComArt& f : tables.fedcoms) {
+        if (!f.sprite.empty())
+            size("pictures/" + f.sprite + ".png", datatools::kCardWidth, datatools::kCardHeight);
+        for (const std::string& layer : {f.spriteA, f.spriteB, f.spriteC}) {
+            if (!layer.empty())
+                size("pictures/" + layer + ".png", 256, 256);
+        }
+    }
+    for (const datatools::ProgrammeArt& p : tables.programmes) {
+        if (!p.icon.empty())
+            size("pictures/" + p.icon + ".png", 128, 128);
     }
 }
 
@@ -171,7 +193,7 @@ TEST_F(DataTools, SoundsAreValidWavesAndThePlaylistIsLongEnough) {
 
     datatools::CatalogueScan scan = datatools::CatalogueScan::Read(Catalogue("valid"));
     const std::string out = TempFolder("sound");
-    ASSERT_TRUE(datatools::SoundSet::Generate(scan, out, 4));
+    ASSERT_TRUE(datatools::SoundSet::Generate(scan, Tables(), out, 4));
     for (const std::string& name :
          {std::string("effects/click.wav"), std::string("music/battle.wav"), std::string("cards/34.wav")}) {
         std::string wav;
@@ -196,8 +218,8 @@ TEST_F(DataTools, BuilderPacksBundlesThatReadBack) {
     o.art = TempFolder("build-art");
     o.sound = TempFolder("build-sound");
     o.out = TempFolder("build-out");
-    ASSERT_TRUE(datatools::ArtSet::Generate(scan, kFonts, o.art, 4));
-    ASSERT_TRUE(datatools::SoundSet::Generate(scan, o.sound, 4));
+    ASSERT_TRUE(datatools::ArtSet::Generate(scan, Tables(), kFonts, o.art, 4));
+    ASSERT_TRUE(datatools::SoundSet::Generate(scan, Tables(), o.sound, 4));
     std::vector<std::string> problems;
     ASSERT_TRUE(datatools::BundleBuilder::Build(o, problems)) << (problems.empty() ? "" : problems.front());
     std::string manifest;
@@ -214,8 +236,9 @@ TEST_F(DataTools, BuilderPacksBundlesThatReadBack) {
         auto version = model::Manifest::ParseVersion(text);
         ASSERT_TRUE(version);
         EXPECT_EQ(*version, model::Manifest::VersionFromDigest(bundle->DigestHex()));
-        if (!manifest.empty())
+        if (!manifest.empty()) {
             EXPECT_EQ(text, manifest);
+        }
         manifest = text;
     }
     auto sound = model::Bundle::ReadFile(o.out + "/sound");
@@ -240,8 +263,8 @@ TEST_F(DataTools, BuilderRefusesAFaultyCatalogueAndWritesNothing) {
     // A sound of the index that is not on disk is a missing file, not a silent gap.
     o.catalogue = Catalogue("valid");
     datatools::CatalogueScan scan = datatools::CatalogueScan::Read(o.catalogue);
-    ASSERT_TRUE(datatools::ArtSet::Generate(scan, kFonts, o.art, 4));
-    ASSERT_TRUE(datatools::SoundSet::Generate(scan, o.sound, 4));
+    ASSERT_TRUE(datatools::ArtSet::Generate(scan, Tables(), kFonts, o.art, 4));
+    ASSERT_TRUE(datatools::SoundSet::Generate(scan, Tables(), o.sound, 4));
     fs::remove(o.sound + "/cards/34.wav");
     problems.clear();
     EXPECT_FALSE(datatools::BundleBuilder::Build(o, problems));
