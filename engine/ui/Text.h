@@ -59,6 +59,8 @@ class Text : public Graphic {
     std::function<void(const std::string&)> onLinkClicked;
 
     bool HandlesPress() const override { return static_cast<bool>(onLinkClicked); }
+    // A text with a link handler catches the pointer even when raycastTarget is off.
+    bool IsRaycastTarget() const override { return raycastTarget || static_cast<bool>(onLinkClicked); }
     void OnClick(const PointerEvent& e) override;
 
   protected:

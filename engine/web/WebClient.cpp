@@ -39,8 +39,8 @@ WebClient::~WebClient() {
     curl_multi_cleanup(Multi(multi_));
 }
 
-WebRequestPtr WebClient::Get(const std::string& url) {
-    return Start(url, nullptr, "");
+WebRequestPtr WebClient::Get(const std::string& url, std::chrono::milliseconds totalTimeout) {
+    return Start(url, nullptr, "", totalTimeout);
 }
 
 WebRequestPtr WebClient::PostForm(const std::string& url, const FormFields& fields) {
@@ -54,7 +54,7 @@ WebRequestPtr WebClient::PostRaw(const std::string& url, const std::string& body
 }
 
 WebRequestPtr WebClient::Start(const std::string& url, const std::string* body,
-                               const std::string& contentType) {
+                               const std::string& contentType, std::chrono::milliseconds totalTimeout) {
     auto request = std::make_shared<WebRequest>();
     request->url_ = url;
     CURL* easy = curl_easy_init();
@@ -67,7 +67,10 @@ WebRequestPtr WebClient::Start(const std::string& url, const std::string* body,
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
+    auto total = totalTimeout.count() > 0 ? totalTimeout : options_.totalTimeout;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options_.stallBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTime.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebClient::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());

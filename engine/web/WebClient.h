@@ -19,6 +19,9 @@ namespace engine {
 struct WebOptions {
     std::chrono::milliseconds connectTimeout{10000};
     std::chrono::milliseconds totalTimeout{30000};
+    // A transfer slower than this many bytes a second for `stallTime` fails as stalled.
+    long stallBytesPerSecond = 1;
+    std::chrono::seconds stallTime{20};
     // A longer reply fails instead of filling memory.
     std::size_t maxReplyBytes = std::size_t{256} << 20;
     // Parallel connections per host; further requests queue.
@@ -32,8 +35,8 @@ class WebClient {
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // A plain GET.
-    WebRequestPtr Get(const std::string& url);
+    // A plain GET. A non-zero `totalTimeout` replaces the client's for this request (a large download).
+    WebRequestPtr Get(const std::string& url, std::chrono::milliseconds totalTimeout = {});
     // A POST of form fields, percent-encoded, as application/x-www-form-urlencoded.
     WebRequestPtr PostForm(const std::string& url, const FormFields& fields);
     // A POST of a body as given (the caller encodes it).
@@ -53,7 +56,8 @@ class WebClient {
   private:
     friend class WebRequest;
 
-    WebRequestPtr Start(const std::string& url, const std::string* body, const std::string& contentType);
+    WebRequestPtr Start(const std::string& url, const std::string* body, const std::string& contentType,
+                        std::chrono::milliseconds totalTimeout = {});
     void Finish(WebRequest& request, int curlCode);
     void Cancel(WebRequest& request);
     void Release(WebRequest& request);

@@ -165,7 +165,6 @@ TEST(Input, TextLinksAreHitTestedAndScreenshotIsWritten) {
     label->SetText("Read <link=\"terms\"><color=#FFD700>the terms</color></link> first");
     std::string clicked;
     label->onLinkClicked = [&](const std::string& id) { clicked = id; };
-    label->raycastTarget = true;
     const TextLayout& l = label->CurrentLayout();
     ASSERT_EQ(l.lines.size(), 1u);
     ASSERT_GE(l.lines[0].pieces.size(), 3u);

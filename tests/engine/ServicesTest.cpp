@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/Audio.h"
+#include "engine/gfx/Sprites.h"
+#include "engine/platform/Platform.h"
+#include "engine/test/TestDriver.h"
+#include "engine/tween/Animate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+// A 16-bit stereo WAV of silence.
+std::vector<unsigned char> Wav(float seconds, int rate = 22050) {
+    int frames = static_cast<int>(seconds * rate);
+    uint32_t data = frames * 4;
+    std::vector<unsigned char> out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back((v >> (8 * i)) & 255);
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(v & 255);
+        out.push_back(v >> 8);
+    };
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    u32(36 + data);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    u32(data);
+    out.resize(out.size() + data, 0);
+    return out;
+}
+
+// PNG bytes of a w x h picture of one colour.
+std::vector<unsigned char> Png(int w, int h, SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    std::string path = std::string(RINGSIDE_BINARY_DIR) + "/engine_test_picture.png";
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string TempDir(const std::string& name) {
+    auto dir = std::filesystem::path(RINGSIDE_BINARY_DIR) / name;
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+}  // namespace
+
+TEST(Audio, ClipsByNameLengthPlayingAndVolumeFade) {
+    TestDriver d;
+    ASSERT_TRUE(Audio::IsOpen());  // the dummy driver stands in for a device
+    ASSERT_TRUE(Audio::LoadClip("click", Wav(0.5f)));
+    EXPECT_FALSE(Audio::LoadClip("bad", {1, 2, 3}));
+    EXPECT_EQ(Audio::Clip("missing"), nullptr);
+    auto clip = Audio::Clip("click");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+
+    auto music = std::make_shared<AudioSource>();
+    music->clip = clip;
+    music->loop = true;
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    music->SetVolume(1);
+    Animate::Volume(music, 0.2f, 0.5f)->SetEase(Ease::Linear);
+    d.Advance(0.25f);
+    EXPECT_NEAR(music->Volume(), 0.6f, 0.05f);
+    d.Advance(0.3f);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.2f);
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+    music->PlayOneShot(clip);  // does not count as the source's own clip
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST(Platform, AddressesDeviceIdAndDialog) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"https://example.org/ringside", true},
+        {"http://example.org", true},
+        {"market://details?id=org.ringside.game", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"intent://x", false},
+        {"https://", false},
+        {"https://a b", false},
+        {"", false},
+        {"ftp://example.org", false},
+    };
+    TestDriver d;
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::OpenURL(c.url), c.ok) << c.url;
+    EXPECT_EQ(Platform::LastOpenedURL(), "HTTPS://EXAMPLE.ORG");
+
+    std::string dir = TempDir("engine_user_data");
+    Platform::SetUserDataDir(dir);
+    std::string id = Platform::DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    Platform::SetUserDataDir(dir);  // as after a restart: read back from the file
+    EXPECT_EQ(Platform::DeviceId(), id);
+    {
+        std::ofstream out(dir + "/device_id", std::ios::trunc);
+        out << "not an id";
+    }
+    Platform::SetUserDataDir(dir);
+    std::string fresh = Platform::DeviceId();
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(fresh.size(), 32u);
+
+    Platform::headlessAnswer = 2;
+    EXPECT_EQ(Platform::ShowDialog("Reconnect", "Use this device?", {"Yes", "No", "Later"}), 2);
+    EXPECT_EQ(Platform::ShowDialog("One", "Only one", {"OK"}), 0);
+    Platform::headlessAnswer = 0;
+    Platform::SetClipboard("SUPPORT-KEY");
+    EXPECT_EQ(Platform::GetClipboard(), "SUPPORT-KEY");
+    Platform::SetQualityLevel(9);
+    EXPECT_EQ(Platform::QualityLevel(), Platform::QualityLevelCount() - 1);
+    EXPECT_FALSE(Platform::AppVersion().empty());
+}
+
+TEST(Sprites, NamedPicturesAtlasesAndLooks) {
+    TestDriver d;
+    ASSERT_TRUE(Sprites::Load("red", Png(8, 8, {255, 0, 0, 255})));
+    EXPECT_FALSE(Sprites::Load("junk", {0, 1, 2, 3}));
+    EXPECT_EQ(Sprites::Get("junk"), nullptr);
+    EXPECT_EQ(Sprites::Get("nobody"), nullptr);
+    ASSERT_TRUE(
+        Sprites::LoadAtlas("icons", Png(64, 32, {0, 0, 255, 255}),
+                           {{"a", {0, 0, 32, 32}}, {"b", {32, 0, 32, 32}}, {"outside", {100, 0, 8, 8}}}));
+    auto b = Sprites::FromAtlas("icons", "b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Region(), (Rect{32, 0, 32, 32}));
+    EXPECT_EQ(Sprites::FromAtlas("icons", "outside"), nullptr);
+    EXPECT_EQ(Sprites::FromAtlas("nowhere", "a"), nullptr);
+
+    // Three red squares: as they are, grey, dissolved away; and a red-to-blue gradient bar.
+    auto square = [&](const char* name, float x) {
+        auto* img = d.Root()->Add<Image>(name);
+        img->Place({0, 0}, {x, 100}, {200, 200});
+        img->sprite = Sprites::Get("red");
+        return img;
+    };
+    square("plain", 100);
+    square("grey", 400)->look = Look::Grey;
+    Image* gone = square("gone", 700);
+    gone->look = Look::Dissolve;
+    gone->dissolveAmount = 1;
+    auto* bar = d.Root()->Add<Image>("bar");
+    bar->Place({0, 0}, {100, 400}, {800, 400});
+    bar->SetGradient(true, Color::red, Color(0, 0, 1));
+    std::string path = std::string(RINGSIDE_BINARY_DIR) + "/engine_looks.png";
+    ASSERT_TRUE(d.Screenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    auto shot =
+        Texture::FromImageBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    ASSERT_NE(shot, nullptr);
+    auto plain = shot->PixelAt(100, 100), grey = shot->PixelAt(250, 100), dissolved = shot->PixelAt(400, 100);
+    EXPECT_GT(plain[0], 240);
+    EXPECT_LT(plain[1], 10);
+    EXPECT_NEAR(grey[0], grey[1], 2);
+    EXPECT_NEAR(grey[0], 76, 4);    // red's luminance
+    EXPECT_EQ(dissolved[0], 0x0E);  // the background shows through
+    auto top = shot->PixelAt(250, 205), bottom = shot->PixelAt(250, 395);
+    EXPECT_GT(top[0], 200);
+    EXPECT_LT(top[2], 60);
+    EXPECT_GT(bottom[2], 200);
+    EXPECT_LT(bottom[0], 60);
+}
+
+TEST(App, CanvasScalesUniformlyIntoAResizedWindowWithLetterbox) {
+    TestDriver d;
+    EXPECT_FLOAT_EQ(d.GetApp().CanvasScale(), 0.5f);
+    d.GetApp().SetWindowSize(800, 600);
+    EXPECT_FLOAT_EQ(d.GetApp().CanvasScale(), 600.f / 1920);
+    float s = 600.f / 1920;
+    EXPECT_FLOAT_EQ(d.GetApp().CanvasOrigin().x, (800 - 1080 * s) / 2);
+    Vec2 c = d.GetApp().WindowToCanvas({400, 300});
+    EXPECT_NEAR(c.x, 540, 0.01f);
+    EXPECT_NEAR(c.y, 960, 0.01f);
+    // Drawing and input still work after the resize.
+    auto* b = d.Root()->Add<Button>("B");
+    b->Place({0.5f, 0.5f}, {0, 0}, {300, 300});
+    int clicks = 0;
+    b->AddListener([&] { ++clicks; });
+    d.Press(b);
+    EXPECT_EQ(clicks, 1);
+    std::string path = std::string(RINGSIDE_BINARY_DIR) + "/engine_letterbox.png";
+    ASSERT_TRUE(d.Screenshot(path));
+}
