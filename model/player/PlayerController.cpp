@@ -34,6 +34,11 @@ constexpr int32_t kDefaultTagChampion2 = 27;
 const char* const kChampionKeys[] = {"TitleChampion",   "WorldChampion", "LadiesChampion",
                                      "CruiserChampion", "TagChampion1",  "TagChampion2"};
 
+// The keys whose stored texts are collections (and may get a backup).
+const char* const kCollectionKeys[] = {
+    keys::kCalendar,   keys::kFed1Roster, keys::kFed2Roster, keys::kMyGimmicks, keys::kFavorites,
+    keys::kFavorites2, keys::kCards,      keys::kShows,      keys::kAwards,     keys::kAchievements};
+
 bool HoldsCharacter(const std::vector<std::shared_ptr<Roster>>& loans, int32_t num) {
     for (const auto& loan : loans) {
         if (loan && loan->num == num)
@@ -595,7 +600,21 @@ void PlayerController::ResetMemory() {
 }
 
 void PlayerController::NewGame() {
-    Store().DeleteAll();
+    KeyValueStore& store = Store();
+    {
+        // Backups of unreadable values outlive the clearing: they may be the only copy of a career.
+        Transaction transaction(store);
+        std::vector<std::pair<std::string, std::string>> backups;
+        for (const char* key : kCollectionKeys) {
+            const std::string backupKey = std::string(key) + keys::kUnreadableSuffix;
+            if (store.HasKey(backupKey))
+                backups.emplace_back(backupKey, store.GetString(backupKey, ""));
+        }
+        store.DeleteAll();
+        for (const auto& [backupKey, text] : backups)
+            store.SetString(backupKey, text);
+        transaction.Commit();
+    }
     ResetMemory();
     SetFederation(-1);
     SetCommissioner(-1);

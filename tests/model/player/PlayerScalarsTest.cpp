@@ -167,6 +167,11 @@ TEST_F(PlayerScalars, NewGameForgetsThePreviousGame) {
     EXPECT_EQ(server->TokenOf(0), "-11");
 
     // The next game starts from the new game's values, not the old one's.
+    store->SetString(keys::kCards, "unreadable");
+    player->Init();
+    player->NewGame();
+    EXPECT_EQ(store->GetString(std::string(keys::kCards) + keys::kUnreadableSuffix, ""), "unreadable");
+    EXPECT_FALSE(store->HasKey(keys::kCards));
     auto fresh = MakePlayer();
     EXPECT_EQ(fresh->StartYear(), 1980);
     EXPECT_EQ(fresh->Gimmicks(), 1);
