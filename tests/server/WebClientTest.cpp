@@ -169,6 +169,16 @@ TEST(WebClientTest, HungServerTimesOut) {
     EXPECT_LT(took, 3s);
 }
 
+TEST(WebClientTest, ARequestMayHaveItsOwnTotalTimeout) {
+    FakeServer fake("", true);
+    engine::WebClient client(ShortTimeouts());
+    auto start = std::chrono::steady_clock::now();
+    auto quick = client.Get(fake.Url(), 200ms);
+    ASSERT_TRUE(client.RunUntilDone(*quick, 5s));
+    EXPECT_FALSE(quick->Ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms);
+}
+
 TEST(WebClientTest, DisallowedSchemesFail) {
     engine::WebClient client(ShortTimeouts());
     for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/"}) {
