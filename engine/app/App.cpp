@@ -195,8 +195,17 @@ void App::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (e.tfinger.fingerId != 0 && Input::PointerHeld() && e.type == SDL_FINGERDOWN)
+            // The first finger down is the pointer until it lifts; other fingers are ignored.
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerDown)
+                    break;
+                fingerDown = true;
+                finger = e.tfinger.fingerId;
+            } else if (!fingerDown || e.tfinger.fingerId != finger) {
                 break;
+            }
+            if (e.type == SDL_FINGERUP)
+                fingerDown = false;
             int ww = 1, wh = 1;
             if (window)
                 SDL_GetWindowSize(window, &ww, &wh);

@@ -1,6 +1,7 @@
 #pragma once
 // The application: window, renderer, the reference canvas and the one frame loop.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,8 @@ class App {
     std::vector<std::pair<int, std::function<void()>>> frameHooks;
     int nextHook = 1;
     int lastQuads = 0;
+    bool fingerDown = false;
+    int64_t finger = 0;
 };
 
 }  // namespace engine

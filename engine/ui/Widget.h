@@ -2,6 +2,7 @@
 // The retained widget tree: layout by anchors and pivots, activity hooks, canvas-group alpha and
 // interactability, sibling order, per-frame update and pointer events.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,19 +35,20 @@ class Widget : public std::enable_shared_from_this<Widget> {
     // ---- tree ----
     // Creates a child of type T (constructed with args) at the end of the children and returns it.
     template <class T, class... Args>
-    T* Add(std::string childName, Args&&... args) {
+    requires std::constructible_from<T, Args...> T* Add(std::string childName, Args&&... args) {
         auto child = std::make_shared<T>(std::forward<Args>(args)...);
         child->name = std::move(childName);
         T* raw = child.get();
         AddChild(std::move(child));
         return raw;
     }
-    // Like Add, then runs init on the new child (the builder form).
-    template <class T>
-    T* Add(std::string childName, const std::function<void(T&)>& init) {
+    // The builder form: creates a child, then lets init set it up (and add its own children).
+    //   title = root->Add<Text>("Title", [](Text& t) { t.Place({0.5f, 0}, {0, 170}, {1000, 90}); });
+    template <class T, class Init>
+    requires std::invocable<Init, T&> &&
+        (!std::constructible_from<T, Init>)T* Add(std::string childName, Init&& init) {
         T* raw = Add<T>(std::move(childName));
-        if (init)
-            init(*raw);
+        std::forward<Init>(init)(*raw);
         return raw;
     }
     // Attaches a child (taking it from any former parent).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,4 +200,30 @@ TEST(Input, TextLinksAreHitTestedAndScreenshotIsWritten) {
         }
     }
     EXPECT_TRUE(gold);
+}
+
+TEST(Input, TouchPressesLikeTheMouseAndOtherFingersAreIgnored) {
+    TestDriver d;
+    auto* b = d.Root()->Add<Button>("B");
+    b->Place({0.5f, 0.5f}, {0, 0}, {400, 200});
+    int clicks = 0;
+    b->AddListener([&] { ++clicks; });
+    auto finger = [&](Uint32 type, SDL_FingerID id, Vec2 canvas) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = canvas.x / 1080;
+        e.tfinger.y = canvas.y / 1920;
+        SDL_PushEvent(&e);
+        d.Step();
+    };
+    Vec2 c = b->CanvasCenter();
+    finger(SDL_FINGERDOWN, 7, c);
+    EXPECT_TRUE(b->IsPressed());
+    finger(SDL_FINGERDOWN, 8, {10, 10});  // a second finger elsewhere
+    finger(SDL_FINGERUP, 8, {10, 10});    // lifting it releases nothing
+    EXPECT_TRUE(b->IsPressed());
+    finger(SDL_FINGERUP, 7, c);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::PointerHeld());
 }

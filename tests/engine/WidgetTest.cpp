@@ -102,8 +102,7 @@ TEST(Widget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
     panel->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
     Widget* corner = panel->Add<Widget>("Corner");
     corner->Place({1, 1}, {-10, -10}, {100, 50});
-    Widget* fill = panel->Add<Widget>("Fill");
-    fill->Stretch(12, 24, 36, 48);
+    Widget* fill = panel->Add<Widget>("Fill", [](Widget& w) { w.Stretch(12, 24, 36, 48); });
 
     Rect b = corner->CanvasBounds();
     EXPECT_FLOAT_EQ(b.x, 540 + 300 - 10 - 100);
