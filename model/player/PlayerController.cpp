@@ -287,15 +287,25 @@ float PlayerController::AverageStarRating() const {
 
 // ---- Loading ----
 
-void PlayerController::KeepUnreadable(const char* key) {
+bool PlayerController::KeepUnreadable(const char* key) {
     KeyValueStore& store = Store();
     const std::string backupKey = std::string(key) + keys::kUnreadableSuffix;
     if (store.HasKey(backupKey))
-        return;  // the first damaged value is the one worth keeping
+        return true;  // the first damaged value is the one worth keeping
     const std::string text = store.GetString(key, "");
     if (text.empty())
+        return true;
+    return store.SetString(backupKey, text);
+}
+
+void PlayerController::WriteBackDefault(const char* key, const std::function<bool()>& save) {
+    Transaction transaction(Store());
+    // Without its backup the unreadable value stays where it is; the default lives in memory only.
+    if (!KeepUnreadable(key) || !save()) {
+        transaction.Rollback();
         return;
-    store.SetString(backupKey, text);
+    }
+    transaction.Commit();
 }
 
 void PlayerController::Init() {
@@ -349,10 +359,7 @@ void PlayerController::LoadMyGimmicks() {
         }
     }
     MyGimmicks.clear();
-    Transaction transaction(Store());
-    KeepUnreadable(keys::kMyGimmicks);
-    SaveMyGimmicks();
-    transaction.Commit();
+    WriteBackDefault(keys::kMyGimmicks, [this] { return SaveMyGimmicks(); });
 }
 
 void PlayerController::LoadMyFavoriteCards() {
@@ -384,10 +391,7 @@ void PlayerController::LoadMyCards() {
         loaded = player_codec::DecodeCards(text);
     if (!loaded) {
         myCards.clear();
-        Transaction transaction(Store());
-        KeepUnreadable(keys::kCards);
-        SaveMyCards();
-        transaction.Commit();
+        WriteBackDefault(keys::kCards, [this] { return SaveMyCards(); });
         return;
     }
 
@@ -453,10 +457,7 @@ void PlayerController::LoadMyAwards() {
         }
     }
     Awards.clear();
-    Transaction transaction(Store());
-    KeepUnreadable(keys::kAwards);
-    SaveMyAwards();
-    transaction.Commit();
+    WriteBackDefault(keys::kAwards, [this] { return SaveMyAwards(); });
 }
 
 void PlayerController::LoadChampions() {
@@ -484,10 +485,7 @@ void PlayerController::LoadMyAchievements() {
         }
     } else {
         MyAchievements.Clear();
-        Transaction transaction(Store());
-        KeepUnreadable(keys::kAchievements);
-        SaveMyAchievements();
-        transaction.Commit();
+        WriteBackDefault(keys::kAchievements, [this] { return SaveMyAchievements(); });
     }
 
     const DataLoader* catalogue = DataLoader::Instance();
@@ -522,51 +520,63 @@ void PlayerController::LoadMyAchievements() {
 
 // ---- Saving ----
 
-void PlayerController::SaveMyCalendar() {
-    Store().SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
+bool PlayerController::SaveMyCalendar() {
+    return Store().SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
 }
 
-void PlayerController::SaveMyFavoriteCards() {
-    Transaction transaction(Store());
-    Store().SetString(keys::kFavorites, player_codec::EncodeIds(FavoriteCards));
-    Store().SetString(keys::kFavorites2, player_codec::EncodeIds(Favorite2Cards));
-    transaction.Commit();
+bool PlayerController::SaveMyFavoriteCards() {
+    KeyValueStore& store = Store();
+    Transaction transaction(store);
+    if (!store.SetString(keys::kFavorites, player_codec::EncodeIds(FavoriteCards)) ||
+        !store.SetString(keys::kFavorites2, player_codec::EncodeIds(Favorite2Cards))) {
+        transaction.Rollback();
+        return false;
+    }
+    return transaction.Commit();
 }
 
-void PlayerController::SaveFedsCards() {
-    Transaction transaction(Store());
-    Store().SetString(keys::kFed1Roster, player_codec::EncodeRoster(Fed1RosterCards));
-    Store().SetString(keys::kFed2Roster, player_codec::EncodeRoster(Fed2RosterCards));
-    transaction.Commit();
+bool PlayerController::SaveFedsCards() {
+    KeyValueStore& store = Store();
+    Transaction transaction(store);
+    if (!store.SetString(keys::kFed1Roster, player_codec::EncodeRoster(Fed1RosterCards)) ||
+        !store.SetString(keys::kFed2Roster, player_codec::EncodeRoster(Fed2RosterCards))) {
+        transaction.Rollback();
+        return false;
+    }
+    return transaction.Commit();
 }
 
-void PlayerController::SaveMyGimmicks() {
-    Store().SetString(keys::kMyGimmicks, player_codec::EncodeGimmicks(MyGimmicks));
+bool PlayerController::SaveMyGimmicks() {
+    return Store().SetString(keys::kMyGimmicks, player_codec::EncodeGimmicks(MyGimmicks));
 }
 
-void PlayerController::SaveMyCards() {
-    Transaction transaction(Store());
-    Store().SetString(keys::kCards, player_codec::EncodeCards(myCards));
-    Store().SetInt(keys::kCardsCount, static_cast<int32_t>(myCards.size()));
-    transaction.Commit();
+bool PlayerController::SaveMyCards() {
+    KeyValueStore& store = Store();
+    Transaction transaction(store);
+    if (!store.SetString(keys::kCards, player_codec::EncodeCards(myCards)) ||
+        !store.SetInt(keys::kCardsCount, static_cast<int32_t>(myCards.size()))) {
+        transaction.Rollback();
+        return false;
+    }
+    return transaction.Commit();
 }
 
-void PlayerController::SaveMyShows() {
-    Store().SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows));
+bool PlayerController::SaveMyShows() {
+    return Store().SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows));
 }
 
-void PlayerController::SaveMyAwards() {
-    Store().SetString(keys::kAwards, player_codec::EncodeAwards(Awards));
+bool PlayerController::SaveMyAwards() {
+    return Store().SetString(keys::kAwards, player_codec::EncodeAwards(Awards));
 }
 
-void PlayerController::SaveMyAchievements() {
+bool PlayerController::SaveMyAchievements() {
     std::vector<Achievement> list;
     list.reserve(MyAchievements.Size());
     for (const auto& [type, achievement] : MyAchievements) {
         if (achievement)
             list.push_back(*achievement);
     }
-    Store().SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
+    return Store().SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
 }
 
 void PlayerController::SetAwards(const std::vector<int32_t>& winners) {

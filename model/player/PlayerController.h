@@ -183,16 +183,20 @@ class PlayerController {
     void LoadChampions();
     void LoadMyAchievements();
 
-    // ---- Saving ----
-    void SaveMyCalendar();
-    void SaveMyFavoriteCards();
-    void SaveFedsCards();
-    void SaveMyGimmicks();
+    // ---- Saving (each answers false when the store refused the write; multi-key saves then
+    // leave the store as it was) ----
+    bool SaveMyCalendar();
+    // Both lists together.
+    bool SaveMyFavoriteCards();
+    // Both loan lists together.
+    bool SaveFedsCards();
+    bool SaveMyGimmicks();
     // The cards and their count, together.
-    void SaveMyCards();
-    void SaveMyShows();
-    void SaveMyAwards();
-    void SaveMyAchievements();
+    bool SaveMyCards();
+    // The show list as compressed JSON.
+    bool SaveMyShows();
+    bool SaveMyAwards();
+    bool SaveMyAchievements();
 
     // Records the award holders of the current year index and saves the awards.
     void SetAwards(const std::vector<int32_t>& winners);
@@ -272,8 +276,11 @@ class PlayerController {
     KeyValueStore& Store() const;
     std::shared_ptr<GameServerClient> Server() const;
     void SetIntKey(const char* key, int32_t value);
-    // Keeps an unreadable stored text under key + "_Unreadable" (unless a backup is already kept).
-    void KeepUnreadable(const char* key);
+    // Keeps an unreadable stored text under key + "_Unreadable" (unless a backup is already kept);
+    // false when the backup could not be written.
+    bool KeepUnreadable(const char* key);
+    // Stores the default of a collection that was missing or unreadable, after its backup, atomically.
+    void WriteBackDefault(const char* key, const std::function<bool()>& save);
     // The commissioner's bonuses, or none for an index outside the table.
     const std::vector<BonusValue>* CommissionerBonuses() const;
     void ResetMemory();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FailingStore.h"
 #include "PlayerFixture.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerCodec.h"
@@ -274,6 +275,66 @@ TEST_F(PlayerLoad, AShortStoredLoanListIsPaddedToEverySlot) {
     player->Init();
     ASSERT_EQ(player->Fed2RosterCards.size(), 25u);
     EXPECT_TRUE(player->IsInOtherFed(77));
+}
+
+}  // namespace
+}  // namespace model::testing
+
+namespace model::testing {
+namespace {
+
+namespace keys = player_keys;
+
+// A store that refuses writes: saves answer false and leave the store as it was.
+class PlayerRefusedWrites : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Session::Reset();
+        BuildTestCatalogue(catalogue);
+        DataLoader::SetInstance(&catalogue);
+        player.SetStore(&store);
+        PlayerController::SetCurrent(&player);
+    }
+    void TearDown() override {
+        PlayerController::SetCurrent(nullptr);
+        DataLoader::SetInstance(nullptr);
+    }
+
+    DataLoader catalogue;
+    FailingStore store;
+    PlayerController player;
+};
+
+TEST_F(PlayerRefusedWrites, AMultiKeySaveIsAllOrNothing) {
+    player.Start();
+    player.Init();
+    player.AddCard(CatalogueCopy(46));
+    ASSERT_TRUE(player.SaveMyCards());
+    player.AddCard(CatalogueCopy(2));
+    store.failingKeys = {keys::kCardsCount};
+    EXPECT_FALSE(player.SaveMyCards());
+    EXPECT_EQ(store.GetInt(keys::kCardsCount, -1), 1);
+    store.failingKeys.clear();
+    PlayerController again;
+    again.SetStore(&store);
+    again.Init();
+    EXPECT_EQ(again.OwnedCards().size(), 1u);  // the cards text was rolled back with the count
+
+    store.failingKeys = {keys::kFed2Roster};
+    player.Fed1RosterCards[0] = std::make_shared<Roster>();
+    EXPECT_FALSE(player.SaveFedsCards());
+    store.failingKeys.clear();
+    again.LoadFedsCards();
+    EXPECT_EQ(again.Fed1RosterCards[0], nullptr);
+}
+
+TEST_F(PlayerRefusedWrites, WithoutItsBackupAnUnreadableValueIsNotOverwritten) {
+    store.SetString(keys::kCards, "damaged");
+    store.failingKeys = {std::string(keys::kCards) + keys::kUnreadableSuffix};
+    player.Init();
+    EXPECT_TRUE(player.OwnedCards().empty());
+    EXPECT_EQ(store.GetString(keys::kCards, ""), "damaged");
+    EXPECT_FALSE(store.HasKey(keys::kCardsCount));
 }
 
 }  // namespace
