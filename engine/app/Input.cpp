@@ -14,6 +14,15 @@ Widget* Handler(Widget* w, bool drag) {
     }
     return nullptr;
 }
+
+// The nearest widget from w upwards that takes a drag starting with this movement.
+Widget* DragHandler(Widget* w, Vec2 movement) {
+    for (; w; w = w->Parent()) {
+        if (w->HandlesDrag() && w->AcceptsDrag(movement) && w->GroupInteractable())
+            return w;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void Input::BeginFrame() {
@@ -25,6 +34,7 @@ void Input::Reset() {
     held = dragging = false;
     pressTarget.reset();
     dragTarget.reset();
+    hitTarget.reset();
 }
 
 void Input::Press(Widget* root, Vec2 p) {
@@ -35,9 +45,12 @@ void Input::Press(Widget* root, Vec2 p) {
     lastTime = Time::RealtimeSinceStartup();
     pressTarget.reset();
     dragTarget.reset();
+    hitTarget.reset();
     Widget* hit = root ? root->Raycast(p) : nullptr;
     Widget* press = Handler(hit, false);
     Widget* drag = Handler(hit, true);
+    if (hit)
+        hitTarget = hit->weak_from_this();
     // A press outside the focused text field ends its editing.
     if (InputField::Focused() && press != InputField::Focused())
         InputField::Unfocus();
@@ -63,6 +76,13 @@ void Input::Move(Widget*, Vec2 p) {
     if (!held)
         return;
     auto drag = dragTarget.lock();
+    if (!dragging && drag && (p - pressPosition).Length() >= dragThreshold) {
+        // The drag goes to the nearest widget that takes a drag in this direction.
+        auto hit = hitTarget.lock();
+        Widget* chosen = hit ? DragHandler(hit.get(), p - pressPosition) : nullptr;
+        drag = chosen ? chosen->shared_from_this() : nullptr;
+        dragTarget = drag;
+    }
     if (!dragging && drag && (p - pressPosition).Length() >= dragThreshold) {
         dragging = true;
         auto press = pressTarget.lock();
@@ -102,6 +122,7 @@ void Input::Release(Widget*, Vec2 p) {
     dragging = false;
     pressTarget.reset();
     dragTarget.reset();
+    hitTarget.reset();
 }
 
 }  // namespace engine

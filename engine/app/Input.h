@@ -33,7 +33,7 @@ class Input {
     static inline bool downThisFrame = false, upThisFrame = false, held = false, dragging = false;
     static inline Vec2 position, pressPosition, lastPosition;
     static inline double lastTime = 0;
-    static inline std::weak_ptr<Widget> pressTarget, dragTarget;
+    static inline std::weak_ptr<Widget> pressTarget, dragTarget, hitTarget;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A circular list: entries on an endless loop, dragged with inertia, settling on the entry nearest the
 // centre.
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,9 @@ class CircularList : public Widget {
 
     bool IsRaycastTarget() const override { return true; }
     bool HandlesDrag() const override { return true; }
+    bool AcceptsDrag(Vec2 d) const override {
+        return horizontal ? std::fabs(d.x) >= std::fabs(d.y) : std::fabs(d.y) >= std::fabs(d.x);
+    }
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;

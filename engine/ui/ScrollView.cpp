@@ -70,6 +70,14 @@ void ScrollView::SetVerticalNormalizedPosition(float t) {
     SetOffset({offset.x, MaxOffset().y * (1 - t)});
 }
 
+bool ScrollView::AcceptsDrag(Vec2 d) const {
+    if (horizontal && !vertical)
+        return std::fabs(d.x) >= std::fabs(d.y);
+    if (vertical && !horizontal)
+        return std::fabs(d.y) >= std::fabs(d.x);
+    return horizontal || vertical;
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     dragging = true;
     velocity = {0, 0};

@@ -48,6 +48,7 @@ class ScrollView : public Widget {
 
     bool IsRaycastTarget() const override { return true; }
     bool HandlesDrag() const override { return true; }
+    bool AcceptsDrag(Vec2 delta) const override;
     void OnBeginDrag(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnEndDrag(const PointerEvent& e) override;

@@ -1,6 +1,7 @@
 #pragma once
 // A slider over a range with a fill bar and a handle; value-change handlers may set the value back.
 
+#include <cmath>
 #include <functional>
 
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@ class Slider : public Widget {
     bool IsRaycastTarget() const override { return true; }
     bool HandlesPress() const override { return true; }
     bool HandlesDrag() const override { return true; }
+    bool AcceptsDrag(Vec2 d) const override { return std::fabs(d.x) >= std::fabs(d.y); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 

@@ -147,6 +147,9 @@ class Widget : public std::enable_shared_from_this<Widget> {
     // Whether this widget reacts to presses and clicks; drags.
     virtual bool HandlesPress() const { return false; }
     virtual bool HandlesDrag() const { return false; }
+    // Whether a drag that starts with this movement is this widget's (a vertical list leaves sideways
+    // drags to the carousel around it).
+    virtual bool AcceptsDrag(Vec2) const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnClick(const PointerEvent&) {}

@@ -10,6 +10,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/test/TestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CircularList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -226,4 +227,28 @@ TEST(Input, TouchPressesLikeTheMouseAndOtherFingersAreIgnored) {
     finger(SDL_FINGERUP, 7, c);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(Input::PointerHeld());
+}
+
+TEST(Input, ADragGoesToTheNearestViewThatScrollsThatWay) {
+    TestDriver d;
+    auto* page = d.Root()->Add<ScrollView>("Page");
+    page->Stretch();
+    page->content->sizeDelta = {0, 4000};
+    auto* dial = page->content->Add<CircularList>("Dial");
+    dial->Place({0.5f, 0}, {0, 400}, {1000, 300});
+    dial->cellSpacing = 300;
+    for (int i = 0; i < 4; ++i)
+        dial->Add<Widget>("e" + std::to_string(i))->sizeDelta = {280, 280};
+    dial->Reinitialize();
+    Vec2 c = dial->CanvasCenter();
+    d.Drag(c, c - Vec2{0, 300}, 6);  // up: the page scrolls, the dial stays
+    EXPECT_GT(page->Offset().y, 250);
+    EXPECT_EQ(dial->Position(), 0);
+    page->SetOffset({0, 0});
+    page->StopMovement();
+    d.Step();
+    c = dial->CanvasCenter();
+    d.Drag(c, c - Vec2{200, 0}, 6);  // sideways: the dial turns, the page stays
+    EXPECT_GT(dial->Position(), 100);
+    EXPECT_EQ(page->Offset().y, 0);
 }
