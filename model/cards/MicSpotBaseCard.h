@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/Results.h"
+#include "model/show/Segment.h"
 #include "model/cards/TypesBonus.h"
 
 namespace model {
+
+class FlavorBaseCard;
+class WrestlerBaseCard;
 
 // Kind MIC_SPOT; catalogue fields and the outcome of its last pass check.
 class MicSpotBaseCard : public BaseCard {
@@ -44,6 +49,15 @@ class MicSpotBaseCard : public BaseCard {
     // Inside the active years (always when both are 0).
     bool IsActiveNow() const override;
     std::shared_ptr<BaseCard> Clone() const override;
+
+    // Sum of flavor's wrestlerBonuses.Mic over the wrestlers the manager focuses on.
+    int BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team, const FlavorBaseCard& flavor) const;
+    // The segment rating; grows the wrestlers' mic and sets lastCheckPassed.
+    int RateMicSpot(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
+               const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
+               std::vector<Segment::ResultBonus>& bonuses);
+    // The card's pass check: "EASY" passes, "MEDIUM" and "HARD" draw once, anything else fails.
+    bool GetPassCheck() const;
 
     template <class V>
     void Describe(V& v) {

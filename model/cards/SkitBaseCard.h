@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/Results.h"
+#include "model/show/Segment.h"
 
 namespace model {
+
+class FlavorBaseCard;
+class WrestlerBaseCard;
 
 // Kind SKIT; catalogue fields and the outcome of its last pass check.
 class SkitBaseCard : public BaseCard {
@@ -43,6 +48,13 @@ class SkitBaseCard : public BaseCard {
     // Inside the active years (always when both are 0).
     bool IsActiveNow() const override;
     std::shared_ptr<BaseCard> Clone() const override;
+
+    // Sum of flavor's wrestlerBonuses.Pop over the wrestlers the manager focuses on.
+    int BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team, const FlavorBaseCard& flavor) const;
+    // The segment rating; grows the wrestlers' pop and sets lastCheckPassed.
+    int RateSkit(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
+               const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
+               std::vector<Segment::ResultBonus>& bonuses);
 
     template <class V>
     void Describe(V& v) {

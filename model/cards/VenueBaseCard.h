@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/cards/BaseCard.h"
+#include "model/show/Attendance.h"
 
 namespace model {
 
@@ -24,6 +25,8 @@ class VenueBaseCard : public BaseCard {
 
     int32_t CostToPlay() const override { return costToPlay; }
     std::shared_ptr<BaseCard> Clone() const override;
+    // The gate of a show here with that drawing power; duplicate halves the income.
+    Attendance GetAttendanceResults(int32_t totaldraw, bool duplicate) const;
 
     template <class V>
     void Describe(V& v) {

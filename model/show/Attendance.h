@@ -27,6 +27,9 @@ struct Attendance {
         v("venueCost", venueCost, Persist::Saved);
     }
 
+    // Fills the record from the venue's cost and capacity and the drawing power (one draw).
+    Attendance& GetAttendance(int32_t cost, int32_t maxCap, int32_t totaldraw, bool duplicate);
+
     bool operator==(const Attendance&) const = default;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// The store writes a show's simulation makes (title holder keys, the earnings-doubling counter) are
+// held here instead of going to the store at once. The after-show save commits them in the same store
+// transaction as the shows, the cards and the cash, so a quit at any moment leaves the saved game
+// wholly before or wholly after the show. Reads of a staged key see the staged value.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace model {
+
+class KeyValueStore;
+
+namespace sim {
+
+class PendingWrites {
+  public:
+    // Stages an integer write (replaces an earlier staged value of the key, keeping its place).
+    static void StageInt(const std::string& key, int32_t value);
+    // The staged value of key, else the store's (defaultValue without a store).
+    static int32_t ReadInt(const std::string& key, int32_t defaultValue);
+    // Writes every staged value to the store inside one transaction (joining an open one) and clears
+    // them; false (and kept staged) when the store refused a write.
+    static bool Commit(KeyValueStore& store);
+    // Commits to the store in use; true when there was nothing to write or no store.
+    static bool CommitToCurrent();
+    // Forgets the staged writes (a new game, tests).
+    static void Discard();
+    // Anything staged.
+    static bool Any();
+    // The staged writes, in staging order.
+    static const std::vector<std::pair<std::string, int32_t>>& Staged();
+};
+
+}  // namespace sim
+}  // namespace model

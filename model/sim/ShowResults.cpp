@@ -1,0 +1,278 @@
+// A whole show's results: seeding, every segment, the gate and the earnings.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "model/cards/FlavorBaseCard.h"
+#include "model/cards/MicSpotBaseCard.h"
+#include "model/cards/VenueBaseCard.h"
+#include "model/cards/WrestlerBaseCard.h"
+#include "model/catalogue/DataLoader.h"
+#include "model/core/Random.h"
+#include "model/player/PlayerController.h"
+#include "model/show/Attendance.h"
+#include "model/show/Show.h"
+#include "model/sim/PendingWrites.h"
+#include "model/sim/ProgramLinks.h"
+#include "model/sim/SimContext.h"
+
+namespace model {
+
+namespace {
+
+using Type = Segment::SegmentType;
+using Round = Segment::Tournament;
+
+// Shows whose positive earnings are still doubled.
+constexpr const char* kDoublingCounter = "InternalCheatEarnings";
+
+void EnsureSlots(Segment& s) {
+    const auto slots = static_cast<size_t>(Segment::SlotCount(s.segmentType));
+    if (s.cards.size() < slots)
+        s.cards.resize(slots);
+    if (s.programCards.size() != s.cards.size())
+        s.programCards.resize(s.cards.size(), false);
+}
+
+std::shared_ptr<BaseCard> Slot(const Segment& s, size_t slot) {
+    return slot < s.cards.size() ? s.cards[slot] : nullptr;
+}
+
+std::shared_ptr<BaseCard> Winner(const Segment* s, size_t i) {
+    return s != nullptr && i < s->winners.size() ? s->winners[i] : nullptr;
+}
+
+// The first tournament match of the round in the show.
+const Segment* Feeder(const Show& show, Round round) {
+    for (const auto& seg : show.segments) {
+        if (seg && seg->isTournamentMatch && seg->segmentTournament == round)
+            return seg.get();
+    }
+    return nullptr;
+}
+
+// The flavour card of a feeder's winning side: the first of its two flavour slots when its first
+// winner is the wrestler of its first side's slot.
+std::shared_ptr<BaseCard> WinnerFlavor(const Segment* s, size_t sideSlot, size_t flavorA, size_t flavorB) {
+    if (s == nullptr)
+        return nullptr;
+    const auto winner = Winner(s, 0);
+    return winner != nullptr && winner == Slot(*s, sideSlot) ? Slot(*s, flavorA) : Slot(*s, flavorB);
+}
+
+void SeedTournament(const Show& show, Segment& s) {
+    Round first;
+    Round second;
+    switch (s.segmentTournament) {
+        case Round::AB:
+            first = Round::A;
+            second = Round::B;
+            break;
+        case Round::CD:
+            first = Round::C;
+            second = Round::D;
+            break;
+        case Round::FINAL:
+            first = Round::AB;
+            second = Round::CD;
+            break;
+        default:
+            return;
+    }
+    EnsureSlots(s);
+    if (const DataLoader* catalogue = sim::Catalogue(); catalogue && !s.cardIDs.empty() && !s.cards.empty()) {
+        if (auto card = catalogue->GetCard(s.cardIDs[0]))
+            s.cards[0] = card;
+    }
+    const Segment* f1 = Feeder(show, first);
+    const Segment* f2 = Feeder(show, second);
+    if (s.segmentType == Type::MATCH) {
+        s.cards[2] = Winner(f1, 0);
+        s.cards[4] = Winner(f2, 0);
+        s.cards[3] = WinnerFlavor(f1, 2, 3, 5);
+        s.cards[5] = WinnerFlavor(f2, 2, 3, 5);
+    } else if (s.segmentType == Type::TAG_MATCH) {
+        s.cards[2] = Winner(f1, 0);
+        s.cards[3] = Winner(f1, 1);
+        s.cards[6] = Winner(f2, 0);
+        s.cards[7] = Winner(f2, 1);
+        s.cards[5] = WinnerFlavor(f1, 2, 5, 9);
+        s.cards[9] = WinnerFlavor(f2, 2, 5, 9);
+    }
+}
+
+// Seats the contenders that earlier segments of this show produce, by the storyline's links: each
+// link names its source segment and the slot it fills; what the source lacks leaves the slot empty.
+void SeedStoryline(const Show& show, Segment& s) {
+    const auto links = sim::ProgramLinks::SameShowLinksTo(s.id);
+    if (links.empty())
+        return;
+    EnsureSlots(s);
+    const auto put = [&](size_t slot, std::shared_ptr<BaseCard> card) {
+        if (slot >= s.cards.size())
+            return;
+        if (card && card->cardType != CardType::WRESTLER)
+            card = nullptr;
+        s.programCards[slot] = card != nullptr;
+        s.cards[slot] = std::move(card);
+    };
+    for (const auto& link : links) {
+        const Segment* source = nullptr;
+        for (const auto& seg : show.segments) {
+            if (seg && seg.get() != &s && static_cast<float>(seg->id + 1) == link.from[1]) {
+                source = seg.get();
+                break;
+            }
+        }
+        const bool micSource = source != nullptr && source->segmentType == Type::MIC_SPOT;
+        const auto sourceSlot = [&](size_t slot) { return source ? Slot(*source, slot) : nullptr; };
+        const auto target = static_cast<size_t>(std::max(0.0f, link.where[2]));
+        if (s.isTitleMatch) {
+            if (s.titleMatchType == Segment::TitleMatchType::TAG) {
+                put(6, micSource ? sourceSlot(1) : Winner(source, 0));
+                put(7, micSource ? sourceSlot(2) : Winner(source, 1));
+            } else {
+                put(4, micSource ? sourceSlot(1) : Winner(source, 0));
+            }
+        } else if (s.segmentType == Type::TAG_MATCH && !micSource) {
+            put(target, Winner(source, 0));
+            put(target + 1, Winner(source, 1));
+        } else {
+            put(target, sourceSlot(static_cast<size_t>(std::max(0.0f, link.from[2]))));
+        }
+    }
+}
+
+int32_t Clamp(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool IsRivalShow(const Show& show) {
+    return std::any_of(show.segments.begin(), show.segments.end(),
+                       [](const auto& seg) { return seg && seg->isFedSegment; });
+}
+
+}  // namespace
+
+Attendance& Attendance::GetAttendance(int32_t cost, int32_t maxCap, int32_t totaldraw, bool duplicate) {
+    int tier = 0;
+    for (int threshold : {120, 110, 100, 90, 80, 70, 60}) {
+        if (totaldraw > threshold) {
+            tier = (threshold - 50) / 10;
+            break;
+        }
+    }
+    const int roll = tier + Random::RangeInclusive(1, 9);
+    if (roll <= 1) {
+        attendanceModifier = 0.25f;
+        attandanceString = "Poor Attendance";
+    } else if (roll <= 3) {
+        attendanceModifier = 0.5f;
+        attandanceString = duplicate ? "Poor Attendance" : "Decent Crowd";
+    } else if (roll <= 7) {
+        attendanceModifier = 0.75f;
+        attandanceString = duplicate ? "Decent Crowd" : "Great Crowd";
+    } else {
+        attendanceModifier = 1.0f;
+        attandanceString = duplicate ? "Great Crowd" : "Sold Out!";
+    }
+    cashEarnedGross =
+        static_cast<int32_t>(static_cast<float>(maxCap / 10) * attendanceModifier * (duplicate ? 0.5f : 1.0f));
+    venueCost = cost;
+    return *this;
+}
+
+Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate) const {
+    Attendance gate;
+    gate.GetAttendance(costToPlay, capacity, totaldraw, duplicate);
+    return gate;
+}
+
+void Show::GenerateShowResults() {
+    if (showFinished)
+        return;
+    const DataLoader* catalogue = sim::Catalogue();
+    showRating = 0.0f;
+    int64_t drawSum = totalDraw;
+    int wrestlerCount = 0;
+    int segmentCount = 0;
+    for (const auto& seg : segments) {
+        if (!seg)
+            continue;
+        ++segmentCount;
+        Segment& s = *seg;
+        if (s.isTournamentMatch)
+            SeedTournament(*this, s);
+        SeedStoryline(*this, s);
+        s.GetResults();
+        showRating += s.segmentRating;
+        for (const auto& card : s.cards) {
+            if (!card)
+                continue;
+            switch (card->cardType) {
+                case CardType::MATCH:
+                case CardType::MIC_SPOT:
+                case CardType::SKIT:
+                    matchesCost += card->CostToPlay();
+                    break;
+                case CardType::SPONSOR:
+                case CardType::MERCH:
+                case CardType::FEUD:
+                    if (const auto* flavor = dynamic_cast<const FlavorBaseCard*>(card.get()))
+                        sponsorCost += flavor->bonuses.Cash;
+                    break;
+                case CardType::WRESTLER:
+                    if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(card.get())) {
+                        drawSum += w->TotalDraw();
+                        ++wrestlerCount;
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    showRating = segmentCount == 0 ? 0.0f : showRating / static_cast<float>(segmentCount);
+    totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
+
+    if (const PlayerController* player = sim::Player(); player && catalogue) {
+        const int32_t index = player->Commissioner();
+        if (index >= 0 && static_cast<size_t>(index) < catalogue->commisioners.size()) {
+            for (const auto& bonus : catalogue->commisioners[static_cast<size_t>(index)].bonuses) {
+                if (bonus.bonusType == BonusValue::BonusType::CASH)
+                    commishCost += bonus.value;
+            }
+        }
+    }
+
+    const bool rivalShow = IsRivalShow(*this);
+    const bool stagedBefore = sim::PendingWrites::Any();
+    const int32_t doubling = sim::PendingWrites::ReadInt(kDoublingCounter, 0);
+    sim::PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
+
+    // A venue the catalogue does not hold takes no gate and costs nothing.
+    const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;
+    showAttendance = venue ? venue->GetAttendanceResults(totalDraw, Duplicate) : Attendance{};
+
+    const float mult = GetMultRating();
+    const int64_t income = int64_t{sponsorCost} + showAttendance.cashEarnedGross + commishCost;
+    const auto scaled = static_cast<int64_t>(static_cast<double>(static_cast<float>(income) * mult));
+    int64_t earnings = int64_t{merchEarnings} + (isP4V ? 2 : 1) * scaled - matchesCost - showAttendance.venueCost;
+    if (earnings >= 1 && doubling > 0)
+        earnings *= 2;
+
+    showEarnings = Clamp(earnings);
+    ticketCost = showAttendance.cashEarnedGross;
+    venueCost = showAttendance.venueCost;
+    showFinished = true;
+
+    // A rival's show is saved by nobody: its counter write goes to the store now, unless the player's
+    // show is waiting for its after-show save, which then carries it.
+    if (rivalShow && !stagedBefore)
+        sim::PendingWrites::CommitToCurrent();
+}
+
+}  // namespace model

@@ -1,0 +1,126 @@
+// The ratings of mic spots (mic) and skits (pop).
+
+#include <algorithm>
+#include <vector>
+
+#include "model/cards/FlavorBaseCard.h"
+#include "model/cards/MicSpotBaseCard.h"
+#include "model/cards/SkitBaseCard.h"
+#include "model/cards/WrestlerBaseCard.h"
+#include "model/core/Random.h"
+#include "model/sim/Performance.h"
+#include "model/sim/SimContext.h"
+
+namespace model {
+
+namespace {
+
+using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+
+constexpr int32_t kTalkDivisor = 3;
+
+int FocusSum(const Team& team, const FlavorBaseCard& flavor, int perWrestler) {
+    int sum = 0;
+    for (const auto& w : team) {
+        if (w && sim::FocusSet(flavor.id, w->id))
+            sum += perWrestler;
+    }
+    return sum;
+}
+
+}  // namespace
+
+int MicSpotBaseCard::BonusManager(const Team& team, const FlavorBaseCard& flavor) const {
+    return FocusSum(team, flavor, flavor.wrestlerBonuses.Mic);
+}
+
+int SkitBaseCard::BonusManager(const Team& team, const FlavorBaseCard& flavor) const {
+    return FocusSum(team, flavor, flavor.wrestlerBonuses.Pop);
+}
+
+bool MicSpotBaseCard::GetPassCheck() const {
+    if (passCheck == "EASY")
+        return true;
+    if (passCheck == "MEDIUM")
+        return Random::Value() <= 0.75f;
+    if (passCheck == "HARD")
+        return Random::Value() <= 0.5f;
+    return false;
+}
+
+int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<FlavorBaseCard>& flavorCard,
+                                 std::vector<int32_t>& wrestlerRatings,
+                                 std::vector<Segment::ResultBonus>& bonusLines) {
+    using BT = Segment::BonusType;
+    bonusLines.clear();
+    wrestlerRatings.assign(wrestlers.size(), 0);
+    int sum = 0;
+    bool styled = false;
+    for (size_t i = 0; i < wrestlers.size(); ++i) {
+        const auto& w = wrestlers[i];
+        if (!w)
+            continue;
+        auto p = sim::PerformanceRoll(w->CurrentMic(), w->MaxMic(), kTalkDivisor);
+        if (w->wrestlerType == bonuses.TypeBonusA || w->wrestlerType == bonuses.TypeBonusB) {
+            styled = true;
+            p.rating += 1;
+            p.growth += 1;
+            bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
+        }
+        if (flavorCard) {
+            const int x = flavorCard->bonuses.Mic + BonusManager(wrestlers, *flavorCard);
+            p.rating += x;
+            p.growth += x;
+            if (x > 0)
+                bonusLines.push_back({BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
+        }
+        w->IncreaseMicRating(p.growth);
+        wrestlerRatings[i] = p.rating;
+        sum += p.rating;
+    }
+    float average = wrestlers.empty() ? 0.0f : static_cast<float>(sum) / static_cast<float>(wrestlers.size());
+    const bool passed = GetPassCheck();
+    lastCheckPassed = styled || passed;
+    if (!lastCheckPassed)
+        average = std::max(0.0f, average - 4.0f);
+    return sim::VarianceBand(average);
+}
+
+int SkitBaseCard::RateSkit(const Team& wrestlers, const std::shared_ptr<FlavorBaseCard>& flavorCard,
+                           std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonusLines) {
+    using BT = Segment::BonusType;
+    bonusLines.clear();
+    wrestlerRatings.assign(wrestlers.size(), 0);
+    int sum = 0;
+    bool styled = false;
+    for (size_t i = 0; i < wrestlers.size(); ++i) {
+        const auto& w = wrestlers[i];
+        if (!w)
+            continue;
+        auto p = sim::PerformanceRoll(w->CurrentPop(), w->MaxPop(), kTalkDivisor);
+        if (wrestlerType.find(w->wrestlerType) != std::string::npos) {
+            styled = true;
+            p.rating += 1;
+            p.growth += 1;
+            bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
+        }
+        if (flavorCard) {
+            const int x = flavorCard->bonuses.Pop + BonusManager(wrestlers, *flavorCard);
+            p.rating += x;
+            p.growth += x;
+            if (x > 0)
+                bonusLines.push_back({BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
+        }
+        w->IncreasePopRating(p.growth);
+        wrestlerRatings[i] = p.rating;
+        sum += p.rating;
+    }
+    float average = wrestlers.empty() ? 0.0f : static_cast<float>(sum) / static_cast<float>(wrestlers.size());
+    const float v = Random::Value();
+    lastCheckPassed = styled || v <= 0.5f;
+    if (!lastCheckPassed)
+        average = std::max(0.0f, average - 10.0f);
+    return sim::VarianceBand(average);
+}
+
+}  // namespace model
