@@ -48,6 +48,12 @@ bool BundleBuilder::Build(const Options& options, std::vector<std::string>& prob
     problems.insert(problems.end(), scan.problems.begin(), scan.problems.end());
     if (!scan.problems.empty())
         return false;
+    if (options.gameReader) {
+        const std::vector<std::string> refused = options.gameReader(scan.files);
+        problems.insert(problems.end(), refused.begin(), refused.end());
+        if (!refused.empty())
+            return false;
+    }
 
     model::BundleWriter data;
     for (const auto& [name, text] : scan.files)

@@ -3,8 +3,15 @@
 
 #include "data/tools/BundleBuilder.h"
 
+#ifdef RINGSIDE_WITH_GAME_READER
+#include "model/catalogue/CatalogueError.h"
+#include "model/catalogue/DataLoader.h"
+#endif
+
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
 int main(int argc, char** argv) {
     datatools::BundleBuilder::Options options;
@@ -24,6 +31,20 @@ int main(int argc, char** argv) {
             "usage: ringside-bundle --catalogue <folder> --art <folder> --sound <folder> --out <folder>\n");
         return 2;
     }
+#ifdef RINGSIDE_WITH_GAME_READER
+    // The game's own reader must accept the catalogue as well.
+    options.gameReader = [](const std::vector<std::pair<std::string, std::string>>& files) {
+        std::map<std::string, std::string> byName(files.begin(), files.end());
+        std::vector<std::string> refused;
+        try {
+            model::DataLoader loader;
+            loader.LoadCatalogue(byName);
+        } catch (const std::exception& e) {
+            refused.push_back(std::string("the game's catalogue reader refuses it: ") + e.what());
+        }
+        return refused;
+    };
+#endif
     std::vector<std::string> problems;
     if (!datatools::BundleBuilder::Build(options, problems)) {
         for (const std::string& p : problems)

@@ -157,6 +157,18 @@ std::vector<std::string> Bundle::NamesUnder(std::string_view prefix) const {
     return names;
 }
 
+std::map<std::string, std::string> Bundle::XmlFiles() const {
+    std::map<std::string, std::string> files;
+    const char* base = reinterpret_cast<const char*>(bytes_->data()) + payloadStart_;
+    for (const Entry& e : entries_) {
+        const bool topLevel = e.name.find('/') == std::string::npos;
+        if (topLevel && e.name.size() > 4 && e.name.compare(e.name.size() - 4, 4, ".xml") == 0) {
+            files.emplace(e.name, std::string(base + e.offset, e.size));
+        }
+    }
+    return files;
+}
+
 std::string Bundle::DigestHex() const {
     Md5::Digest digest{};
     std::copy(bytes_->end() - kDigestSize, bytes_->end(), digest.begin());

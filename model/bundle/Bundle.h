@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ class Bundle {
 
     // Names of the entries under a folder prefix such as "cards/", in table order.
     std::vector<std::string> NamesUnder(std::string_view prefix) const;
+
+    // The catalogue texts: every top-level entry whose name ends in ".xml", by name (the form
+    // DataLoader::LoadCatalogue takes; it reads them in its own fixed order).
+    std::map<std::string, std::string> XmlFiles() const;
 
     // MD5 of the content, as 32 lower-case hex digits (the bundle's own digest).
     std::string DigestHex() const;

@@ -43,6 +43,9 @@ TEST(Bundle, RoundTripKeepsOrderAndContent) {
     EXPECT_FALSE(bundle->Find("achievements.xml"));
     EXPECT_EQ(bundle->NamesUnder("cards/"), std::vector<std::string>{"cards/34.png"});
     EXPECT_EQ(bundle->DigestHex().size(), 32u);
+    const auto xml = bundle->XmlFiles();
+    ASSERT_EQ(xml.size(), 1u);
+    EXPECT_EQ(xml.begin()->first, "wrestlers.xml");
 }
 
 TEST(Bundle, EmptyBundleIsValid) {

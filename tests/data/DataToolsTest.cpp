@@ -273,6 +273,27 @@ TEST_F(DataTools, BuilderRefusesAFaultyCatalogueAndWritesNothing) {
     EXPECT_FALSE(fs::exists(o.out));
 }
 
+TEST_F(DataTools, BuilderStopsWhenTheGameReaderRefuses) {
+    datatools::BundleBuilder::Options o;
+    o.catalogue = Catalogue("valid");
+    o.art = TempFolder("reader-art");
+    o.sound = TempFolder("reader-sound");
+    o.out = TempFolder("reader-out") + "/bundles";
+    std::vector<std::string> seen;
+    o.gameReader = [&](const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& f : files)
+            seen.push_back(f.first);
+        return std::vector<std::string>{"reader says no"};
+    };
+    std::vector<std::string> problems;
+    EXPECT_FALSE(datatools::BundleBuilder::Build(o, problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.front(), "reader says no");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "teams.xml");
+    EXPECT_FALSE(fs::exists(o.out));
+}
+
 }  // namespace
 
 #endif
