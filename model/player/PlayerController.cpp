@@ -781,7 +781,8 @@ void PlayerController::UpdateInjured() {
     for (const auto& wrestler : GetWrestlers()) {
         if (!wrestler->injured)
             continue;
-        wrestler->injureDuration -= 1;
+        // A stored injury without shows left ends here rather than counting below zero.
+        wrestler->injureDuration = std::max(0, wrestler->injureDuration - 1);
         wrestler->injured = wrestler->injureDuration > 0;
     }
 }

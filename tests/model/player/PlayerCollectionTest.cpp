@@ -159,6 +159,10 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     EXPECT_EQ(a->injureDuration, 0);
     player->UpdateInjured();
     EXPECT_EQ(a->injureDuration, 0);  // not injured: untouched
+    a->injured = true;  // injured with no shows left (an old save)
+    player->UpdateInjured();
+    EXPECT_FALSE(a->injured);
+    EXPECT_EQ(a->injureDuration, 0);
 
     script->Ints({2, 2});
     player->SetSkitInjured(kGimmickCharacter, 4);
