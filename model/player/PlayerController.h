@@ -128,7 +128,7 @@ class PlayerController {
     // ---- Calendar position (need Init) ----
     const model::Calendar& Calendar() const { return calendar; }
     model::Calendar& Calendar() { return calendar; }
-    // The calendar year of the current year; the start year when the position is outside the calendar.
+    // The calendar year of the current year; start year + year index while outside the calendar.
     virtual int32_t YearCurrent() const;
     // "Year " and the 1-based year index.
     std::string YearString() const;
