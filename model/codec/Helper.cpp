@@ -121,11 +121,11 @@ std::optional<std::string> Helper::Decrypt(const std::string& text) {
     for (size_t i = data->size() - pad; i < data->size(); ++i)
         if ((*data)[i] != pad)
             return std::nullopt;
-    data->resize(data->size() - pad);
+    const size_t plainSize = data->size() - pad;
     std::string out;
-    out.reserve(data->size());
-    for (uint8_t b : *data)
-        out += b > 127 ? '?' : static_cast<char>(b);
+    out.reserve(plainSize);
+    for (size_t i = 0; i < plainSize; ++i)
+        out += (*data)[i] > 127 ? '?' : static_cast<char>((*data)[i]);
     while (!out.empty() && out.back() == '\0')
         out.pop_back();
     return out;

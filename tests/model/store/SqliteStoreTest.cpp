@@ -72,19 +72,14 @@ TEST(SqliteStore, ValuesReadBackByTheirOwnTypeOnly) {
     EXPECT_EQ(s->GetBytes("y"), (std::vector<uint8_t>{0, 255, 7}));
     EXPECT_EQ(s->GetBytes("empty", {9}), std::vector<uint8_t>{});
     // Another type counts as missing.
-    for (const char* key : {"i", "f", "t", "b", "y"}) {
+    for (std::string key : {"i", "f", "t", "b", "y"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(s->HasKey(key));
-        if (std::string(key) != "i")
-            EXPECT_EQ(s->GetInt(key, 42), 42);
-        if (std::string(key) != "f")
-            EXPECT_EQ(s->GetFloat(key, 4.5f), 4.5f);
-        if (std::string(key) != "t")
-            EXPECT_EQ(s->GetString(key, "d"), "d");
-        if (std::string(key) != "b")
-            EXPECT_TRUE(s->GetBool(key, true));
-        if (std::string(key) != "y")
-            EXPECT_EQ(s->GetBytes(key, {3}), std::vector<uint8_t>{3});
+        EXPECT_EQ(s->GetInt(key, 42), key == "i" ? -7 : 42);
+        EXPECT_EQ(s->GetFloat(key, 4.5f), key == "f" ? 0.25f : 4.5f);
+        EXPECT_EQ(s->GetString(key, "d") == "d", key != "t");
+        EXPECT_EQ(s->GetBool(key, false), key == "b");
+        EXPECT_EQ(s->GetBytes(key, {3}).size(), key == "y" ? 3u : 1u);
     }
     // Overwriting changes the type.
     ASSERT_TRUE(s->SetString("i", "now text"));
