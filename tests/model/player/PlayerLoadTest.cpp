@@ -258,6 +258,24 @@ TEST_F(PlayerLoad, UnreadableValuesAreBackedUpBeforeTheDefaultReplacesThem) {
               std::string("garbage:") + keys::kCards);
 }
 
+TEST_F(PlayerLoad, AStoredCalendarKeepsItsProgrammesAndADamagedOneIsRebuilt) {
+    Calendar calendar(1980);
+    calendar.years[0].months[1].weeks[2]->showTypeID = 4;
+    store->SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
+    player->Init();
+    EXPECT_EQ(player->GetCurrentMonth(), &player->Calendar().years[0].months[0]);
+    EXPECT_EQ(player->Calendar().years[0].months[1].weeks[2]->showTypeID, 4);
+
+    // Decodes, but a month lost its weeks: the getters would read past it.
+    calendar.years[3].months[5].weeks.pop_back();
+    const std::string damaged = player_codec::EncodeCalendar(calendar);
+    store->SetString(keys::kCalendar, damaged);
+    PlayerController& again = Restart();
+    EXPECT_TRUE(again.Calendar().IsWellFormed());
+    EXPECT_EQ(again.Calendar().years[0].months[1].weeks[2]->showTypeID, -1);
+    EXPECT_EQ(store->GetString(std::string(keys::kCalendar) + keys::kUnreadableSuffix, ""), damaged);
+}
+
 TEST_F(PlayerLoad, AValueOfTheWrongTypeReadsAsMissing) {
     store->SetInt(keys::kCards, 5);
     store->SetString(keys::kYear, "seven");
