@@ -35,9 +35,9 @@ class Row : public ListCell {
 
 class Rows : public ListViewDelegate {
   public:
-    int NumberOfCells(ListView&) override { return 1000; }
-    float CellSize(ListView&, int) override { return 132; }
-    ListCell* CellView(ListView& list, int i) override {
+    int GetNumberOfCells(ListView&) override { return 1000; }
+    float GetCellViewSize(ListView&, int) override { return 132; }
+    ListCell* GetCellView(ListView& list, int i, int) override {
         auto* row = list.GetCell<Row>("row");
         row->label->SetText("<color=#00ba46>$" + std::to_string(i * 250) + "</color> <b>Wrestler " +
                             std::to_string(i) +

@@ -76,12 +76,12 @@ void ListView::ReloadData(float factor) {
         content->anchorMax = {1, 0};
     }
     content->pivot = {0, 0};
-    int n = delegate ? std::max(0, delegate->NumberOfCells(*this)) : 0;
+    int n = delegate ? std::max(0, delegate->GetNumberOfCells(*this)) : 0;
     sizes.assign(n, 0);
     starts.assign(n, 0);
     float pos = paddingStart;
     for (int i = 0; i < n; ++i) {
-        sizes[i] = std::max(0.f, delegate->CellSize(*this, i));
+        sizes[i] = std::max(0.f, delegate->GetCellViewSize(*this, i));
         starts[i] = pos;
         pos += sizes[i] + (i + 1 < n ? spacing : 0);
     }
@@ -164,15 +164,20 @@ void ListView::StopTween() {
     snapInProgress = false;
 }
 
-void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, float tweenTime,
-                               Ease ease, std::function<void()> done) {
+void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
+                               float tweenTime, Ease ease, std::function<void()> done) {
     if (sizes.empty()) {
         if (done)
             done();
         return;
     }
     dataIndex = std::clamp(dataIndex, 0, static_cast<int>(sizes.size()) - 1);
-    float target = starts[dataIndex] + cellOffset * sizes[dataIndex] - scrollerOffset * ViewLength();
+    float cellStart = starts[dataIndex], cellSize = sizes[dataIndex];
+    if (useSpacing) {
+        cellStart -= spacing / 2;
+        cellSize += spacing;
+    }
+    float target = cellStart + cellOffset * cellSize - scrollerOffset * ViewLength();
     float maxPos = std::max(0.f, contentLength - ViewLength());
     target = std::clamp(target, 0.f, maxPos);
     StopTween();
@@ -241,7 +246,7 @@ void ListView::Refresh(bool force) {
     for (int i = a; i <= b; ++i) {
         if (!force && i >= first && i <= last && first >= 0)
             continue;
-        ListCell* cell = delegate->CellView(*this, i);
+        ListCell* cell = delegate->GetCellView(*this, i, cellsAsked++);
         if (!cell)
             continue;
         cell->dataIndex = i;
@@ -272,17 +277,17 @@ void ListView::OnBeginDrag(const PointerEvent& e) {
     ScrollView::OnBeginDrag(e);
 }
 
-void ListView::Update(float dt) {
-    ScrollView::Update(dt);
-    if (!snapping || !snapArmed || IsDragging() || snapInProgress || sizes.empty())
-        return;
-    if (std::fabs(LinearVelocity()) > snapVelocityThreshold)
+int ListView::DataIndexAtViewOffset(float fraction) const {
+    return DataIndexAtPosition(ScrollPosition() + fraction * ViewLength());
+}
+
+void ListView::Snap() {
+    if (sizes.empty())
         return;
     snapArmed = false;
-    float watch = ScrollPosition() + snapWatchOffset * ViewLength();
-    int index = DataIndexAtPosition(watch);
+    int index = DataIndexAtViewOffset(snapWatchOffset);
     std::weak_ptr<Widget> self = weak_from_this();
-    JumpToDataIndex(index, snapJumpToOffset, snapCellCenterOffset, snapTweenTime, snapEase,
+    JumpToDataIndex(index, snapJumpToOffset, snapCellCenterOffset, false, snapTweenTime, snapEase,
                     [this, self, index] {
                         if (self.expired())
                             return;
@@ -291,6 +296,15 @@ void ListView::Update(float dt) {
                             onSnapped(*this, index);
                     });
     snapInProgress = jump != nullptr;
+}
+
+void ListView::Update(float dt) {
+    ScrollView::Update(dt);
+    if (!snapping || !snapArmed || IsDragging() || snapInProgress || sizes.empty())
+        return;
+    if (std::fabs(LinearVelocity()) > snapVelocityThreshold)
+        return;
+    Snap();
 }
 
 }  // namespace engine

@@ -31,10 +31,11 @@ class ListCell : public Widget {
 class ListViewDelegate {
   public:
     virtual ~ListViewDelegate() = default;
-    virtual int NumberOfCells(ListView& list) = 0;
-    virtual float CellSize(ListView& list, int dataIndex) = 0;
+    virtual int GetNumberOfCells(ListView& list) = 0;
+    virtual float GetCellViewSize(ListView& list, int dataIndex) = 0;
     // Fill a cell taken with list.GetCell for this entry.
-    virtual ListCell* CellView(ListView& list, int dataIndex) = 0;
+    // cellIndex counts the cells made for the list so far, in the order the list asked for them.
+    virtual ListCell* GetCellView(ListView& list, int dataIndex, int cellIndex) = 0;
 };
 
 // The recycling list view (vertical unless `horizontal` is set before the first reload).
@@ -62,9 +63,15 @@ class ListView : public ScrollView {
     // Calls RefreshCellView on every live cell.
     void RefreshActiveCells();
     // Scrolls so that the point cellOffset (0..1) of an entry sits at scrollerOffset (0..1) of the view;
-    // 0.5 and 0.5 centre it. With tweenTime > 0 it glides there.
-    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, float tweenTime = 0,
-                         Ease ease = Ease::OutQuad, std::function<void()> done = nullptr);
+    // 0.5 and 0.5 centre it. With useSpacing the cell's share of the spacing on each side counts as part of
+    // it. With tweenTime > 0 it glides there.
+    void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0,
+                         bool useSpacing = false, float tweenTime = 0, Ease ease = Ease::OutQuad,
+                         std::function<void()> done = nullptr);
+    // Snaps now: the entry at snapWatchOffset glides to snapJumpToOffset (see snapping below).
+    void Snap();
+    // The entry at a share of the view (0 = its start, 0.5 = its middle).
+    int DataIndexAtViewOffset(float fraction) const;
     // Scroll position along the list in reference units, and its normalised form.
     float ScrollPosition() const;
     void SetScrollPosition(float position);
@@ -120,6 +127,7 @@ class ListView : public ScrollView {
     std::vector<ListCell*> live;
     int first = -1, last = -1;
     size_t created = 0;
+    int cellsAsked = 0;
     bool snapArmed = false;
     bool snapInProgress = false;
     std::shared_ptr<Tween> jump;

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Routine.h"
 #include "engine/gfx/Painter.h"
@@ -221,9 +222,16 @@ Affine Widget::LocalTransform(Vec2 ps) const {
     if (rotation != 0)
         t = t * Affine::Rotate(rotation);
     Vec2 s = scale * visualScale;
+    if (tiltY != 0)
+        s.x *= std::cos(tiltY * 3.14159265358979f / 180.f);
     if (s.x != 1 || s.y != 1)
         t = t * Affine::Scale(s);
     return t;
+}
+
+float Widget::TiltYAngle() const {
+    float a = std::fmod(tiltY, 360.f);
+    return a < 0 ? a + 360 : a;
 }
 
 Affine Widget::WorldTransform() const {

@@ -91,6 +91,10 @@ class Widget : public std::enable_shared_from_this<Widget> {
     Vec2 sizeDelta{100, 100};
     Vec2 scale{1, 1};
     float rotation = 0;  // degrees, clockwise on screen
+    // Turn about the vertical axis in degrees, drawn as a squeeze of the width by its cosine (carousels).
+    float tiltY = 0;
+    // The turn about the vertical axis as an angle from 0 to 360.
+    float TiltYAngle() const;
 
     // Chainable setters for building.
     Widget& Anchors(Vec2 min, Vec2 max);

@@ -22,9 +22,9 @@ class Row : public ListCell {
 class Rows : public ListViewDelegate {
   public:
     int count = 1000;
-    int NumberOfCells(ListView&) override { return count; }
-    float CellSize(ListView&, int i) override { return i % 10 == 0 ? 200.f : 100.f; }
-    ListCell* CellView(ListView& list, int i) override {
+    int GetNumberOfCells(ListView&) override { return count; }
+    float GetCellViewSize(ListView&, int i) override { return i % 10 == 0 ? 200.f : 100.f; }
+    ListCell* GetCellView(ListView& list, int i, int) override {
         auto* row = list.GetCell<Row>(i % 10 == 0 ? "header" : "row");
         row->label->SetText("<b>Row</b> " + std::to_string(i));
         return row;
@@ -88,13 +88,23 @@ TEST_F(ListFixture, JumpPlacesTheEntryByScrollerAndCellOffsets) {
 
     // A tweened jump glides there.
     bool done = false;
-    list->JumpToDataIndex(20, 0, 0, 0.5f, Ease::Linear, [&] { done = true; });
+    list->JumpToDataIndex(20, 0, 0, false, 0.5f, Ease::Linear, [&] { done = true; });
     d.Advance(0.25f);
     EXPECT_GT(list->ScrollPosition(), Start(20));
     EXPECT_FALSE(done);
     d.Advance(0.3f);
     EXPECT_TRUE(done);
     EXPECT_FLOAT_EQ(list->ScrollPosition(), Start(20));
+
+    // With spacing counted, the cell's extent takes half the gap on each side.
+    list->spacing = 20;
+    list->ReloadData();
+    float start = Start(30) + 30 * 20;
+    list->JumpToDataIndex(30, 0, 0, true);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), start - 10);
+    list->JumpToDataIndex(30, 0.5f, 0.5f, false);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), start + 200 / 2 - 500);  // entry 30 is a header
+    list->spacing = 0;
 
     // Reload keeps the delegate's new count and a normalised position.
     rows.count = 30;
@@ -123,9 +133,17 @@ TEST_F(ListFixture, SnapsTheWatchedEntryOnceItSlowsDown) {
     d.Advance(3);
     ASSERT_GE(snapped, 0);
     // The snapped entry's centre is the view's centre.
-    float centre = Start(snapped) + rows.CellSize(*list, snapped) / 2;
+    float centre = Start(snapped) + rows.GetCellViewSize(*list, snapped) / 2;
     EXPECT_NEAR(list->ScrollPosition() + 500, centre, 0.5f);
     EXPECT_GT(list->ScrollPosition(), 3000);
+
+    // Snap can also be asked for at once.
+    list->snapping = false;
+    snapped = -1;
+    list->SetScrollPosition(10000);
+    list->Snap();
+    d.Advance(0.2f);
+    EXPECT_EQ(snapped, list->DataIndexAtViewOffset(0.5f));
 }
 
 TEST(CircularList, ReportsTheCentreEntryAndItsLabelAndLoops) {

@@ -119,6 +119,14 @@ TEST(Widget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
     EXPECT_EQ(d.Find("Panel/Fill"), fill);
     EXPECT_EQ(d.Find("Missing"), nullptr);
 
+    // A quarter turn about the vertical axis squeezes the width to nothing; angles read 0 to 360.
+    panel->scale = {1, 1};
+    corner->tiltY = 60;
+    EXPECT_NEAR(corner->CanvasBounds().w, 50, 0.01f);
+    corner->tiltY = -30;
+    EXPECT_FLOAT_EQ(corner->TiltYAngle(), 330);
+    corner->tiltY = 0;
+
     corner->SetAsFirstSibling();
     EXPECT_EQ(panel->Child(0), corner);
     EXPECT_EQ(fill->SiblingIndex(), 1);
