@@ -39,7 +39,8 @@ std::vector<std::uint8_t> BundleWriter::Finish() const {
     }
     std::vector<std::uint8_t> out;
     out.reserve(Bundle::kHeaderSize + table + payload + Bundle::kDigestSize);
-    out.insert(out.end(), std::begin(Bundle::kMagic), std::end(Bundle::kMagic));
+    for (char m : Bundle::kMagic)
+        out.push_back(static_cast<std::uint8_t>(m));
     PutLE(out, Bundle::kFormatVersion, 4);
     PutLE(out, entries_.size(), 4);
     PutLE(out, payload, 8);
