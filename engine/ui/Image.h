@@ -26,6 +26,12 @@ class Image : public Graphic {
     bool preserveAspect = false;
     // Scales the slice borders of sliced sprites.
     float borderScale = 1;
+    // Shift of a simple sprite's picture in fractions of its size; the picture wraps round (scrolling
+    // textures).
+    Vec2 uvOffset{0, 0};
+    // A band of light across the image: none, gliding over it (foil), or standing still.
+    enum class Sheen { None, Moving, Still };
+    Sheen sheen = Sheen::None;
 
     Image& SetSprite(std::shared_ptr<Sprite> s) {
         sprite = std::move(s);
@@ -37,6 +43,11 @@ class Image : public Graphic {
 
   protected:
     void Draw(Painter& painter, const Affine& world, float alpha) override;
+
+  private:
+    void DrawBody(Painter& painter, const Affine& world, float alpha);
+    void DrawWrapped(Painter& painter, const Affine& world, Rect r, Color c);
+    void DrawSheen(Painter& painter, const Affine& world, Rect r, float alpha);
 };
 
 // A rounded panel drawn from generated shapes: soft shadow, lighter inner edge and body.

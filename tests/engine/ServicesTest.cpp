@@ -213,3 +213,42 @@ TEST(App, CanvasScalesUniformlyIntoAResizedWindowWithLetterbox) {
     std::string path = std::string(RINGSIDE_BINARY_DIR) + "/engine_letterbox.png";
     ASSERT_TRUE(d.Screenshot(path));
 }
+
+TEST(Sprites, ScrolledPicturesWrapAndTheSheenLightsUp) {
+    TestDriver d;
+    // Left half red, right half blue.
+    std::vector<unsigned char> px(4 * 2 * 4);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            unsigned char* p = &px[(y * 4 + x) * 4];
+            p[0] = x < 2 ? 255 : 0;
+            p[2] = x < 2 ? 0 : 255;
+            p[3] = 255;
+        }
+    }
+    auto halves = std::make_shared<Sprite>("halves", Texture::FromPixels(4, 2, px), Rect{0, 0, 4, 2});
+    auto* scrolled = d.Root()->Add<Image>("scrolled");
+    scrolled->Place({0, 0}, {0, 0}, {400, 200});
+    scrolled->sprite = halves;
+    scrolled->uvOffset = {0.5f, 3.0f};  // whole turns vertically change nothing
+    auto* plain = d.Root()->Add<Image>("plain");
+    plain->Place({0, 0}, {0, 400}, {400, 400});
+    plain->color = Color(0.2f, 0.2f, 0.2f);
+    auto* shiny = d.Root()->Add<Image>("shiny");
+    shiny->Place({0, 0}, {500, 400}, {400, 400});
+    shiny->color = Color(0.2f, 0.2f, 0.2f);
+    shiny->sheen = Image::Sheen::Still;
+    std::string path = std::string(RINGSIDE_BINARY_DIR) + "/engine_wrap.png";
+    ASSERT_TRUE(d.Screenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    auto shot =
+        Texture::FromImageBytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    ASSERT_NE(shot, nullptr);
+    auto left = shot->PixelAt(40, 50), right = shot->PixelAt(160, 50);
+    EXPECT_GT(left[2], 200);  // the blue half now comes first
+    EXPECT_LT(left[0], 50);
+    EXPECT_GT(right[0], 200);
+    auto dull = shot->PixelAt(100, 300), lit = shot->PixelAt(350, 300);
+    EXPECT_NEAR(dull[0], 51, 3);
+    EXPECT_GT(lit[0], dull[0] + 30);
+}
