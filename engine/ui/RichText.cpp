@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -46,6 +47,11 @@ bool NamedColor(const std::string& name, Color& out) {
         }
     }
     return false;
+}
+
+// Texts from outside (server messages) must not ask for glyphs of any size at all.
+float ClampSize(float size) {
+    return std::isfinite(size) ? std::clamp(size, 1.f, kMaxTextSize) : kMaxTextSize;
 }
 
 bool ParseNumber(const std::string& s, float& out) {
@@ -164,13 +170,13 @@ std::vector<TextRun> RichText::Parse(const std::string& text, float baseSize, bo
             std::string v = value;
             if (!v.empty() && v.back() == '%' && ParseNumber(v.substr(0, v.size() - 1), n)) {
                 flush();
-                sizes.push_back(cur * n / 100.f);
+                sizes.push_back(ClampSize(cur * n / 100.f));
             } else if (!v.empty() && (v[0] == '+' || v[0] == '-') && ParseNumber(v, n)) {
                 flush();
-                sizes.push_back(std::max(1.f, cur + n));
+                sizes.push_back(ClampSize(cur + n));
             } else if (ParseNumber(v, n) && n > 0) {
                 flush();
-                sizes.push_back(n);
+                sizes.push_back(ClampSize(n));
             } else {
                 handled = false;
             }

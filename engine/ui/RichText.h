@@ -23,6 +23,9 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
+// Largest size a <size> tag may set, in reference units.
+constexpr float kMaxTextSize = 400;
+
 // The rich-text parser.
 class RichText {
   public:

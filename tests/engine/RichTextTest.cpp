@@ -53,6 +53,12 @@ TEST(RichText, MalformedTagsStayTextAndStrayClosersAreDropped) {
     EXPECT_EQ(nested[0].size, 60);
     EXPECT_EQ(nested[1].size, 50);
     EXPECT_EQ(nested[2].size, 40);
+    // Sizes from outside are kept within bounds.
+    auto huge = RichText::Parse("<size=100000>a</size><size=-500>b</size><size=1e40>c", 40);
+    ASSERT_EQ(huge.size(), 3u);
+    EXPECT_EQ(huge[0].size, kMaxTextSize);
+    EXPECT_EQ(huge[1].size, 1);
+    EXPECT_EQ(huge[2].size, kMaxTextSize);
     auto plain = RichText::Parse("<b>raw</b>", 40, false);
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0].text, "<b>raw</b>");
