@@ -313,19 +313,27 @@ void ArtPainter::Subject(Canvas& c, const CardInfo& card, const Variation& v, fl
             c.Fill(bolt, Rgb::Hex(0xFFE27A), 1, 0, 0, int(W), int(H));
         }
     } else if (card.kind == "Manager" || card.kind == "Commissioner") {
+        static const std::uint32_t suits[] = {0x1A2238, 0x26262C, 0x3A1420, 0x14301E, 0x0C0C10, 0x3A2C1C};
+        const Rgb suit = Rgb::Hex(suits[v.Pick(41, 6)]);
         Figure f("Loner", v.Unit(40) < 0.2f, cx, cy, fh, v.Unit(3) < 0.5f, v);
-        PaintFigure(c, f, rim, gear, Rgb::Hex(0x101010), true);
+        PaintFigure(c, f, rim, suit.Scale(1.3f), Rgb::Hex(0x101010), true);
         // Jacket and tie over the torso, and a cane.
         Vec neck{f.head.x, f.head.y + f.headRadius * 1.6f};
+        // A dark suit: broad shoulders narrowing to the waist, a shirt V and a tie in the kind colour.
+        const float sw = fh * 0.15f, ww = fh * 0.1f, waist = cy + fh * 0.06f;
         Sdf jacket =
-            Canvas::Polygon({Vec{neck.x - fh * 0.14f, neck.y}, Vec{neck.x + fh * 0.14f, neck.y},
-                             Vec{cx + fh * 0.1f, cy + fh * 0.05f}, Vec{cx - fh * 0.1f, cy + fh * 0.05f}});
-        Rgb suit = Rgb::Hex(kGear[v.Pick(41, 9)]).Scale(0.55f);
-        c.Fill(jacket, suit, 1, 0, 0, int(W), int(H));
-        c.Fill(Canvas::Polygon({Vec{neck.x - 5, neck.y}, Vec{neck.x + 5, neck.y},
-                                Vec{neck.x + 3, neck.y + fh * 0.2f}, Vec{neck.x, neck.y + fh * 0.24f},
-                                Vec{neck.x - 3, neck.y + fh * 0.2f}}),
-               kind, 1, 0, 0, int(W), int(H));
+            Canvas::Union({Canvas::Polygon({Vec{neck.x - sw, neck.y + 2}, Vec{neck.x + sw, neck.y + 2},
+                                            Vec{cx + ww, waist}, Vec{cx - ww, waist}}),
+                           Canvas::Circle(Vec{neck.x - sw * 0.92f, neck.y + sw * 0.28f}, sw * 0.3f),
+                           Canvas::Circle(Vec{neck.x + sw * 0.92f, neck.y + sw * 0.28f}, sw * 0.3f)});
+        c.Fill(jacket, suit.Mix(rim, 0.12f), 1, 0, 0, int(W), int(H));
+        c.Fill(Canvas::Polygon({Vec{neck.x - sw * 0.35f, neck.y + 2}, Vec{neck.x + sw * 0.35f, neck.y + 2},
+                                Vec{neck.x, neck.y + fh * 0.16f}}),
+               Rgb::Hex(0xE8EAF0), 1, 0, 0, int(W), int(H));
+        c.Fill(Canvas::Polygon({Vec{neck.x - 4, neck.y + 3}, Vec{neck.x + 4, neck.y + 3},
+                                Vec{neck.x + 3, neck.y + fh * 0.12f}, Vec{neck.x, neck.y + fh * 0.15f},
+                                Vec{neck.x - 3, neck.y + fh * 0.12f}}),
+               kind.Mix(Rgb::Hex(0xD42A2A), 0.6f), 1, 0, 0, int(W), int(H));
         Vec cane{cx + fh * 0.3f, cy - fh * 0.05f};
         c.Fill(Canvas::Capsule(cane, Vec{cane.x + 6, cy + fh * 0.45f}, 3), Rgb::Hex(0xE8C547), 1, 0, 0,
                int(W), int(H));

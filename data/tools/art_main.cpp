@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--catalogue") == 0)
             catalogue = argv[i + 1];
+        else if (std::strcmp(argv[i], "--tables") == 0)
+            tables = argv[i + 1];
         else if (std::strcmp(argv[i], "--out") == 0)
             out = argv[i + 1];
         else if (std::strcmp(argv[i], "--fonts") == 0)
