@@ -27,6 +27,7 @@ Vec2 ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(Vec2 o) {
+    SyncFromContent();
     Vec2 m = MaxOffset();
     if (movement != Movement::Unrestricted && !dragging) {
         o.x = std::clamp(o.x, 0.f, m.x);
@@ -78,7 +79,13 @@ bool ScrollView::AcceptsDrag(Vec2 d) const {
     return horizontal || vertical;
 }
 
+void ScrollView::SyncFromContent() {
+    if (content)
+        offset = {-content->anchoredPosition.x, -content->anchoredPosition.y};
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
+    SyncFromContent();
     dragging = true;
     velocity = {0, 0};
     dragStartOffset = offset;
@@ -146,6 +153,13 @@ void ScrollView::OnDisable() {
 void ScrollView::Update(float) {
     if (dragging)
         return;
+    Vec2 before = offset;
+    SyncFromContent();
+    if (!(before == offset)) {
+        OnScrolled();
+        if (onValueChanged)
+            onValueChanged(offset);
+    }
     float dt = Time::UnscaledDeltaTime();
     if (dt <= 0)
         return;

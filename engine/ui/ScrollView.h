@@ -24,8 +24,11 @@ class ScrollView : public Widget {
     // Seconds an elastic overshoot takes to settle.
     float elasticity = 0.1f;
 
-    // Content offset in reference units (0, 0: top-left shown).
-    Vec2 Offset() const { return offset; }
+    // Content offset in reference units (0, 0: top-left shown). Writing the content's anchored position
+    // directly moves the view too.
+    Vec2 Offset() const {
+        return content ? Vec2{-content->anchoredPosition.x, -content->anchoredPosition.y} : offset;
+    }
     void SetOffset(Vec2 o);
     // Largest offset on each axis.
     Vec2 MaxOffset() const;
@@ -59,6 +62,8 @@ class ScrollView : public Widget {
     // Called whenever the offset changed.
     virtual void OnScrolled() {}
     void ApplyOffset();
+    // Takes up a position written straight into the content.
+    void SyncFromContent();
 
   private:
     float Axis(Vec2 v, int axis) const { return axis == 0 ? v.x : v.y; }

@@ -102,6 +102,15 @@ TEST(Input, DragInsideAScrollViewScrollsAndCancelsTheButton) {
     d.Step(600);
     EXPECT_EQ(view->Velocity().y, 0);
 
+    // A position written straight into the content is where the view stands.
+    view->StopMovement();
+    view->content->anchoredPosition = {0, -1200};
+    d.Step();
+    EXPECT_FLOAT_EQ(view->Offset().y, 1200);
+    d.Drag(view->CanvasCenter(), view->CanvasCenter() - Vec2{0, 100}, 5);
+    EXPECT_GE(view->Offset().y, 1300);
+    EXPECT_LT(view->Offset().y, 1400);
+
     // Dragging past the top springs back.
     view->SetOffset({0, 0});
     d.Drag(view->CanvasCenter(), view->CanvasCenter() + Vec2{0, 300}, 5);
