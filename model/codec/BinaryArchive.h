@@ -300,7 +300,7 @@ bool ReadValue(Reader& r, T& value) {
         if (!r.Count(count, MinBytes<typename T::value_type>()))
             return false;
         value.clear();
-        value.reserve(count);
+        value.reserve(std::min<uint32_t>(count, 4096));  // grows with what actually decodes
         for (uint32_t i = 0; i < count; ++i) {
             typename T::value_type item{};
             if (!ReadValue(r, item))

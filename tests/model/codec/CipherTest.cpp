@@ -4,6 +4,7 @@
 
 #include "model/codec/Base64.h"
 #include "model/codec/Helper.h"
+#include "model/codec/Rijndael.h"
 #include "model/core/Settings.h"
 
 namespace {
@@ -120,6 +121,55 @@ TEST(Base64, RoundTripsAndRejectsNonCanonical) {
     EXPECT_EQ(model::base64::Encode(std::vector<uint8_t>{'f', 'o', 'o', 'b'}), "Zm9vYg==");
     for (const char* bad : {"Zm9vYg=", "Zm9v Yg==", "Zm=vYg==", "Zm9vYh==", "====", "Zg=A"})
         EXPECT_FALSE(model::base64::Decode(bad).has_value()) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+// One CBC block made by hand under a known key and IV, to put any bytes where the padding goes.
+std::string OneBlock(const std::vector<uint8_t>& plain, const std::vector<uint8_t>& key,
+                     const std::vector<uint8_t>& iv) {
+    std::vector<uint8_t> block = plain;
+    for (size_t i = 0; i < 32; ++i)
+        block[i] ^= iv[i];
+    model::Rijndael(key, 32).EncryptBlock(block.data());
+    return model::base64::Encode(block);
+}
+
+TEST_F(Cipher, BadPaddingAnswersNothingAndGoodPaddingIsStripped) {
+    std::vector<uint8_t> key(32), iv(32);
+    for (size_t i = 0; i < 32; ++i) {
+        key[i] = static_cast<uint8_t>(i + 1);
+        iv[i] = static_cast<uint8_t>(200 - i);
+    }
+    ASSERT_TRUE(Helper::SetKeyIV(model::base64::Encode(key), model::base64::Encode(iv)));
+    std::vector<uint8_t> plain(32, 'a');
+    struct Case {
+        std::vector<uint8_t> tail;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {{0x00}, std::nullopt},          // a pad of zero
+        {{33}, std::nullopt},            // longer than the block
+        {{0x03, 0x02}, std::nullopt},    // pad bytes that disagree
+        {{0x01}, std::string(31, 'a')},  // one byte of padding
+        {{0x02, 0x02}, std::string(30, 'a')},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> p = plain;
+        std::copy(c.tail.begin(), c.tail.end(), p.end() - static_cast<long>(c.tail.size()));
+        EXPECT_EQ(Helper::Decrypt(OneBlock(p, key, iv)), c.expected) << int(c.tail.back());
+    }
+    // A whole block of padding is the empty text, and is what Encrypt("") makes.
+    std::string empty = OneBlock(std::vector<uint8_t>(32, 32), key, iv);
+    EXPECT_EQ(Helper::Decrypt(empty), "");
+    EXPECT_EQ(Helper::Encrypt(""), empty);
+    // Bytes above 127 read as "?".
+    std::vector<uint8_t> high(32, 0x01);
+    high[0] = 0xe9;
+    high[1] = 'z';
+    EXPECT_EQ(Helper::Decrypt(OneBlock(high, key, iv)), "?z" + std::string(29, '\x01'));
 }
 
 }  // namespace
