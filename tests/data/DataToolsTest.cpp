@@ -134,8 +134,9 @@ TEST_F(DataTools, ArtToolPaintsDecodablePicturesOfTheRightSize) {
             size("battle/" + id + ".png", datatools::kBattleWidth, datatools::kBattleHeight);
     }
     // Every loading-screen picture exists, from a card or painted for the gap.
-    for (int n = 1; n <= datatools::ArtSet::kLoadingPictures; ++n)
+    for (int n = 1; n <= datatools::ArtSet::kLoadingPictures; ++n) {
         EXPECT_TRUE(listed.count("cards/" + std::to_string(n) + ".png")) << n;
+    }
     for (const char* name : {"belts/world.png", "belts/tag.png", "icons/star.png", "pictures/noname.png",
                              "pictures/femnoname.png"}) {
         EXPECT_TRUE(listed.count(name)) << name;
@@ -188,8 +189,9 @@ TEST_F(DataTools, SoundsAreValidWavesAndThePlaylistIsLongEnough) {
         keysAndTempos.insert({key * 2 + (minor ? 1 : 0), tempo});
     }
     EXPECT_EQ(keysAndTempos.size(), datatools::SoundSynth::TrackNames().size());
-    for (const std::string& e : datatools::SoundSynth::EffectNames())
+    for (const std::string& e : datatools::SoundSynth::EffectNames()) {
         EXPECT_FALSE(datatools::SoundSynth::Effect(e).empty()) << e;
+    }
 
     datatools::CatalogueScan scan = datatools::CatalogueScan::Read(Catalogue("valid"));
     const std::string out = TempFolder("sound");
@@ -226,8 +228,9 @@ TEST_F(DataTools, BuilderPacksBundlesThatReadBack) {
     for (const char* platform : {"Desktop", "Android", "iOS"}) {
         auto bundle = model::Bundle::ReadFile(o.out + "/" + platform + "/data");
         ASSERT_TRUE(bundle) << platform;
-        for (const std::string& file : datatools::CatalogueScan::RequiredFiles())
+        for (const std::string& file : datatools::CatalogueScan::RequiredFiles()) {
             EXPECT_TRUE(bundle->Contains(file)) << file;
+        }
         EXPECT_TRUE(bundle->Contains("achievements.xml"));
         EXPECT_TRUE(bundle->Contains("cards/34_head.png"));
         EXPECT_TRUE(bundle->Contains("battle/34.png"));
@@ -292,6 +295,50 @@ TEST_F(DataTools, BuilderStopsWhenTheGameReaderRefuses) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "teams.xml");
     EXPECT_FALSE(fs::exists(o.out));
+}
+
+// The bundles the build made hold a picture and a sound for everything that names one.
+TEST_F(DataTools, BuiltBundlesHoldEveryNamedPictureAndSound) {
+    const std::string bundles = std::string(RINGSIDE_BINARY_DIR) + "/bundles";
+    if (!fs::exists(bundles + "/Desktop/data"))
+        GTEST_SKIP() << "the ringside_bundles target has not run";
+    const std::string source = std::string(RINGSIDE_SOURCE_DIR) + "/data/catalogue";
+    const std::string catalogue = fs::exists(source + "/wrestlers.xml") ? source : kFixtures + "/valid";
+    const datatools::CatalogueScan scan = datatools::CatalogueScan::Read(catalogue);
+    ASSERT_TRUE(scan.problems.empty()) << scan.problems.front();
+    auto data = model::Bundle::ReadFile(bundles + "/Desktop/data");
+    auto sound = model::Bundle::ReadFile(bundles + "/sound");
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(sound);
+    for (const auto& [name, text] : scan.files) {
+        EXPECT_EQ(data->Text(name), text) << name;
+    }
+    for (const datatools::CardInfo& c : scan.cards) {
+        const std::string id = std::to_string(c.id);
+        EXPECT_TRUE(data->Contains("cards/" + id + ".png")) << id;
+        EXPECT_TRUE(data->Contains("cards/" + id + "_head.png")) << id;
+        EXPECT_TRUE(sound->Contains("cards/" + id + ".wav")) << id;
+    }
+    const datatools::EditorTablesScan tables = Tables();
+    for (const datatools::FedComArt& f : tables.fedcoms) {
+        for (const std::string& n : {f.sprite, f.spriteA, f.spriteB, f.spriteC}) {
+            if (!n.empty()) {
+                EXPECT_TRUE(data->Contains("pictures/" + n + ".png")) << n;
+            }
+        }
+    }
+    for (const datatools::ProgrammeArt& p : tables.programmes) {
+        EXPECT_TRUE(data->Contains("pictures/" + p.icon + ".png")) << p.icon;
+        EXPECT_TRUE(sound->Contains("shows/" + p.sound + ".wav")) << p.sound;
+    }
+    for (const datatools::FactionInfo& f : scan.factions) {
+        EXPECT_TRUE(sound->Contains("factions/" + std::to_string(f.id) + ".wav")) << f.id;
+    }
+    std::string playlist(sound->Find("music/playlist.txt").value_or(""));
+    for (const std::string& track : datatools::SoundSynth::TrackNames()) {
+        EXPECT_NE(playlist.find(track + "\n"), std::string::npos) << track;
+        EXPECT_TRUE(sound->Contains("music/" + track + ".wav")) << track;
+    }
 }
 
 }  // namespace
