@@ -5,9 +5,12 @@
 
 #include "engine/core/Routine.h"
 #include "engine/test/TestDriver.h"
+#include "engine/tween/Animate.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace engine;
 
@@ -149,4 +152,29 @@ TEST(Widget, GridPlacesCellsRowByRowWithSettableSize) {
     d.Step();
     EXPECT_EQ(grid->ColumnCount(), 2);
     EXPECT_EQ(grid->Child(3)->anchoredPosition, Vec2(490, 70));
+}
+
+TEST(Widget, WidgetTweensMoveFadeScrollAndDieWithTheirWidget) {
+    TestDriver d;
+    auto* box = d.Root()->Add<Image>("Box");
+    box->Place({0, 0}, {0, 0}, {100, 100});
+    Animate::Move(box, {200, 400}, 0.5f)->SetEase(Ease::Linear).SetDelay(0.5f);
+    Animate::Fade(box, 0, 1.f)->SetEase(Ease::Linear);
+    box->anchoredPosition = {100, 0};  // the move starts from where the box is when its delay ends
+    d.Advance(0.75f);
+    EXPECT_NEAR(box->anchoredPosition.x, 150, 2);
+    EXPECT_NEAR(box->anchoredPosition.y, 200, 4);
+    EXPECT_NEAR(box->alpha, 0.25f, 0.02f);
+
+    auto* view = d.Root()->Add<ScrollView>("View");
+    view->Place({0, 0}, {0, 0}, {500, 500});
+    view->content->sizeDelta = {0, 1500};
+    Animate::ScrollVertical(view, 0, 0.5f);  // to the bottom
+    d.Advance(0.6f);
+    EXPECT_NEAR(view->Offset().y, 1000, 0.5f);
+
+    Animate::Scale(box, {2, 2}, 1.f);
+    box->Destroy();  // nothing holds it now: its tweens end with it
+    d.Step(2);
+    EXPECT_EQ(Tweens::Count(), 0u);
 }
