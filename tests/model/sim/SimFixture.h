@@ -24,6 +24,7 @@
 namespace model::simtest {
 
 using W = std::shared_ptr<WrestlerBaseCard>;
+using Side = std::vector<W>;
 using Align = WrestlerBaseCard::Align;
 
 // A wrestler used at his printed status, so his current stats are the ones given here.
