@@ -1,5 +1,6 @@
 #include "model/catalogue/DataLoader.h"
 
+#include <chrono>
 #include <functional>
 
 #include "model/catalogue/BaseNYK.h"
@@ -18,6 +19,15 @@
 namespace model {
 
 DataLoader* DataLoader::instance = nullptr;
+
+namespace {
+double SteadySecondsSinceStart() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+double (*DataLoader::realtimeClock)() = SteadySecondsSinceStart;
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include "model/cards/FedComItem.h"
 #include "model/catalogue/AchievementCollection.h"
 #include "model/catalogue/CardDictionary.h"
+#include "model/catalogue/Inbox.h"
 #include "model/show/ShowTemplates.h"
+#include "model/tables/EditorTables.h"
 
 namespace model {
 
@@ -39,6 +41,19 @@ class DataLoader {
     std::vector<FedComItem> commisioners;
     // The editor-set show templates, by month, programme and week.
     ShowTemplates showTemplates;
+    // Every editor-set table as read at boot (showTemplates, federations and commisioners are copied
+    // out of it).
+    EditorTables tables;
+
+    // Server Unix time minus the whole seconds since start at the moment the time reply arrived.
+    int64_t serverTime = 0;
+    // The inbox fetched at boot, in reply order, and how many of its messages are unread.
+    std::vector<Inbox> inbox;
+    int32_t unreadCount = 0;
+    // Seconds since the application started (the boot installs the engine's real-time clock).
+    static double (*realtimeClock)();
+    // The server's current Unix time: serverTime plus the whole seconds since start.
+    int64_t ServerTime() const { return serverTime + static_cast<int64_t>(realtimeClock()); }
 
     // The catalogue of the run (nullptr until set); the boot installs it.
     static DataLoader* instance;
