@@ -91,7 +91,7 @@ bool BundleBuilder::Build(const Options& options, std::vector<std::string>& prob
     for (const std::string& platform : options.platforms) {
         const std::string folder = options.out + "/" + platform;
         if (!ToolFiles::MakeFolders(folder) || !ToolFiles::Write(folder + "/data", content) ||
-            !ToolFiles::Write(folder + "/data.manifest", model::Manifest::Format(version) + "\n")) {
+            !ToolFiles::Write(folder + "/data.manifest", model::Manifest::Format(version))) {
             problems.push_back("cannot write the bundle into " + folder);
             return false;
         }

@@ -236,6 +236,8 @@ TEST_F(DataTools, BuilderPacksBundlesThatReadBack) {
         EXPECT_TRUE(bundle->Contains("battle/34.png"));
         std::string text;
         ASSERT_TRUE(datatools::ToolFiles::Read(o.out + "/" + platform + "/data.manifest", text));
+        // Digits only: a strict reader of the manifest must accept it as it is.
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         auto version = model::Manifest::ParseVersion(text);
         ASSERT_TRUE(version);
         EXPECT_EQ(*version, model::Manifest::VersionFromDigest(bundle->DigestHex()));
