@@ -99,6 +99,7 @@ void App::Shutdown() {
     Routines::Clear();
     Tweens::KillAll();
     root.reset();
+    Widget::FlushDestroyed();
     Audio::Shutdown();
     Sprites::ReleaseGpu();
     Fonts::ReleaseGpu();
@@ -303,6 +304,7 @@ bool App::Frame() {
     UpdateScene(static_cast<float>(seconds));
     Render();
     Routines::EndOfFrame();
+    Widget::FlushDestroyed();
     Present();
     return !quitting;
 }
@@ -314,6 +316,7 @@ void App::Step(float seconds) {
     UpdateScene(seconds);
     Render();
     Routines::EndOfFrame();
+    Widget::FlushDestroyed();
     Present();
     Input::BeginFrame();
     lastCounter = SDL_GetPerformanceCounter();

@@ -42,7 +42,16 @@ std::shared_ptr<Widget> Widget::Detach() {
 }
 
 void Widget::Destroy() {
-    Detach();
+    destroyed.push_back(Detach());
+}
+
+void Widget::FlushDestroyed() {
+    // Freeing one may destroy others: repeat until none are left.
+    while (!destroyed.empty()) {
+        auto batch = std::move(destroyed);
+        destroyed.clear();
+        batch.clear();
+    }
 }
 
 int Widget::SiblingIndex() const {

@@ -53,8 +53,11 @@ class Widget : public std::enable_shared_from_this<Widget> {
     }
     // Attaches a child (taking it from any former parent).
     Widget* AddChild(std::shared_ptr<Widget> child);
-    // Detaches this widget from its parent; it is destroyed when nothing else holds it.
+    // Detaches this widget from its parent (disabling it at once); it is freed at the end of the frame
+    // unless something else holds it, so code running inside it may finish safely.
     void Destroy();
+    // Frees the widgets destroyed this frame (the frame loop calls it).
+    static void FlushDestroyed();
     // Detaches and returns ownership.
     std::shared_ptr<Widget> Detach();
     Widget* Parent() const { return parent; }
@@ -182,6 +185,7 @@ class Widget : public std::enable_shared_from_this<Widget> {
     Vec2 ParentSize() const;
     Widget* parent = nullptr;
     std::vector<std::shared_ptr<Widget>> children;
+    static inline std::vector<std::shared_ptr<Widget>> destroyed;
     bool activeSelf = true;
     bool isRoot = false;
     bool started = false;

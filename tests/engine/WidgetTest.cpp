@@ -178,3 +178,29 @@ TEST(Widget, WidgetTweensMoveFadeScrollAndDieWithTheirWidget) {
     d.Step(2);
     EXPECT_EQ(Tweens::Count(), 0u);
 }
+
+namespace {
+// Removes itself from a button press and carries on touching its own members.
+class SelfClosing : public Widget {
+  public:
+    int after = 0;
+    Routine CloseSoon() {
+        co_await NextFrame();
+        Destroy();
+        after = 1;  // still alive until the frame ends
+        co_await NextFrame();
+        after = 2;  // never reached: disabling stopped the routine
+    }
+};
+}  // namespace
+
+TEST(Widget, DestroyFreesAtTheEndOfTheFrame) {
+    TestDriver d;
+    auto* w = d.Root()->Add<SelfClosing>("Closing");
+    std::weak_ptr<Widget> weak = w->weak_from_this();
+    w->StartRoutine(w->CloseSoon());
+    d.Step();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(d.Find("Closing"), nullptr);
+    EXPECT_EQ(Routines::Count(), 0u);
+}
