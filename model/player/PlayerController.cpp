@@ -481,7 +481,9 @@ void PlayerController::LoadMyAchievements() {
         loaded = player_codec::DecodeAchievements(text);
     if (loaded) {
         for (const auto& achievement : *loaded) {
-            mine.Add(achievement.type, std::make_shared<Achievement>(achievement));
+            auto entry = std::make_shared<Achievement>(achievement);
+            entry->id = static_cast<int32_t>(entry->type);  // the id is not stored; it is the type's value
+            mine.Add(entry->type, entry);
         }
     } else {
         MyAchievements.Clear();
