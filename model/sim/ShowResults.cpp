@@ -86,20 +86,24 @@ void SeedTournament(const Show& show, Segment& s) {
         if (auto card = catalogue->GetCard(s.cardIDs[0]))
             s.cards[0] = card;
     }
-    const Segment* f1 = Feeder(show, first);
-    const Segment* f2 = Feeder(show, second);
+    // A round the show does not hold leaves its side as booked.
+    const auto seed = [&](const Segment* feeder, size_t w1, size_t w2, size_t flavor) {
+        if (feeder == nullptr)
+            return;
+        s.cards[w1] = Winner(feeder, 0);
+        if (s.segmentType == Type::MATCH) {
+            s.cards[flavor] = WinnerFlavor(feeder, 2, 3, 5);
+        } else {
+            s.cards[w2] = Winner(feeder, 1);
+            s.cards[flavor] = WinnerFlavor(feeder, 2, 5, 9);
+        }
+    };
     if (s.segmentType == Type::MATCH) {
-        s.cards[2] = Winner(f1, 0);
-        s.cards[4] = Winner(f2, 0);
-        s.cards[3] = WinnerFlavor(f1, 2, 3, 5);
-        s.cards[5] = WinnerFlavor(f2, 2, 3, 5);
+        seed(Feeder(show, first), 2, 0, 3);
+        seed(Feeder(show, second), 4, 0, 5);
     } else if (s.segmentType == Type::TAG_MATCH) {
-        s.cards[2] = Winner(f1, 0);
-        s.cards[3] = Winner(f1, 1);
-        s.cards[6] = Winner(f2, 0);
-        s.cards[7] = Winner(f2, 1);
-        s.cards[5] = WinnerFlavor(f1, 2, 5, 9);
-        s.cards[9] = WinnerFlavor(f2, 2, 5, 9);
+        seed(Feeder(show, first), 2, 3, 5);
+        seed(Feeder(show, second), 6, 7, 9);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "model/sim/PendingWrites.h"
 #include "model/sim/ProgramLinks.h"
 #include "model/store/SqliteStore.h"
+#include "model/store/Transaction.h"
 
 namespace model::simtest {
 
