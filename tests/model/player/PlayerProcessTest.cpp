@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -129,60 +130,91 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     }
 }
 
-class PlayerProcess : public PlayerFixture {};
-
-TEST_F(PlayerProcess, TheWholeStateSurvivesANewProcess) {
-    BuildWholeState(*player);
-    const std::string written = DumpSavedState(*player);
-    // Read back in this process first, then in a new one: both must equal what was written.
-    const std::string expected = DumpSavedState(Restart());
-    EXPECT_EQ(FirstDifference(expected, written), "");
-    EXPECT_NE(expected.find("scalars: 2,9,1983,2,1,1,76543,17,4"), std::string::npos) << expected;
-    {
-        std::ofstream file(dir / "expected.txt", std::ios::binary);
-        file << expected;
-    }
-    player.reset();
-    store.reset();
-
+// Runs one test of this binary in a new process with the shared folder; answers its exit status.
+int RunChild(const std::filesystem::path& dir, const char* filter) {
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0)
+        return -1;
     if (child == 0) {
         setenv(kChildDirVariable, dir.c_str(), 1);
-        execl("/proc/self/exe", "test_model", "--gtest_filter=PlayerProcessChild.ReadsTheSavedState",
-              nullptr);
+        const std::string arg = std::string("--gtest_filter=") + filter;
+        execl("/proc/self/exe", "test_model", arg.c_str(), nullptr);
         _exit(127);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+class PlayerProcess : public PlayerFixture {};
+
+TEST_F(PlayerProcess, TheWholeStateSurvivesTheEndOfItsProcess) {
+    // One process writes the whole state and ends at once; a new one reads it back.
+    player.reset();
+    store.reset();
+    ASSERT_EQ(RunChild(dir, "PlayerProcessChild.WritesTheState"), 0);
+    ASSERT_TRUE(std::filesystem::exists(dir / "written.txt"));
+    EXPECT_EQ(RunChild(dir, "PlayerProcessChild.ReadsTheSavedState"), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "child-done"));
     store = OpenStore();
 }
 
-// Runs only inside the process started above.
-TEST(PlayerProcessChild, ReadsTheSavedState) {
-    const char* dirText = std::getenv(kChildDirVariable);
-    if (dirText == nullptr)
-        GTEST_SKIP() << "runs in the child process of PlayerProcess";
-    const std::filesystem::path dir(dirText);
+// The child processes: they run only when started by the test above.
+class PlayerProcessChild : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* dirText = std::getenv(kChildDirVariable);
+        if (dirText == nullptr)
+            GTEST_SKIP() << "runs in a child process of PlayerProcess";
+        dir = dirText;
+        BuildTestCatalogue(catalogue);
+        DataLoader::SetInstance(&catalogue);
+        store = SqliteStore::Open((dir / "save.db").string());
+        ASSERT_NE(store, nullptr);
+        player.SetStore(store.get());
+        PlayerController::SetCurrent(&player);
+        player.Start();
+    }
+    void TearDown() override {
+        PlayerController::SetCurrent(nullptr);
+        DataLoader::SetInstance(nullptr);
+    }
+
+    std::filesystem::path dir;
     DataLoader catalogue;
-    BuildTestCatalogue(catalogue);
-    DataLoader::SetInstance(&catalogue);
-    auto store = SqliteStore::Open((dir / "save.db").string());
-    ASSERT_NE(store, nullptr);
+    std::unique_ptr<SqliteStore> store;
     PlayerController player;
-    player.SetStore(store.get());
+};
+
+TEST_F(PlayerProcessChild, WritesTheState) {
+    BuildWholeState(player);
+    // The in-process read-back must already agree with what was written.
+    const std::string written = DumpSavedState(player);
+    PlayerController check;
+    check.SetStore(store.get());
+    PlayerController::SetCurrent(&check);
+    check.Start();
+    check.Init();
+    EXPECT_EQ(FirstDifference(DumpSavedState(check), written), "");
     PlayerController::SetCurrent(&player);
-    player.Start();
+    {
+        std::ofstream file(dir / "written.txt", std::ios::binary);
+        file << written;
+    }
+    // End the process at once, as a kill after the last save would: no destructor, no close.
+    std::fflush(stdout);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST_F(PlayerProcessChild, ReadsTheSavedState) {
     player.Init();
-    std::ifstream file(dir / "expected.txt", std::ios::binary);
-    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(FirstDifference(DumpSavedState(player), expected), "");
-    PlayerController::SetCurrent(nullptr);
-    DataLoader::SetInstance(nullptr);
-    std::ofstream(dir / "child-done") << "ok";
+    std::ifstream file(dir / "written.txt", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("scalars: 2,9,1983,2,1,1,76543,17,4"), std::string::npos);
+    EXPECT_EQ(FirstDifference(DumpSavedState(player), written), "");
+    if (!::testing::Test::HasFailure())
+        std::ofstream(dir / "child-done") << "ok";
 }
 
 }  // namespace
