@@ -323,9 +323,18 @@ void App::Step(float seconds) {
 }
 
 void App::Run() {
-    while (Frame()) {
-        if (config.software || config.headless)
-            SDL_Delay(1);
+    // Without vsync the loop waits out the rest of a 60 Hz frame instead of spinning.
+    const double frameSeconds = 1.0 / 60;
+    const bool paced = config.software || config.headless || !config.vsync;
+    while (true) {
+        uint64_t start = SDL_GetPerformanceCounter();
+        if (!Frame())
+            break;
+        if (!paced)
+            continue;
+        double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        if (spent < frameSeconds)
+            SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }
 }
 
