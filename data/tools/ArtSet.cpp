@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -16,9 +18,17 @@ namespace {
 
 // One picture to paint.
 struct Job {
+    Job(std::string n, std::function<std::unique_ptr<Canvas>(ArtPainter&)> p, std::string k = {})
+        : name(std::move(n)), paint(std::move(p)), key(std::move(k)) {}
     std::string name;
     std::function<std::unique_ptr<Canvas>(ArtPainter&)> paint;
+    std::string key;  // what the picture is painted from; empty: fixed, or the tables for pictures/
 };
+
+std::string CardKey(const CardInfo& c) {
+    return std::to_string(c.id) + "|" + c.kind + "|" + c.name + "|" + c.style + "|" + c.rarity + "|" +
+           c.alignment + "|" + c.status + "|" + (c.female ? "f" : "m");
+}
 
 bool HasBattlePicture(const CardInfo& c) {
     return c.kind == "Wrestler";
@@ -52,10 +62,13 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& ta
     for (const CardInfo& card : catalogue.cards) {
         ids.insert(card.id);
         const std::string id = std::to_string(card.id);
-        work.push_back({"cards/" + id + ".png", [card](ArtPainter& p) { return p.Front(card); }});
-        work.push_back({"cards/" + id + "_head.png", [card](ArtPainter& p) { return p.Head(card); }});
+        work.push_back(
+            {"cards/" + id + ".png", [card](ArtPainter& p) { return p.Front(card); }, CardKey(card)});
+        work.push_back(
+            {"cards/" + id + "_head.png", [card](ArtPainter& p) { return p.Head(card); }, CardKey(card)});
         if (HasBattlePicture(card)) {
-            work.push_back({"battle/" + id + ".png", [card](ArtPainter& p) { return p.Battle(card); }});
+            work.push_back(
+                {"battle/" + id + ".png", [card](ArtPainter& p) { return p.Battle(card); }, CardKey(card)});
         }
     }
     for (int n = 1; n <= kLoadingPictures; ++n) {
@@ -106,6 +119,29 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& ta
         work = std::move(unique);
     }
 
+    // Pictures whose inputs are unchanged since the last run are kept as they are.
+    std::map<std::string, std::string> cached;
+    for (const std::string& line : ToolFiles::Lines(out + "/.cache")) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos)
+            cached[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    const std::string tablesKey = model::Md5::Hex(model::Md5::Of(tables.digestInput));
+    std::vector<std::string> digests(work.size());
+    std::vector<char> todo(work.size(), 1);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        std::string key = work[i].key;
+        if (key.empty() && work[i].name.rfind("pictures/", 0) == 0)
+            key = tablesKey;
+        digests[i] = model::Md5::Hex(
+            model::Md5::Of("art " + std::to_string(kArtVersion) + "\n" + work[i].name + "\n" + key));
+        auto hit = cached.find(work[i].name);
+        std::error_code ec;
+        if (hit != cached.end() && hit->second == digests[i] &&
+            std::filesystem::exists(out + "/" + work[i].name, ec))
+            todo[i] = 0;
+    }
+
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     auto worker = [&]() {
@@ -116,6 +152,8 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& ta
             return;
         }
         for (std::size_t i = next++; i < work.size() && !failed; i = next++) {
+            if (!todo[i])
+                continue;
             std::unique_ptr<Canvas> canvas = work[i].paint(painter);
             if (!canvas || !canvas->SavePng(out + "/" + work[i].name)) {
                 std::fprintf(stderr, "ringside-art: cannot write %s/%s: %s\n", out.c_str(),
@@ -134,9 +172,13 @@ bool ArtSet::Generate(const CatalogueScan& catalogue, const EditorTablesScan& ta
     if (failed)
         return false;
 
-    std::string index;
-    for (const Job& j : work)
-        index += j.name + "\n";
+    std::string index, cache;
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        index += work[i].name + "\n";
+        cache += work[i].name + "\t" + digests[i] + "\n";
+    }
+    if (!ToolFiles::Write(out + "/.cache", cache))
+        return false;
     return ToolFiles::Write(out + "/index.txt", index) && ToolFiles::WriteStamp(out, digest);
 }
 

@@ -14,7 +14,7 @@ namespace datatools {
 class ArtSet {
   public:
     // Bump when the painting changes, so cached output is redrawn.
-    static constexpr int kArtVersion = 6;
+    static constexpr int kArtVersion = 7;
     // Loading-screen pictures are card pictures "1" to this number.
     static constexpr int kLoadingPictures = 162;
 

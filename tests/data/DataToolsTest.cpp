@@ -179,6 +179,35 @@ TEST_F(DataTools, ArtIsDeterministicAndVariedPerCard) {
     EXPECT_NE(pixels(*first), pixels(*other));
 }
 
+TEST_F(DataTools, ArtCacheRepaintsOnlyWhatChanged) {
+    const std::string catalogue = Catalogue("valid");
+    const std::string out = TempFolder("art-cache");
+    ASSERT_TRUE(
+        datatools::ArtSet::Generate(datatools::CatalogueScan::Read(catalogue), Tables(), kFonts, out, 4));
+    std::string before34, before2;
+    ASSERT_TRUE(datatools::ToolFiles::Read(out + "/cards/34.png", before34));
+    ASSERT_TRUE(datatools::ToolFiles::Read(out + "/cards/2.png", before2));
+    // A picture that is unchanged on disk is kept; one that was deleted comes back.
+    const auto kept = fs::last_write_time(out + "/cards/2.png");
+    fs::remove(out + "/cards/8.png");
+    // Rename wrestler 34.
+    std::string text;
+    ASSERT_TRUE(datatools::ToolFiles::Read(catalogue + "/wrestlers.xml", text));
+    const std::size_t at = text.find("<Card>34</Card><Name>");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + std::string("<Card>34</Card><Name>").size(), "Renamed ");
+    ASSERT_TRUE(datatools::ToolFiles::Write(catalogue + "/wrestlers.xml", text));
+    ASSERT_TRUE(
+        datatools::ArtSet::Generate(datatools::CatalogueScan::Read(catalogue), Tables(), kFonts, out, 4));
+    std::string after34, after2;
+    ASSERT_TRUE(datatools::ToolFiles::Read(out + "/cards/34.png", after34));
+    ASSERT_TRUE(datatools::ToolFiles::Read(out + "/cards/2.png", after2));
+    EXPECT_NE(after34, before34);
+    EXPECT_EQ(after2, before2);
+    EXPECT_EQ(fs::last_write_time(out + "/cards/2.png"), kept);
+    EXPECT_TRUE(fs::exists(out + "/cards/8.png"));
+}
+
 TEST_F(DataTools, SoundsAreValidWavesAndThePlaylistIsLongEnough) {
     EXPECT_GE(datatools::SoundSynth::TrackNames().size(), 17u);
     std::set<std::pair<int, int>> keysAndTempos;
