@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/test/TestDriver.h"
@@ -251,4 +253,28 @@ TEST(Sprites, ScrolledPicturesWrapAndTheSheenLightsUp) {
     auto dull = shot->PixelAt(100, 300), lit = shot->PixelAt(350, 300);
     EXPECT_NEAR(dull[0], 51, 3);
     EXPECT_GT(lit[0], dull[0] + 30);
+}
+
+namespace {
+Routine QuitAfter(App* app, float seconds) {
+    co_await WaitForRealSeconds(seconds);
+    app->Quit();
+}
+}  // namespace
+
+TEST(App, RunsFramesOnTheRealClockUntilQuit) {
+    App app;
+    AppConfig cfg;
+    cfg.headless = true;
+    ASSERT_TRUE(app.Init(cfg)) << app.Error();
+    EXPECT_EQ(App::Current(), &app);
+    uint64_t before = Time::FrameCount();
+    double start = Time::RealtimeSinceStartup();
+    Routines::Start(&app, QuitAfter(&app, 0.2f));
+    app.Run();
+    EXPECT_TRUE(app.IsQuitting());
+    EXPECT_GE(Time::RealtimeSinceStartup() - start, 0.2);
+    EXPECT_GT(Time::FrameCount() - before, 3u);
+    app.Shutdown();
+    EXPECT_EQ(App::Current(), nullptr);
 }
