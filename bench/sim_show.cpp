@@ -1,0 +1,81 @@
+// bench-libs: ringside_model
+// The show simulation: one fully booked pay-per-view, and a career of 960 shows on a fixed seed.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "model/core/Random.h"
+#include "model/core/Session.h"
+#include "model/sim/PendingWrites.h"
+#include "model/store/SqliteStore.h"
+#include "tests/model/sim/BookedShow.h"
+
+namespace {
+
+using namespace model;
+
+// The store, catalogue and player a show runs against.
+struct World {
+    World() {
+        Session::Reset();
+        store = SqliteStore::Open(":memory:");
+        KeyValueStore::SetCurrent(store.get());
+        store->SetBool("Focus_600_1", true);
+        booked::BuildCatalogue(catalogue);
+        DataLoader::SetInstance(&catalogue);
+        player = std::make_unique<PlayerController>();
+        player->SetStore(store.get());
+        player->Start();
+        player->SetMonth(3);
+        player->SetCommissioner(0);
+        PlayerController::SetCurrent(player.get());
+        booked::OwnAll(*player, catalogue);
+    }
+    ~World() {
+        PlayerController::SetCurrent(nullptr);
+        DataLoader::SetInstance(nullptr);
+        KeyValueStore::SetCurrent(nullptr);
+        sim::PendingWrites::Discard();
+    }
+
+    std::unique_ptr<SqliteStore> store;
+    DataLoader catalogue;
+    std::unique_ptr<PlayerController> player;
+};
+
+void BM_PayPerView(benchmark::State& state) {
+    World world;
+    auto show = booked::PayPerView(world.catalogue);
+    ScopedRandom scope(std::make_shared<SeededRandom>(1980));
+    for (auto _ : state) {
+        booked::ClearResults(*show);
+        show->GenerateShowResults();
+        benchmark::DoNotOptimize(show->showEarnings);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PayPerView)->Unit(benchmark::kMicrosecond);
+
+// Twenty years of 48 shows: the wrestlers grow and get hurt as they would over a career.
+void BM_Career960(benchmark::State& state) {
+    World world;
+    auto show = booked::PayPerView(world.catalogue);
+    for (auto _ : state) {
+        ScopedRandom scope(std::make_shared<SeededRandom>(1999));
+        int64_t cash = 0;
+        for (int week = 0; week < 960; ++week) {
+            booked::ClearResults(*show);
+            show->isP4V = week % 4 == 3;
+            show->GenerateShowResults();
+            cash += show->showEarnings;
+            world.player->UpdateInjured();
+        }
+        sim::PendingWrites::Discard();
+        benchmark::DoNotOptimize(cash);
+    }
+    state.SetItemsProcessed(state.iterations() * 960);
+}
+BENCHMARK(BM_Career960)->Unit(benchmark::kMillisecond);
+
+}  // namespace
