@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-TEST(Animator, StatesMoveByBoolsTriggersExitTimeAndLayers) {
+TEST(EngineAnimator, StatesMoveByBoolsTriggersExitTimeAndLayers) {
     TestDriver d;
     auto* anim = d.Root()->Add<Animator>("Anim");
     std::vector<std::string> entered;

@@ -19,7 +19,7 @@
 
 using namespace engine;
 
-TEST(Input, ButtonClicksOnReleaseOverItAndListenersCanBeRebound) {
+TEST(EngineInput, ButtonClicksOnReleaseOverItAndListenersCanBeRebound) {
     TestDriver d;
     auto* b = d.Root()->Add<Button>("Play");
     b->Place({0.5f, 0.5f}, {0, 0}, {400, 120});
@@ -58,7 +58,7 @@ TEST(Input, ButtonClicksOnReleaseOverItAndListenersCanBeRebound) {
     d.Root()->interactable = true;
 }
 
-TEST(Input, PressShrinksTheButtonAndReleasedThisFrameIsReported) {
+TEST(EngineInput, PressShrinksTheButtonAndReleasedThisFrameIsReported) {
     TestDriver d;
     auto* b = d.Root()->Add<Button>("B");
     b->Place({0.5f, 0.5f}, {0, 0}, {400, 200});
@@ -75,7 +75,7 @@ TEST(Input, PressShrinksTheButtonAndReleasedThisFrameIsReported) {
     EXPECT_NEAR(b->CanvasBounds().w, 400, 0.5f);
 }
 
-TEST(Input, DragInsideAScrollViewScrollsAndCancelsTheButton) {
+TEST(EngineInput, DragInsideAScrollViewScrollsAndCancelsTheButton) {
     TestDriver d;
     auto* view = d.Root()->Add<ScrollView>("View");
     view->Place({0.5f, 0.5f}, {0, 0}, {800, 1000});
@@ -119,7 +119,7 @@ TEST(Input, DragInsideAScrollViewScrollsAndCancelsTheButton) {
     EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
 }
 
-TEST(Input, ToggleSliderAndTextField) {
+TEST(EngineInput, ToggleSliderAndTextField) {
     TestDriver d;
     auto* t = d.Root()->Add<Toggle>("T");
     t->Place({0.5f, 0}, {0, 200}, {200, 120});
@@ -167,7 +167,7 @@ TEST(Input, ToggleSliderAndTextField) {
     EXPECT_EQ(ended, "ABCD");
 }
 
-TEST(Input, TextLinksAreHitTestedAndScreenshotIsWritten) {
+TEST(EngineInput, TextLinksAreHitTestedAndScreenshotIsWritten) {
     TestDriver d;
     auto* bg = d.Root()->Add<Panel>("Bg");
     bg->Stretch(48, 48, 48, 48);
@@ -212,7 +212,7 @@ TEST(Input, TextLinksAreHitTestedAndScreenshotIsWritten) {
     EXPECT_TRUE(gold);
 }
 
-TEST(Input, TouchPressesLikeTheMouseAndOtherFingersAreIgnored) {
+TEST(EngineInput, TouchPressesLikeTheMouseAndOtherFingersAreIgnored) {
     TestDriver d;
     auto* b = d.Root()->Add<Button>("B");
     b->Place({0.5f, 0.5f}, {0, 0}, {400, 200});
@@ -238,7 +238,7 @@ TEST(Input, TouchPressesLikeTheMouseAndOtherFingersAreIgnored) {
     EXPECT_FALSE(Input::PointerHeld());
 }
 
-TEST(Input, ADragGoesToTheNearestViewThatScrollsThatWay) {
+TEST(EngineInput, ADragGoesToTheNearestViewThatScrollsThatWay) {
     TestDriver d;
     auto* page = d.Root()->Add<ScrollView>("Page");
     page->Stretch();

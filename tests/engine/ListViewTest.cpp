@@ -31,7 +31,7 @@ class Rows : public ListViewDelegate {
     }
 };
 
-struct ListFixture : ::testing::Test {
+struct EngineListFixture : ::testing::Test {
     TestDriver d;
     Rows rows;
     ListView* list = nullptr;
@@ -50,7 +50,7 @@ struct ListFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ListFixture, ShowsOnlyTheRowsInViewAndRecyclesThem) {
+TEST_F(EngineListFixture, ShowsOnlyTheRowsInViewAndRecyclesThem) {
     EXPECT_EQ(list->StartDataIndex(), 0);
     EXPECT_EQ(list->EndDataIndex(), 9);  // 200 + 8 * 100 fills 1000; row 9 starts exactly at the edge
     size_t created = list->CellsCreated();
@@ -71,7 +71,7 @@ TEST_F(ListFixture, ShowsOnlyTheRowsInViewAndRecyclesThem) {
     EXPECT_FLOAT_EQ(first->anchoredPosition.y, Start(first->dataIndex));
 }
 
-TEST_F(ListFixture, JumpPlacesTheEntryByScrollerAndCellOffsets) {
+TEST_F(EngineListFixture, JumpPlacesTheEntryByScrollerAndCellOffsets) {
     list->JumpToDataIndex(500);
     EXPECT_FLOAT_EQ(list->ScrollPosition(), Start(500));
     list->JumpToDataIndex(500, 0.5f, 0.5f);  // centred
@@ -117,7 +117,7 @@ TEST_F(ListFixture, JumpPlacesTheEntryByScrollerAndCellOffsets) {
     EXPECT_TRUE(list->ActiveCells().empty());
 }
 
-TEST_F(ListFixture, SnapsTheWatchedEntryOnceItSlowsDown) {
+TEST_F(EngineListFixture, SnapsTheWatchedEntryOnceItSlowsDown) {
     list->snapping = true;
     list->snapVelocityThreshold = 200;
     list->snapTweenTime = 0.1f;
@@ -146,7 +146,7 @@ TEST_F(ListFixture, SnapsTheWatchedEntryOnceItSlowsDown) {
     EXPECT_EQ(snapped, list->DataIndexAtViewOffset(0.5f));
 }
 
-TEST(CircularList, ReportsTheCentreEntryAndItsLabelAndLoops) {
+TEST(EngineCircularList, ReportsTheCentreEntryAndItsLabelAndLoops) {
     TestDriver d;
     auto* dial = d.Root()->Add<CircularList>("Dial");
     dial->Place({0.5f, 0.5f}, {0, 0}, {1000, 200});

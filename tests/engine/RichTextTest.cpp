@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-TEST(RichText, ParsesTheGamesTags) {
+TEST(EngineRichText, ParsesTheGamesTags) {
     auto runs =
         RichText::Parse("<color=#00ba46>$50</color>\n<color>Name</color><size=30><i>x</i></size>", 44);
     ASSERT_EQ(runs.size(), 3u);
@@ -30,7 +30,7 @@ TEST(RichText, ParsesTheGamesTags) {
     EXPECT_EQ(link[1].link, "shop");
 }
 
-TEST(RichText, MalformedTagsStayTextAndStrayClosersAreDropped) {
+TEST(EngineRichText, MalformedTagsStayTextAndStrayClosersAreDropped) {
     struct Case {
         const char* in;
         const char* plain;
@@ -64,7 +64,7 @@ TEST(RichText, MalformedTagsStayTextAndStrayClosersAreDropped) {
     EXPECT_EQ(plain[0].text, "<b>raw</b>");
 }
 
-TEST(RichText, MeasuresWrapsShrinksAndAligns) {
+TEST(EngineRichText, MeasuresWrapsShrinksAndAligns) {
     TestDriver d;
     ASSERT_TRUE(d.Ok());
     auto* t = d.Root()->Add<Text>("T");

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-struct RoutineFixture : ::testing::Test {
+struct EngineRoutineFixture : ::testing::Test {
     void SetUp() override {
         Time::Reset();
         Routines::Clear();
@@ -72,7 +72,7 @@ Routine StopsItself(std::vector<std::string>& log, const void* owner) {
 
 }  // namespace
 
-TEST_F(RoutineFixture, FirstPartRunsInsideStartAndOthersResumeInStartOrder) {
+TEST_F(EngineRoutineFixture, FirstPartRunsInsideStartAndOthersResumeInStartOrder) {
     int owner = 0;
     Routines::Start(&owner, Steps(log, "a"));
     EXPECT_EQ(log, (std::vector<std::string>{"a0"}));
@@ -83,7 +83,7 @@ TEST_F(RoutineFixture, FirstPartRunsInsideStartAndOthersResumeInStartOrder) {
     EXPECT_EQ(Routines::Count(), 0u);
 }
 
-TEST_F(RoutineFixture, StartedDuringAFrameDoesNotResumeInThatFrame) {
+TEST_F(EngineRoutineFixture, StartedDuringAFrameDoesNotResumeInThatFrame) {
     int owner = 0;
     Time::Advance(0.016f);
     Routines::Start(&owner, Steps(log, "a"));
@@ -93,7 +93,7 @@ TEST_F(RoutineFixture, StartedDuringAFrameDoesNotResumeInThatFrame) {
     EXPECT_EQ(log.back(), "a1");
 }
 
-TEST_F(RoutineFixture, ScaledWaitHaltsAtTimeScaleZeroButRealWaitRunsOn) {
+TEST_F(EngineRoutineFixture, ScaledWaitHaltsAtTimeScaleZeroButRealWaitRunsOn) {
     int owner = 0;
     std::vector<std::string> real;
     Routines::Start(&owner, Timed(log, 0.5f, false));
@@ -111,7 +111,7 @@ TEST_F(RoutineFixture, ScaledWaitHaltsAtTimeScaleZeroButRealWaitRunsOn) {
     EXPECT_EQ(log.back(), "done");
 }
 
-TEST_F(RoutineFixture, TimeScaleStretchesScaledWaits) {
+TEST_F(EngineRoutineFixture, TimeScaleStretchesScaledWaits) {
     int owner = 0;
     Routines::Start(&owner, Timed(log, 1.f, false));
     Time::SetTimeScale(0.5f);
@@ -122,7 +122,7 @@ TEST_F(RoutineFixture, TimeScaleStretchesScaledWaits) {
     EXPECT_EQ(log.back(), "done");
 }
 
-TEST_F(RoutineFixture, StopAllEndsOnlyThatOwnersRoutines) {
+TEST_F(EngineRoutineFixture, StopAllEndsOnlyThatOwnersRoutines) {
     int a = 0, b = 0;
     Routines::Start(&a, Steps(log, "a"));
     Routines::Start(&b, Steps(log, "b"));
@@ -135,7 +135,7 @@ TEST_F(RoutineFixture, StopAllEndsOnlyThatOwnersRoutines) {
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "c0", "b1", "b2"}));
 }
 
-TEST_F(RoutineFixture, AwaitedRoutineRunsAtOnceAndStopsWithItsParent) {
+TEST_F(EngineRoutineFixture, AwaitedRoutineRunsAtOnceAndStopsWithItsParent) {
     int owner = 0;
     Routines::Start(&owner, Parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent0", "child0"}));
@@ -153,7 +153,7 @@ TEST_F(RoutineFixture, AwaitedRoutineRunsAtOnceAndStopsWithItsParent) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent0", "child0"}));
 }
 
-TEST_F(RoutineFixture, ConditionAndEndOfFrameWaits) {
+TEST_F(EngineRoutineFixture, ConditionAndEndOfFrameWaits) {
     int owner = 0;
     bool ready = false;
     auto body = [](std::vector<std::string>& out, bool& flag) -> Routine {
@@ -177,7 +177,7 @@ TEST_F(RoutineFixture, ConditionAndEndOfFrameWaits) {
     EXPECT_EQ(log, (std::vector<std::string>{"end"}));
 }
 
-TEST_F(RoutineFixture, RoutineStoppingItsOwnerEndsAtItsNextWait) {
+TEST_F(EngineRoutineFixture, RoutineStoppingItsOwnerEndsAtItsNextWait) {
     int owner = 0;
     Routines::Start(&owner, StopsItself(log, &owner));
     Frame();
@@ -185,7 +185,7 @@ TEST_F(RoutineFixture, RoutineStoppingItsOwnerEndsAtItsNextWait) {
     EXPECT_EQ(Routines::Count(), 0u);
 }
 
-TEST_F(RoutineFixture, AwaitsAnythingWithIsDone) {
+TEST_F(EngineRoutineFixture, AwaitsAnythingWithIsDone) {
     struct Request {
         bool done = false;
         bool IsDone() const { return done; }

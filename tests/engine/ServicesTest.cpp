@@ -70,7 +70,7 @@ std::string TempDir(const std::string& name) {
 
 }  // namespace
 
-TEST(Audio, ClipsByNameLengthPlayingAndVolumeFade) {
+TEST(EngineAudio, ClipsByNameLengthPlayingAndVolumeFade) {
     TestDriver d;
     ASSERT_TRUE(Audio::IsOpen());  // the dummy driver stands in for a device
     ASSERT_TRUE(Audio::LoadClip("click", Wav(0.5f)));
@@ -97,7 +97,7 @@ TEST(Audio, ClipsByNameLengthPlayingAndVolumeFade) {
     EXPECT_FALSE(music->IsPlaying());
 }
 
-TEST(Platform, AddressesDeviceIdAndDialog) {
+TEST(EnginePlatform, AddressesDeviceIdAndDialog) {
     struct Case {
         const char* url;
         bool ok;
@@ -146,7 +146,7 @@ TEST(Platform, AddressesDeviceIdAndDialog) {
     EXPECT_FALSE(Platform::AppVersion().empty());
 }
 
-TEST(Sprites, NamedPicturesAtlasesAndLooks) {
+TEST(EngineSprites, NamedPicturesAtlasesAndLooks) {
     TestDriver d;
     ASSERT_TRUE(Sprites::Load("red", Png(8, 8, {255, 0, 0, 255})));
     EXPECT_FALSE(Sprites::Load("junk", {0, 1, 2, 3}));
@@ -195,7 +195,7 @@ TEST(Sprites, NamedPicturesAtlasesAndLooks) {
     EXPECT_LT(bottom[0], 60);
 }
 
-TEST(App, CanvasScalesUniformlyIntoAResizedWindowWithLetterbox) {
+TEST(EngineApp, CanvasScalesUniformlyIntoAResizedWindowWithLetterbox) {
     TestDriver d;
     EXPECT_FLOAT_EQ(d.GetApp().CanvasScale(), 0.5f);
     d.GetApp().SetWindowSize(800, 600);
@@ -216,7 +216,7 @@ TEST(App, CanvasScalesUniformlyIntoAResizedWindowWithLetterbox) {
     ASSERT_TRUE(d.Screenshot(path));
 }
 
-TEST(Sprites, ScrolledPicturesWrapAndTheSheenLightsUp) {
+TEST(EngineSprites, ScrolledPicturesWrapAndTheSheenLightsUp) {
     TestDriver d;
     // Left half red, right half blue.
     std::vector<unsigned char> px(4 * 2 * 4);
@@ -262,7 +262,7 @@ Routine QuitAfter(App* app, float seconds) {
 }
 }  // namespace
 
-TEST(App, RunsFramesOnTheRealClockUntilQuit) {
+TEST(EngineApp, RunsFramesOnTheRealClockUntilQuit) {
     App app;
     AppConfig cfg;
     cfg.headless = true;

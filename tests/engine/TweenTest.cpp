@@ -8,7 +8,7 @@
 using namespace engine;
 
 namespace {
-struct TweenFixture : ::testing::Test {
+struct EngineTweenFixture : ::testing::Test {
     void SetUp() override {
         Time::Reset();
         Tweens::KillAll();
@@ -24,7 +24,7 @@ struct TweenFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST(Ease, CurvesHitTheirKnownValues) {
+TEST(EngineEase, CurvesHitTheirKnownValues) {
     struct Case {
         Ease ease;
         float t;
@@ -52,7 +52,7 @@ TEST(Ease, CurvesHitTheirKnownValues) {
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.f);
 }
 
-TEST_F(TweenFixture, FloatTweenFollowsEaseDelayAndCompletes) {
+TEST_F(EngineTweenFixture, FloatTweenFollowsEaseDelayAndCompletes) {
     float value = -1;
     int completes = 0;
     auto t = Tweens::Float(0, 10, 1.f, [&](float v) { value = v; });
@@ -69,7 +69,7 @@ TEST_F(TweenFixture, FloatTweenFollowsEaseDelayAndCompletes) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST_F(TweenFixture, YoyoAndRestartLoops) {
+TEST_F(EngineTweenFixture, YoyoAndRestartLoops) {
     float yoyo = 0, restart = 0;
     Tweens::Float(0, 1, 1.f, [&](float v) { yoyo = v; })->SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     Tweens::Float(0, 1, 1.f, [&](float v) { restart = v; })->SetEase(Ease::Linear).SetLoops(-1);
@@ -85,7 +85,7 @@ TEST_F(TweenFixture, YoyoAndRestartLoops) {
     EXPECT_EQ(Tweens::Count(), 1u);  // the endless one runs on
 }
 
-TEST_F(TweenFixture, KillStopsWithOrWithoutCompleting) {
+TEST_F(EngineTweenFixture, KillStopsWithOrWithoutCompleting) {
     float a = 0, b = 0;
     int completes = 0;
     auto ta = Tweens::Float(0, 1, 1.f, [&](float v) { a = v; });
@@ -102,7 +102,7 @@ TEST_F(TweenFixture, KillStopsWithOrWithoutCompleting) {
     EXPECT_EQ(Tweens::Count(), 0u);
 }
 
-TEST_F(TweenFixture, TimeScaleZeroHaltsScaledTweensOnly) {
+TEST_F(EngineTweenFixture, TimeScaleZeroHaltsScaledTweensOnly) {
     float scaled = 0, real = 0;
     Tweens::Float(0, 1, 1.f, [&](float v) { scaled = v; })->SetEase(Ease::Linear);
     Tweens::Float(0, 1, 1.f, [&](float v) { real = v; })->SetEase(Ease::Linear).SetRealTime();
@@ -112,7 +112,7 @@ TEST_F(TweenFixture, TimeScaleZeroHaltsScaledTweensOnly) {
     EXPECT_NEAR(real, 0.5f, 1e-4);
 }
 
-TEST_F(TweenFixture, TargetGoneKillsTween) {
+TEST_F(EngineTweenFixture, TargetGoneKillsTween) {
     float v = 0;
     auto target = std::make_shared<int>(1);
     Tweens::Float(0, 1, 1.f, [&](float x) { v = x; })->SetTarget(target);
@@ -124,7 +124,7 @@ TEST_F(TweenFixture, TargetGoneKillsTween) {
     EXPECT_EQ(Tweens::Count(), 0u);
 }
 
-TEST_F(TweenFixture, SequencePlaysInOrderWithProgressAndEndlessYoyo) {
+TEST_F(EngineTweenFixture, SequencePlaysInOrderWithProgressAndEndlessYoyo) {
     float a = 0, b = 0;
     std::vector<float> progress;
     int calls = 0;

@@ -45,7 +45,7 @@ Routine Forever(int& ticks) {
 
 }  // namespace
 
-TEST(Widget, EnableDisableAndStartHooksFollowTheHierarchy) {
+TEST(EngineWidget, EnableDisableAndStartHooksFollowTheHierarchy) {
     TestDriver d;
     ASSERT_TRUE(d.Ok());
     std::vector<std::string> log;
@@ -82,7 +82,7 @@ TEST(Widget, EnableDisableAndStartHooksFollowTheHierarchy) {
     EXPECT_EQ(hidden->updates, 0);
 }
 
-TEST(Widget, DisablingStopsItsRoutinesAndDestroyingDisables) {
+TEST(EngineWidget, DisablingStopsItsRoutinesAndDestroyingDisables) {
     TestDriver d;
     std::vector<std::string> log;
     Probe* p = AddProbe(d.Root(), "p", log);
@@ -99,7 +99,7 @@ TEST(Widget, DisablingStopsItsRoutinesAndDestroyingDisables) {
     EXPECT_EQ(d.Find("p"), nullptr);
 }
 
-TEST(Widget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
+TEST(EngineWidget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
     TestDriver d;
     Widget* panel = d.Root()->Add<Widget>("Panel");
     panel->Place({0.5f, 0.5f}, {0, 0}, {600, 400});
@@ -135,7 +135,7 @@ TEST(Widget, AnchorsPivotsAndPathsPlaceAndFindWidgets) {
     EXPECT_EQ(fill->SiblingIndex(), 1);
 }
 
-TEST(Widget, GridPlacesCellsRowByRowWithSettableSize) {
+TEST(EngineWidget, GridPlacesCellsRowByRowWithSettableSize) {
     TestDriver d;
     auto* grid = d.Root()->Add<GridLayout>("Grid");
     grid->Place({0, 0}, {0, 0}, {1000, 100});
@@ -154,7 +154,7 @@ TEST(Widget, GridPlacesCellsRowByRowWithSettableSize) {
     EXPECT_EQ(grid->Child(3)->anchoredPosition, Vec2(490, 70));
 }
 
-TEST(Widget, WidgetTweensMoveFadeScrollAndDieWithTheirWidget) {
+TEST(EngineWidget, WidgetTweensMoveFadeScrollAndDieWithTheirWidget) {
     TestDriver d;
     auto* box = d.Root()->Add<Image>("Box");
     box->Place({0, 0}, {0, 0}, {100, 100});
@@ -194,7 +194,7 @@ class SelfClosing : public Widget {
 };
 }  // namespace
 
-TEST(Widget, DestroyFreesAtTheEndOfTheFrame) {
+TEST(EngineWidget, DestroyFreesAtTheEndOfTheFrame) {
     TestDriver d;
     auto* w = d.Root()->Add<SelfClosing>("Closing");
     std::weak_ptr<Widget> weak = w->weak_from_this();
