@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/cards/BaseCard.h"
+#include "model/cards/CardFilter.h"
 #include "model/cards/Bonuses.h"
 #include "model/cards/UnlockRequirements.h"
 #include "model/cards/WrestlerBaseCard.h"
@@ -37,6 +39,31 @@ class FlavorBaseCard : public BaseCard {
     FlavorBaseCard() = default;
 
     std::shared_ptr<BaseCard> Clone() const override;
+
+    // ---- Member requirements; the lists hold wrestler text ids ----
+    // Both member lists are on the sides (A in team1 and B in team2, or the other way round).
+    bool IsMetRequirements(const std::vector<std::string>& team1, const std::vector<std::string>& team2) const;
+    // Every trio member is in team1.
+    bool IsMetRequirementsC(const std::vector<std::string>& team1) const;
+    // A trio card, or a member of A or B is in team1.
+    bool IsContainRequirements(const std::vector<std::string>& team1) const;
+    // A trio card, or a member of A or B is in team1 and not in team2.
+    bool IsContainManagerRequirements(const std::vector<std::string>& team1,
+                                      const std::vector<std::string>& team2) const;
+    // No trio (a single entry), or a trio member is in team1.
+    bool IsContainRequirementsC(const std::vector<std::string>& team1) const;
+    // A member of A or B is in team1.
+    bool IsContainRequirementsMS(const std::vector<std::string>& team1) const;
+    // A trio member is in team1.
+    bool IsContainRequirementsCMS(const std::vector<std::string>& team1) const;
+    // A member of A or B holds a title.
+    bool IsChampTeam() const;
+    // A member is a woman (A and B first, then the catalogue's trio members).
+    bool IsFemaleFlavor() const;
+    // The members of A and B are fit for a segment's wrestler filter.
+    bool IsWrestlersFitFilter(CardFilter filter) const;
+    // The partner of member id: the first of B when A holds id, else the first of A.
+    int32_t SecondTagTeamID(int32_t id) const;
 
     template <class V>
     void Describe(V& v) {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/Stats.h"
+#include "model/show/Segment.h"
 
 namespace model {
 
@@ -121,6 +123,27 @@ class WrestlerBaseCard : public BaseCard {
     void IncreaseSkillRating(int32_t segmentRating);
     void IncreaseMicRating(int32_t segmentRating);
     void IncreasePopRating(int32_t segmentRating);
+
+    // ---- Records over the player's finished shows (a show counts once as a win or a loss) ----
+    // Wins (win true) or losses of the shows of year index year.
+    int32_t GetWinLossData(int32_t year, bool win) const;
+    // Wins, "\n", losses over every show.
+    std::string GetWinLossString() const;
+    // Wins, "-", losses over the latest count shows.
+    std::string GetWinLossLatestString(int32_t count) const;
+    // Wins minus losses over the latest count shows.
+    int32_t GetWinLossLatestRating(int32_t count) const;
+    // Award points of the year: singles, tag, tag team with a partner, most popular, most hated.
+    float GetWinMatchPoints(int32_t year) const;
+    float GetWinTagPoints(int32_t year) const;
+    float GetWinTeamPoints(int32_t year, const WrestlerBaseCard& wrestler) const;
+    float GetPopularPoints(int32_t year) const;
+    float GetHatedPoints(int32_t year) const;
+    // Form rank over the latest count shows (all two- and three-sided matches, or tag matches only).
+    float GetRank(int32_t count) const;
+    float GetTagRank(int32_t count) const;
+    // Weight of a beaten team by its members' current status on the owned cards.
+    static float StatusRank(Segment::SegmentType segmentType, const std::vector<int32_t>& team);
 
     template <class V>
     void Describe(V& v) {

@@ -108,6 +108,18 @@ class Show {
     void SetProgramSegments();
     // Computes the whole show once; defined with the simulation.
     void GenerateShowResults();
+
+    // ---- Records (match segments are every type but mic spots and skits) ----
+    // The card is booked in a match segment.
+    bool IsPlayed(const BaseCard& card) const;
+    // The wrestler won a match segment.
+    bool IsWinner(const WrestlerBaseCard& wrestler) const;
+    // The first match segment the wrestler won, or null.
+    std::shared_ptr<Segment> IsWinnerSegment(const WrestlerBaseCard& wrestler) const;
+    // The first mic spot or skit with the wrestler, or null.
+    std::shared_ptr<Segment> IsPHSegment(const WrestlerBaseCard& wrestler) const;
+    // The wrestler won no match segment and was on a side of one.
+    bool IsLoser(const WrestlerBaseCard& wrestler) const;
 };
 
 // Fraction of five stars (0, 0.1 ... 1) for a rating of 0 to 40.
