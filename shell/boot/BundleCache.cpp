@@ -1,0 +1,88 @@
+#include "shell/boot/BundleCache.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "model/bundle/Manifest.h"
+
+namespace fs = std::filesystem;
+
+namespace shell {
+
+BundleCache::BundleCache(std::string folder_, std::string name_)
+    : folder(std::move(folder_)), name(std::move(name_)) {}
+
+bool BundleCache::Ready() {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+std::string BundleCache::PathOf(uint32_t version) const {
+    return (fs::path(folder) / (name + "." + std::to_string(version))).string();
+}
+
+std::optional<model::Bundle> BundleCache::Load(uint32_t version) {
+    std::string path = PathOf(version);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    auto bundle = model::Bundle::ReadFile(path);
+    if (!bundle)
+        fs::remove(path, ec);
+    return bundle;
+}
+
+std::optional<model::Bundle> BundleCache::Store(uint32_t version, std::vector<uint8_t> bytes) {
+    auto bundle = model::Bundle::Read(bytes);
+    if (!bundle)
+        return std::nullopt;
+    if (!Ready())
+        return bundle;
+    std::string path = PathOf(version);
+    std::string temp = path + ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            return bundle;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec)
+        fs::remove(temp, ec);
+    return bundle;
+}
+
+std::vector<uint32_t> BundleCache::Versions() const {
+    std::vector<uint32_t> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".", 0) != 0)
+            continue;
+        if (auto v = model::Manifest::ParseVersion(file.substr(name.size() + 1)))
+            out.push_back(*v);
+    }
+    return out;
+}
+
+void BundleCache::RemoveOthers(uint32_t keep) {
+    std::error_code ec;
+    std::string kept = fs::path(PathOf(keep)).filename().string();
+    std::vector<fs::path> doomed;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind(name + ".", 0) == 0 && file != kept)
+            doomed.push_back(entry.path());
+    }
+    for (const auto& p : doomed)
+        fs::remove(p, ec);
+}
+
+}  // namespace shell

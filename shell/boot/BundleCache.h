@@ -1,0 +1,42 @@
+#pragma once
+// The download cache of the data bundle: one file per version in a folder, written atomically
+// (a temporary file renamed into place), checked against its own digest before use, and every other
+// version removed once one is in use.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/bundle/Bundle.h"
+
+namespace shell {
+
+class BundleCache {
+  public:
+    // A cache in that folder (made when missing).
+    explicit BundleCache(std::string folder, std::string name = "data");
+
+    // Whether the folder exists or could be made.
+    bool Ready();
+
+    // The cached bundle of that version, verified; none when absent or damaged (a damaged copy is
+    // deleted).
+    std::optional<model::Bundle> Load(uint32_t version);
+    // Verifies and stores a downloaded bundle under its version; none (nothing stored) when the bytes
+    // are no valid bundle. The bundle is answered even when the disk refused the copy.
+    std::optional<model::Bundle> Store(uint32_t version, std::vector<uint8_t> bytes);
+    // Deletes every cached version but this one (and stray temporary files).
+    void RemoveOthers(uint32_t keep);
+    // The versions now cached.
+    std::vector<uint32_t> Versions() const;
+
+    // The file of a version.
+    std::string PathOf(uint32_t version) const;
+
+  private:
+    std::string folder;
+    std::string name;
+};
+
+}  // namespace shell

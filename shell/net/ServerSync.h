@@ -1,0 +1,80 @@
+#pragma once
+// GameController's side of the game server: the player's identity and support key, the three save
+// uploads ("player_save.php", "player_shop.php", "player_manager.php"), the stored keys that remember
+// them, and the device check that polls "player_check.php" every five seconds and opens the reconnect
+// prompt when another device has taken the account.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "model/net/GameServerClient.h"
+
+namespace shell {
+
+class ServerSync {
+  public:
+    // Stored keys of the uploads.
+    static constexpr const char* kAccountManagment = "AccountManagment";
+    static constexpr const char* kLastAccount = "LastAccount";
+    static constexpr const char* kLastUpdate = "LastUpdate";
+    static constexpr const char* kIsTutorialComplete = "IsTutorialComplete";
+    // The message of the reconnect prompt when another device holds the account.
+    static constexpr const char* kAnotherDevice = "Another device has logged into this account.";
+    // Seconds between two device checks.
+    static constexpr float kDeviceCheckSeconds = 5.f;
+
+    // The three uploads.
+    enum class Upload { Save, Shop, Manager };
+
+    ServerSync() = default;
+    ~ServerSync();
+    ServerSync(const ServerSync&) = delete;
+    ServerSync& operator=(const ServerSync&) = delete;
+
+    // The client of the run (the boot makes a new one at every start).
+    static ServerSync& Get();
+
+    // The signed-in player's id from the game service, "" while not connected.
+    std::string AccountName() const;
+    // MD5 of AccountName as 32 lower-case hex digits.
+    std::string SupportKey() const { return SupportKeyOf(AccountName()); }
+    static std::string SupportKeyOf(const std::string& account);
+
+    bool AccountManagment() const;
+    std::string LastAccount() const;
+    int32_t LastUpdate() const;
+
+    // Full save: sets "AccountManagment", then uploads when the tutorial is complete and the player is
+    // signed in.
+    void Save();
+    // Shop upload under the same condition.
+    void SaveShop();
+    // The upload that also carries the managers' focus and the gimmicks in use.
+    void SaveManagerFocus();
+    // Starts one device check that runs until the routines are stopped.
+    void StartDeviceCheck();
+    // Stops every routine of this client (device checks and uploads under way).
+    void StopAll();
+
+    // Whether an upload may be sent now.
+    bool CanUpload() const;
+
+    // The form of an upload, read from the player's state and the store now, fields in order.
+    static model::Form BuildForm(Upload kind);
+    static const char* Endpoint(Upload kind);
+
+    // Opens the reconnect prompt with a message (set by the shell; without it nothing opens).
+    std::function<void(const std::string& message)> onReconnectPrompt;
+    // The replies of the uploads, in the order they arrived (the game's only log lines).
+    std::vector<std::string> log;
+
+  private:
+    void Start(Upload kind);
+    engine::Routine SendUpload(Upload kind);
+    engine::Routine CheckForDevice();
+};
+
+}  // namespace shell
