@@ -55,8 +55,8 @@ class MatchBaseCard : public BaseCard {
                                  const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2,
                                  const Side& team3, const std::shared_ptr<FlavorBaseCard>& flavor3) const;
     // 20 - the favourites' push + the underdogs' push.
-    int GetMatchTarget(const Side& favorite, const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& underdog,
-                       const FlavorList& flavor2) const;
+    int GetMatchTarget(const Side& favorite, const std::shared_ptr<FlavorBaseCard>& flavor1,
+                       const Side& underdog, const FlavorList& flavor2) const;
     // The winning side; may set segment.DisQualify.
     Side GetWinner(const Side& favorite, const Side& underdog, int target, Segment& segment) const;
     // The segment rating of a match; grows the wrestlers' skill.

@@ -8,8 +8,8 @@
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/Results.h"
-#include "model/show/Segment.h"
 #include "model/cards/TypesBonus.h"
+#include "model/show/Segment.h"
 
 namespace model {
 
@@ -51,11 +51,12 @@ class MicSpotBaseCard : public BaseCard {
     std::shared_ptr<BaseCard> Clone() const override;
 
     // Sum of flavor's wrestlerBonuses.Mic over the wrestlers the manager focuses on.
-    int BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team, const FlavorBaseCard& flavor) const;
+    int BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
+                     const FlavorBaseCard& flavor) const;
     // The segment rating; grows the wrestlers' mic and sets lastCheckPassed.
     int RateMicSpot(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
-               const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
-               std::vector<Segment::ResultBonus>& bonuses);
+                    const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
+                    std::vector<Segment::ResultBonus>& bonuses);
     // The card's pass check: "EASY" passes, "MEDIUM" and "HARD" draw once, anything else fails.
     bool GetPassCheck() const;
 

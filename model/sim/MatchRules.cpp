@@ -86,7 +86,8 @@ std::vector<std::pair<int, int>> GroupByCount(const std::vector<int>& numbers) {
         else
             ++it->second;
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     return groups;
 }
 
@@ -96,7 +97,9 @@ int FactionBonus(const Side& favorite, const Side& underdog) {
         return 0;
     const auto& factions = catalogue->factions;
     // Numbers are checked against the list when parsed: 1..size name a faction.
-    const auto faction = [&](int number) -> const BaseFaction& { return factions[static_cast<size_t>(number - 1)]; };
+    const auto faction = [&](int number) -> const BaseFaction& {
+        return factions[static_cast<size_t>(number - 1)];
+    };
     const auto fD = GroupByCount(FactionNumbers(favorite, factions.size()));
     const auto uD = GroupByCount(FactionNumbers(underdog, factions.size()));
     const int nF = static_cast<int>(favorite.size());
@@ -238,21 +241,18 @@ int MatchBaseCard::GetCombinedPush(const Side& team) const {
     return push;
 }
 
-const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(const Side& team1,
-                                                           const std::shared_ptr<FlavorBaseCard>& flavor1,
-                                                           const Side& team2,
-                                                           const std::shared_ptr<FlavorBaseCard>& flavor2) const {
+const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
+    const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
+    const std::shared_ptr<FlavorBaseCard>& flavor2) const {
     const int a = GetCombinedPush(team1) + FlavorPush(*this, team1, flavor1);
     const int b = GetCombinedPush(team2) + FlavorPush(*this, team2, flavor2);
     return FavoriteIndex({a, b}) == 0 ? team1 : team2;
 }
 
-const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(const Side& team1,
-                                                           const std::shared_ptr<FlavorBaseCard>& flavor1,
-                                                           const Side& team2,
-                                                           const std::shared_ptr<FlavorBaseCard>& flavor2,
-                                                           const Side& team3,
-                                                           const std::shared_ptr<FlavorBaseCard>& flavor3) const {
+const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
+    const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
+    const std::shared_ptr<FlavorBaseCard>& flavor2, const Side& team3,
+    const std::shared_ptr<FlavorBaseCard>& flavor3) const {
     const int a = GetCombinedPush(team1) + FlavorPush(*this, team1, flavor1);
     const int b = GetCombinedPush(team2) + FlavorPush(*this, team2, flavor2);
     const int c = GetCombinedPush(team3) + FlavorPush(*this, team3, flavor3);
@@ -286,8 +286,9 @@ MatchBaseCard::Side MatchBaseCard::GetWinner(const Side& favorite, const Side& u
     return underdog;
 }
 
-int MatchBaseCard::RateMatch(const Side& favorite, const Side& underdog, const std::shared_ptr<FlavorBaseCard>& fFlavor,
-                             const FlavorList& uFlavors, std::vector<int32_t>& wrestlerRatings,
+int MatchBaseCard::RateMatch(const Side& favorite, const Side& underdog,
+                             const std::shared_ptr<FlavorBaseCard>& fFlavor, const FlavorList& uFlavors,
+                             std::vector<int32_t>& wrestlerRatings,
                              std::vector<Segment::ResultBonus>& bonusLines) const {
     using BT = Segment::BonusType;
     bonusLines.clear();
@@ -341,12 +342,14 @@ int MatchBaseCard::RateMatch(const Side& favorite, const Side& underdog, const s
             const int u = value(uAligns[0]);
             if (u == 6 - f) {
                 average += 3.0f;
-                bonusLines.push_back({f == kTweener ? BT::TweenerMatch : BT::GoodBadMatch, f < kTweener, 0, 0, 3.0f});
+                bonusLines.push_back(
+                    {f == kTweener ? BT::TweenerMatch : BT::GoodBadMatch, f < kTweener, 0, 0, 3.0f});
             }
         } else {
             const auto all = [&](const std::vector<Align>& aligns, bool below) {
-                return std::all_of(aligns.begin(), aligns.end(),
-                                   [&](Align a) { return below ? value(a) < kTweener : value(a) > kTweener; });
+                return std::all_of(aligns.begin(), aligns.end(), [&](Align a) {
+                    return below ? value(a) < kTweener : value(a) > kTweener;
+                });
             };
             if (all(fAligns, true) && all(uAligns, false)) {
                 average += 1.0f;

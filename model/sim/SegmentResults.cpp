@@ -206,8 +206,8 @@ void SinglesResults(Segment& s) {
     s.winners = match.GetWinner(s.favorites, s.underdogs, s.matchTarget, s);
     if (triple)
         s.team3SkillChange = Skills(s.team3);
-    const int rating =
-        match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings,
+                                       s.segmentBonuses);
     if (triple)
         SkillChange(s.team3SkillChange, s.team3);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
@@ -259,8 +259,8 @@ void TagResults(Segment& s) {
     s.winners = match.GetWinner(s.favorites, s.underdogs, s.matchTarget, s);
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
-    const int rating =
-        match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings,
+                                       s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     SkillChange(s.team1SkillChange, s.team1);
     SkillChange(s.team2SkillChange, s.team2);
@@ -278,8 +278,8 @@ void MicSpotResults(Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentMic());
-    const int rating =
-        card->RateMicSpot(s.team1, SlotCard<FlavorBaseCard>(s, 6), s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = card->RateMicSpot(s.team1, SlotCard<FlavorBaseCard>(s, 6), s.segmentWrestlerRatings,
+                                         s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (s.GetStarRating() == 0.0f)
@@ -308,7 +308,8 @@ void SkitResults(Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentPop());
-    const int rating = card->RateSkit(s.team1, SlotCard<FlavorBaseCard>(s, 7), s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating =
+        card->RateSkit(s.team1, SlotCard<FlavorBaseCard>(s, 7), s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (DataLoader::CheckFlavorIDs(card->id)) {
@@ -390,7 +391,8 @@ void BattleRoyalResults(Segment& s) {
         s.winners.push_back(s.team1[c]);
     s.matchTarget = static_cast<int32_t>(c);
     s.team1SkillChange = Skills(s.team1);
-    s.segmentRating = static_cast<float>(match.RateMatch(s.team1, s.segmentWrestlerRatings, s.segmentBonuses));
+    s.segmentRating =
+        static_cast<float>(match.RateMatch(s.team1, s.segmentWrestlerRatings, s.segmentBonuses));
     SkillChange(s.team1SkillChange, s.team1);
 }
 

@@ -183,8 +183,8 @@ Attendance& Attendance::GetAttendance(int32_t cost, int32_t maxCap, int32_t tota
         attendanceModifier = 1.0f;
         attandanceString = duplicate ? "Great Crowd" : "Sold Out!";
     }
-    cashEarnedGross =
-        static_cast<int32_t>(static_cast<float>(maxCap / 10) * attendanceModifier * (duplicate ? 0.5f : 1.0f));
+    cashEarnedGross = static_cast<int32_t>(static_cast<float>(maxCap / 10) * attendanceModifier *
+                                           (duplicate ? 0.5f : 1.0f));
     venueCost = cost;
     return *this;
 }
@@ -264,7 +264,8 @@ void Show::GenerateShowResults() {
     const float mult = GetMultRating();
     const int64_t income = int64_t{sponsorCost} + showAttendance.cashEarnedGross + commishCost;
     const auto scaled = static_cast<int64_t>(static_cast<double>(static_cast<float>(income) * mult));
-    int64_t earnings = int64_t{merchEarnings} + (isP4V ? 2 : 1) * scaled - matchesCost - showAttendance.venueCost;
+    int64_t earnings =
+        int64_t{merchEarnings} + (isP4V ? 2 : 1) * scaled - matchesCost - showAttendance.venueCost;
     if (earnings >= 1 && doubling > 0)
         earnings *= 2;
 

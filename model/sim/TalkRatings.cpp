@@ -72,7 +72,8 @@ int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<Fl
             p.rating += x;
             p.growth += x;
             if (x > 0)
-                bonusLines.push_back({BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
+                bonusLines.push_back(
+                    {BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
         }
         w->IncreaseMicRating(p.growth);
         wrestlerRatings[i] = p.rating;
@@ -87,7 +88,8 @@ int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<Fl
 }
 
 int SkitBaseCard::RateSkit(const Team& wrestlers, const std::shared_ptr<FlavorBaseCard>& flavorCard,
-                           std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonusLines) {
+                           std::vector<int32_t>& wrestlerRatings,
+                           std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
     bonusLines.clear();
     wrestlerRatings.assign(wrestlers.size(), 0);
@@ -109,7 +111,8 @@ int SkitBaseCard::RateSkit(const Team& wrestlers, const std::shared_ptr<FlavorBa
             p.rating += x;
             p.growth += x;
             if (x > 0)
-                bonusLines.push_back({BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
+                bonusLines.push_back(
+                    {BT::Flavor, false, static_cast<int32_t>(i), flavorCard->id, static_cast<float>(x)});
         }
         w->IncreasePopRating(p.growth);
         wrestlerRatings[i] = p.rating;

@@ -30,7 +30,8 @@ inline void BuildCatalogue(DataLoader& c) {
         w->faction = factions[id % 6];
         w->hardcore = id % 5 == 0;
         w->characterWeight = 180 + (id * 37) % 140;
-        w->stats = Stats{12 + id % 17, 8 + id % 13, 9 + id % 11, 2 + id % 9, 30 + id % 10, 25 + id % 9, 26 + id % 8};
+        w->stats =
+            Stats{12 + id % 17, 8 + id % 13, 9 + id % 11, 2 + id % 9, 30 + id % 10, 25 + id % 9, 26 + id % 8};
         w->currentStats = w->stats;
         w->characterAllignment = static_cast<WrestlerBaseCard::Align>(id % 7);
         w->currentCharacterAllignment = w->characterAllignment;

@@ -73,8 +73,8 @@ Played PlayOnce(uint64_t seed) {
     p.ratings.push_back(show->showRating);
     p.ratings.push_back(show->showAttendance.attendanceModifier);
     p.texts.push_back(show->showAttendance.attandanceString);
-    p.figures = {show->matchesCost, show->sponsorCost, show->totalDraw, show->commishCost, show->showEarnings,
-                 show->ticketCost,  show->venueCost};
+    p.figures = {show->matchesCost,  show->sponsorCost, show->totalDraw, show->commishCost,
+                 show->showEarnings, show->ticketCost,  show->venueCost};
     for (const auto& w : player.GetWrestlers()) {
         p.stats.push_back(w->currentStats);
         p.injuries.push_back(w->injured ? w->injureDuration * 100 + w->injureType : 0);

@@ -60,10 +60,10 @@ struct BandCase {
 
 TEST(VarianceBandTest, ReplacesByBandAndTruncates) {
     const BandCase cases[] = {
-        {37.0f, 0.8f, 29},  {37.0f, 0.6f, 32},   {37.0f, 0.5f, 37},   {40.9f, 0.76f, 29}, {40.9f, 0.75f, 32},
-        {40.9f, 0.2f, 40},  {36.9f, 0.8f, 21},   {36.9f, 0.51f, 24},  {36.9f, 0.5f, 36},  {29.0f, 0.9f, 21},
-        {29.0f, 0.0f, 29},  {28.99f, 0.9f, 13},  {28.99f, 0.7f, 1},   {28.99f, 0.4f, 28}, {3.0f, 1.0f, 13},
-        {3.0f, 0.6f, 1},    {2.99f, 1.0f, 2},    {2.99f, 0.6f, 2},    {-2.5f, 0.9f, -2},  {0.5f, 0.1f, 0},
+        {37.0f, 0.8f, 29}, {37.0f, 0.6f, 32},  {37.0f, 0.5f, 37},  {40.9f, 0.76f, 29}, {40.9f, 0.75f, 32},
+        {40.9f, 0.2f, 40}, {36.9f, 0.8f, 21},  {36.9f, 0.51f, 24}, {36.9f, 0.5f, 36},  {29.0f, 0.9f, 21},
+        {29.0f, 0.0f, 29}, {28.99f, 0.9f, 13}, {28.99f, 0.7f, 1},  {28.99f, 0.4f, 28}, {3.0f, 1.0f, 13},
+        {3.0f, 0.6f, 1},   {2.99f, 1.0f, 2},   {2.99f, 0.6f, 2},   {-2.5f, 0.9f, -2},  {0.5f, 0.1f, 0},
     };
     for (const auto& c : cases) {
         auto script = std::make_shared<ScriptedRandom>();
@@ -89,14 +89,14 @@ TEST(AttendanceTest, TiersRollsLabelsAndGross) {
         {61, 1, 1000, true, 0.5f, "Poor Attendance", 25},
         {0, 3, 1000, false, 0.5f, "Decent Crowd", 50},
         {0, 4, 1000, false, 0.75f, "Great Crowd", 75},
-        {0, 7, 1000, true, 0.75f, "Decent Crowd", 37},       // 100 x 0.75 x 0.5 = 37.5
-        {70, 7, 1000, false, 1.0f, "Sold Out!", 100},        // tier 1 + 7 = 8
-        {71, 6, 1000, false, 1.0f, "Sold Out!", 100},        // tier 2 + 6
-        {0, 8, 995, false, 1.0f, "Sold Out!", 99},           // 995 / 10 first
+        {0, 7, 1000, true, 0.75f, "Decent Crowd", 37},  // 100 x 0.75 x 0.5 = 37.5
+        {70, 7, 1000, false, 1.0f, "Sold Out!", 100},   // tier 1 + 7 = 8
+        {71, 6, 1000, false, 1.0f, "Sold Out!", 100},   // tier 2 + 6
+        {0, 8, 995, false, 1.0f, "Sold Out!", 99},      // 995 / 10 first
         {0, 8, 995, true, 1.0f, "Great Crowd", 49},
-        {121, 9, 10, false, 1.0f, "Sold Out!", 1},           // tier 7 + 9 = 16
-        {120, 1, 1000, false, 0.75f, "Great Crowd", 75},     // tier 6 + 1 = 7
-        {91, 1, 333, false, 0.75f, "Great Crowd", 24},       // tier 4 + 1; 33 x 0.75
+        {121, 9, 10, false, 1.0f, "Sold Out!", 1},        // tier 7 + 9 = 16
+        {120, 1, 1000, false, 0.75f, "Great Crowd", 75},  // tier 6 + 1 = 7
+        {91, 1, 333, false, 0.75f, "Great Crowd", 24},    // tier 4 + 1; 33 x 0.75
     };
     for (const auto& c : cases) {
         auto script = std::make_shared<ScriptedRandom>();

@@ -135,7 +135,8 @@ TEST_F(MatchRulesTest, WinnerAndDisqualificationByTable) {
     const WinnerCase cases[] = {
         {226, false, false, false, 10, 11, 0.1f, false, true, 0},   // 21 > 20
         {226, false, false, false, 10, 10, 0.1f, false, false, 0},  // 20 is not enough
-        {226, false, false, false, 1, 1, 0.95f, true, false, 4},    // a finish of kind 4; the winner is the same
+        {226, false, false, false, 1, 1, 0.95f, true, false,
+         4},  // a finish of kind 4; the winner is the same
         {226, false, false, false, 20, 20, 1.0f, true, true, 2},
         {226, false, false, false, 20, 20, 0.94f, false, true, 0},
         {227, false, false, false, 20, 20, 0.99f, false, true, 0},  // only the plain match card
@@ -260,7 +261,8 @@ TEST_F(MatchRulesTest, TeamSkillOfTagTeamCards) {
     s->Ints({1, 12, 1, 1, 13, 1}).Floats({0.1f});
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
-    EXPECT_EQ(match->RateMatch({f}, {u}, fTeam, {uTeam3, nullptr, manager, uTeam0, uTeam3}, ratings, lines), 12);
+    EXPECT_EQ(match->RateMatch({f}, {u}, fTeam, {uTeam3, nullptr, manager, uTeam0, uTeam3}, ratings, lines),
+              12);
     EXPECT_EQ(ratings, (std::vector<int32_t>{12, 13}));
     EXPECT_EQ(lines, (std::vector<RB>{{BT::Flavor, false, 0, 610, 2.0f},
                                       {BT::Flavor, false, 1, 612, 3.0f},

@@ -52,7 +52,12 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // Winner: 10 + 8 = 18 > 17, a wins; 0.2 is no disqualification.
     // Rating: a rolls 1 then 15 (rated 15, growth 1; the growth operation draws 1); b rolls 1 then 40
     // (rated 20 - 1 - 20/4 = 14). (15 + 14) / 2 = 14.5, +3 Tweener against Tweener = 17.5; band 0.2 keeps 17.
-    s->Floats({0.5f, 0.8f}).Ints({4, 7}).Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    s->Floats({0.5f, 0.8f})
+        .Ints({4, 7})
+        .Ints({10, 8})
+        .Floats({0.2f})
+        .Ints({1, 15, 1, 1, 40, 1})
+        .Floats({0.2f});
     seg->GetResults();
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_TRUE(seg->segmentFinished);
@@ -157,7 +162,12 @@ TEST_F(SegmentResultsTest, DuplicateIsRatedZeroButStillDecidesAndInjures) {
     auto seg = TitleMatch();
     seg->Duplicate = true;
     auto s = Script();
-    s->Floats({0.5f, 0.8f}).Ints({4, 7}).Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    s->Floats({0.5f, 0.8f})
+        .Ints({4, 7})
+        .Ints({10, 8})
+        .Floats({0.2f})
+        .Ints({1, 15, 1, 1, 40, 1})
+        .Floats({0.2f});
     seg->GetResults();
     EXPECT_FLOAT_EQ(seg->segmentRating, 0.0f);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{15, 14}));
@@ -328,8 +338,8 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
         EXPECT_EQ(seg->segmentPassed, c.passed) << c.check << " " << c.roll;
         EXPECT_FLOAT_EQ(seg->segmentRating, c.rating) << c.check << " " << c.roll;
         if (c.flavour) {
-            EXPECT_EQ(seg->segmentBonuses,
-                      (std::vector<RB>{{BT::Flavor, false, 0, 600, 3.0f}, {BT::Flavor, false, 1, 600, 3.0f}}));
+            EXPECT_EQ(seg->segmentBonuses, (std::vector<RB>{{BT::Flavor, false, 0, 600, 3.0f},
+                                                            {BT::Flavor, false, 1, 600, 3.0f}}));
         }
     }
     // A wrestler of a favoured style passes with no check and gets +1 with a line.
@@ -418,8 +428,9 @@ TEST_F(SegmentResultsTest, BattleRoyalWinnerByTotalAndTies) {
     for (int32_t id = 10; id < 14; ++id)
         entrants.push_back(MakeWrestler(id, 20, 5));
     entrants[3]->stats.Push = 10;  // push share 1 against 0.5
-    auto seg = MakeSegment(T::BATTLE_ROYAL_10, {{0, match}, {2, entrants[0]}, {4, entrants[1]}, {5, entrants[2]},
-                                                {9, entrants[3]}});
+    auto seg =
+        MakeSegment(T::BATTLE_ROYAL_10,
+                    {{0, match}, {2, entrants[0]}, {4, entrants[1]}, {5, entrants[2]}, {9, entrants[3]}});
     seg->Duplicate = true;  // a repeated battle royal keeps its rating
     auto s = Script();
     // Totals: 10: 0.5 + 1 + 1 + 0.5 = 3; 11: 0.9 + 2.5 = 3.4; 12: 0.2 + 2.5 = 2.7; 13: 0.4 + 3 = 3.4.

@@ -26,7 +26,8 @@ class ShowResultsTest : public SimFixture {
         venue->capacity = 1000;
         catalogue.venues.Add(271, venue);
         FedComItem commissioner;
-        commissioner.bonuses = {{BonusValue::BonusType::CASH, 6}, {BonusValue::BonusType::POP, 9},
+        commissioner.bonuses = {{BonusValue::BonusType::CASH, 6},
+                                {BonusValue::BonusType::POP, 9},
                                 {BonusValue::BonusType::CASH, 4}};
         catalogue.commisioners = {commissioner};
         player->SetCommissioner(0);
@@ -153,7 +154,12 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     show->merchEarnings = 5;
     auto s = Script();
     // The title match as worked in the segment tests: a wins, rated 17, b is injured (4 shows, type 7).
-    s->Floats({0.5f, 0.8f}).Ints({4, 7}).Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    s->Floats({0.5f, 0.8f})
+        .Ints({4, 7})
+        .Ints({10, 8})
+        .Floats({0.2f})
+        .Ints({1, 15, 1, 1, 40, 1})
+        .Floats({0.2f});
     // The mic spot: c (mic 10) rolls 10, rated 10; EASY passes; band 0.1 keeps 10.
     s->Ints({1, 10, 1}).Floats({0.1f});
     // Show rating (17 + 10) / 2 = 13.5 -> x0.75. Drawing power: a 20 + 10 + 10 + 8 = 48, b and c 45:
@@ -222,8 +228,12 @@ TEST_F(ShowResultsTest, TournamentRoundsAreSeededFromTheirFeeders) {
 TEST_F(ShowResultsTest, TagTournamentRoundSeedsBothWinnersAndTheWinningSidesCard) {
     auto w = [&](int32_t id) { return MakeWrestler(id, 20, 5); };
     const auto round = [&](Round r, int32_t base, bool firstSideWins) {
-        auto s = MakeSegment(T::TAG_MATCH, {{0, match}, {2, w(base)}, {3, w(base + 1)}, {6, w(base + 2)},
-                                            {7, w(base + 3)}, {5, MakeFlavor(base * 10 + 5, CardType::EVENT)},
+        auto s = MakeSegment(T::TAG_MATCH, {{0, match},
+                                            {2, w(base)},
+                                            {3, w(base + 1)},
+                                            {6, w(base + 2)},
+                                            {7, w(base + 3)},
+                                            {5, MakeFlavor(base * 10 + 5, CardType::EVENT)},
                                             {9, MakeFlavor(base * 10 + 9, CardType::EVENT)}});
         s->isTournamentMatch = true;
         s->segmentTournament = r;
@@ -270,7 +280,8 @@ class StorylineSeatingTest : public ShowResultsTest {
     }
 
     // A finished segment of the show with its id, booked wrestlers and winners.
-    std::shared_ptr<Segment> Source(T type, int32_t id, std::vector<std::pair<size_t, W>> booked, Side winners) {
+    std::shared_ptr<Segment> Source(T type, int32_t id, std::vector<std::pair<size_t, W>> booked,
+                                    Side winners) {
         auto s = MakeSegment(type, {});
         for (const auto& [slot, w] : booked)
             s->cards[slot] = w;

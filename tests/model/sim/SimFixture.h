@@ -56,7 +56,8 @@ inline std::shared_ptr<MatchBaseCard> MakeMatch(int32_t id, const std::string& s
     return m;
 }
 
-inline std::shared_ptr<FlavorBaseCard> MakeFlavor(int32_t id, CardType type, const std::string& cardClass = "") {
+inline std::shared_ptr<FlavorBaseCard> MakeFlavor(int32_t id, CardType type,
+                                                  const std::string& cardClass = "") {
     auto f = std::make_shared<FlavorBaseCard>();
     f->id = id;
     f->stringID = std::to_string(id);
@@ -66,8 +67,8 @@ inline std::shared_ptr<FlavorBaseCard> MakeFlavor(int32_t id, CardType type, con
 }
 
 // A segment of the type with its slots made and the given cards booked.
-inline std::shared_ptr<Segment> MakeSegment(Segment::SegmentType type,
-                                            std::initializer_list<std::pair<size_t, std::shared_ptr<BaseCard>>> booked) {
+inline std::shared_ptr<Segment> MakeSegment(
+    Segment::SegmentType type, std::initializer_list<std::pair<size_t, std::shared_ptr<BaseCard>>> booked) {
     auto s = std::make_shared<Segment>();
     s->segmentType = type;
     s->ProcessCardIDs();
