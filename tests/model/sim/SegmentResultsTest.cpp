@@ -423,6 +423,43 @@ TEST_F(SegmentResultsTest, AttackSkitWithFewerWrestlersThanItInjures) {
     EXPECT_FLOAT_EQ(seg->segmentRating, 21.0f);
 }
 
+TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
+    auto mic = std::make_shared<MicSpotBaseCard>();
+    mic->cardType = CardType::MIC_SPOT;
+    mic->passCheck = "MEDIUM";
+    auto empty = MakeSegment(T::MIC_SPOT, {{0, mic}});
+    auto s = Script();
+    // No wrestlers: an average of 0; the pass check and the band still draw.
+    s->Floats({0.1f, 0.9f});
+    empty->GetResults();
+    EXPECT_EQ(s->Remaining(), 0u);
+    EXPECT_FLOAT_EQ(empty->segmentRating, 0.0f);
+    EXPECT_FALSE(empty->segmentPassed);
+    EXPECT_TRUE(empty->segmentWrestlerRatings.empty());
+
+    auto skit = std::make_shared<SkitBaseCard>();
+    skit->cardType = CardType::SKIT;
+    skit->wrestlerType = "Brawler";
+    auto manager = MakeFlavor(600, CardType::EVENT);
+    manager->bonuses.Pop = 2;
+    manager->wrestlerBonuses.Pop = 5;
+    ASSERT_TRUE(store->SetBool("Focus_600_1", true));
+    auto repeated = MakeSegment(T::SKIT, {{0, skit}, {2, a}, {7, manager}});
+    repeated->Duplicate = true;
+    s = Script();
+    // a's style is named by the skit: +1, and the manager +2 +5 (a is focused): rated 10 + 8 = 18 and
+    // passed without the fraction mattering; the repeat is rated 0 and so counts as not passed.
+    s->Ints({1, 10, 1}).Floats({0.9f, 0.1f});
+    repeated->GetResults();
+    EXPECT_EQ(s->Remaining(), 0u);
+    EXPECT_EQ(repeated->segmentWrestlerRatings, (std::vector<int32_t>{18}));
+    EXPECT_EQ(repeated->segmentBonuses,
+              (std::vector<RB>{{BT::Wrestler, false, 0, 1, 1.0f}, {BT::Flavor, false, 0, 600, 7.0f}}));
+    EXPECT_FLOAT_EQ(repeated->segmentRating, 0.0f);
+    EXPECT_FALSE(repeated->segmentPassed);
+    EXPECT_TRUE(skit->lastCheckPassed);
+}
+
 TEST_F(SegmentResultsTest, BattleRoyalWinnerByTotalAndTies) {
     std::vector<W> entrants;
     for (int32_t id = 10; id < 14; ++id)
