@@ -1,0 +1,49 @@
+// The editor-table readers on one text: each must read it or throw its table error, nothing else.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/show/ShowTemplates.h"
+#include "model/tables/ColourSchemeTable.h"
+#include "model/tables/FederationTable.h"
+#include "model/tables/NoNameTable.h"
+#include "model/tables/ResultCardTable.h"
+#include "model/tables/ShowNameTable.h"
+#include "model/tables/StorylineTable.h"
+#include "model/tables/TableError.h"
+#include "model/tables/TutorialTable.h"
+#include "model/tables/YearEndMessageTable.h"
+
+namespace {
+
+template <class Load>
+void Guarded(Load load) {
+    try {
+        load();
+    } catch (const model::TableError&) {
+    } catch (const model::ShowTemplateError&) {
+    }
+}
+
+// Card ids below 300 stand for the catalogue's cards.
+bool KnownCard(int32_t id) {
+    return id > 0 && id < 300;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string table = "fuzz.json";
+    Guarded([&] { (void)model::ShowTemplates::Parse(table, text, KnownCard); });
+    Guarded([&] { (void)model::StorylineTable::Parse(table, text); });
+    Guarded([&] { (void)model::ShowNameTable::Parse(table, text); });
+    Guarded([&] { (void)model::FederationTable::Parse(table, text); });
+    Guarded([&] { (void)model::NoNameTable::Parse(table, text); });
+    Guarded([&] { (void)model::ColourSchemeTable::Parse(table, text); });
+    Guarded([&] { (void)model::ResultCardTable::Parse(table, text); });
+    Guarded([&] { (void)model::YearEndMessageTable::Parse(table, text); });
+    Guarded([&] { (void)model::TutorialTable::Parse(table, text, KnownCard); });
+    return 0;
+}
