@@ -88,6 +88,15 @@ class Achievement {
     // Complete: current has reached goal.
     bool IsComplete() const { return current >= goal; }
 
+    // Recomputes the progress of a collection-based achievement (types 0 to 23) from the player in
+    // use; nothing once complete or claimed, or for another type.
+    void CheckBased();
+    // Updates the progress of a play-based achievement (types 24 to 36) from the player's last show
+    // and collection; nothing once complete or claimed, or for another type.
+    void CheckPlayer();
+    // One more step, with no other test (also past the goal or after the claim).
+    void AddProgress() { ++current; }
+
     template <class V>
     void Describe(V& v) {
         v("id", id, Persist::NotSaved);

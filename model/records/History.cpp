@@ -1,0 +1,54 @@
+#include "model/records/History.h"
+
+#include "model/player/PlayerController.h"
+
+namespace model::history {
+
+namespace {
+
+const std::vector<std::shared_ptr<Show>>* PlayerShows() {
+    const PlayerController* player = PlayerController::Current();
+    return player ? &player->MyShows : nullptr;
+}
+
+}  // namespace
+
+std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& shows, int64_t first,
+                                  int64_t last) {
+    std::vector<const Show*> out;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, static_cast<int64_t>(shows.size()));
+    for (int64_t i = first; i < last; ++i) {
+        const auto& show = shows[static_cast<size_t>(i)];
+        if (show && show->showFinished)
+            out.push_back(show.get());
+    }
+    return out;
+}
+
+std::vector<const Show*> YearWindow(int32_t year) {
+    const auto* shows = PlayerShows();
+    if (!shows || year < 0)
+        return {};
+    const int64_t first = static_cast<int64_t>(year) * 48;
+    return Finished(*shows, first, first + 48);
+}
+
+std::vector<const Show*> LatestWindow(int32_t count) {
+    const auto* shows = PlayerShows();
+    if (!shows || count <= 0)
+        return {};
+    const int64_t size = static_cast<int64_t>(shows->size());
+    auto out = Finished(*shows, size - count, size);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::vector<const Show*> AllShows() {
+    const auto* shows = PlayerShows();
+    if (!shows)
+        return {};
+    return Finished(*shows, 0, static_cast<int64_t>(shows->size()));
+}
+
+}  // namespace model::history

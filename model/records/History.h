@@ -1,0 +1,27 @@
+#pragma once
+// Walks over the player's finished shows shared by the record queries.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/show/Show.h"
+
+namespace model::history {
+
+inline bool Holds(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The finished shows of the entries [first, last) of shows, oldest first.
+std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& shows, int64_t first,
+                                  int64_t last);
+// The finished shows of the player in use: the year window of year index year.
+std::vector<const Show*> YearWindow(int32_t year);
+// The finished shows among the last count entries, newest first.
+std::vector<const Show*> LatestWindow(int32_t count);
+// Every finished show, oldest first.
+std::vector<const Show*> AllShows();
+
+}  // namespace model::history

@@ -1,0 +1,222 @@
+// The records of one card over the player's finished shows: shows played, wins and losses, award
+// points and form ranks.
+
+#include <string>
+
+#include "model/cards/BaseCard.h"
+#include "model/cards/WrestlerBaseCard.h"
+#include "model/catalogue/DataLoader.h"
+#include "model/player/PlayerController.h"
+#include "model/records/History.h"
+#include "model/show/Show.h"
+
+namespace model {
+
+using history::Holds;
+using Status = WrestlerBaseCard::Status;
+using Align = WrestlerBaseCard::Align;
+using Type = Segment::SegmentType;
+using Title = Segment::TitleMatchType;
+
+namespace {
+
+struct WinLoss {
+    int32_t wins = 0;
+    int32_t losses = 0;
+};
+
+WinLoss Count(const WrestlerBaseCard& w, const std::vector<const Show*>& shows) {
+    WinLoss out;
+    for (const Show* show : shows) {
+        if (show->IsWinner(w))
+            ++out.wins;
+        else if (show->IsLoser(w))
+            ++out.losses;
+    }
+    return out;
+}
+
+float Stars(const Segment& s) {
+    return s.GetStarRating() * 5.0f;
+}
+
+// The status a record reads of a wrestler id: the player's own card when owned (it survives a
+// restart), else the catalogue's card.
+const WrestlerBaseCard* StatusSource(int32_t id) {
+    if (const PlayerController* player = PlayerController::Current()) {
+        if (auto owned = player->GetWrestlerCard(id))
+            return owned.get();
+    }
+    if (const DataLoader* catalogue = DataLoader::Instance()) {
+        if (auto card = catalogue->wrestlers.Get(id))
+            return card.get();
+    }
+    return nullptr;
+}
+
+float Weight(int32_t id) {
+    const WrestlerBaseCard* w = StatusSource(id);
+    switch (w ? w->currentCharacterStatus : Status::Jobber) {
+        case Status::Legendary:
+            return 4.0f;
+        case Status::Main_Eventer:
+            return 3.0f;
+        case Status::Upper_Midcard:
+            return 2.0f;
+        default:
+            return 1.0f;
+    }
+}
+
+float OwnStatusRank(Status status) {
+    switch (status) {
+        case Status::Upper_Midcard:
+            return 1.0f;
+        case Status::Main_Eventer:
+            return 1.5f;
+        case Status::Legendary:
+            return 2.0f;
+        default:
+            return 0.5f;
+    }
+}
+
+template <class Counts>
+float Rank(const WrestlerBaseCard& w, int32_t count, Counts counts) {
+    float rank = 0.0f;
+    for (const Show* show : history::LatestWindow(count)) {
+        for (const auto& s : show->segments) {
+            if (!s || !counts(s->segmentType) || !Holds(s->cardIDs, w.id))
+                continue;
+            if (!Holds(s->winnerIDs, w.id)) {
+                rank -= 1.0f;
+                continue;
+            }
+            for (const auto* team : {&s->team1IDs, &s->team2IDs, &s->team3IDs}) {
+                if (!Holds(*team, w.id))
+                    rank += WrestlerBaseCard::StatusRank(s->segmentType, *team);
+            }
+        }
+    }
+    return rank + OwnStatusRank(w.currentCharacterStatus);
+}
+
+// Points of the first talk segment with the wrestler, when its alignment now is one of the two.
+float TalkPoints(const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
+    if (w.currentCharacterAllignment != a && w.currentCharacterAllignment != b)
+        return 0.0f;
+    float points = 0.0f;
+    for (const Show* show : history::YearWindow(year)) {
+        if (auto s = show->IsPHSegment(w))
+            points += Stars(*s);
+    }
+    return points;
+}
+
+}  // namespace
+
+int32_t BaseCard::GetShowsPlayed(int32_t count) const {
+    int32_t played = 0;
+    for (const Show* show : history::LatestWindow(count)) {
+        if (show->IsPlayed(*this))
+            ++played;
+    }
+    return played;
+}
+
+int32_t WrestlerBaseCard::GetWinLossData(int32_t year, bool win) const {
+    const WinLoss c = Count(*this, history::YearWindow(year));
+    return win ? c.wins : c.losses;
+}
+
+std::string WrestlerBaseCard::GetWinLossString() const {
+    const WinLoss c = Count(*this, history::AllShows());
+    return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
+}
+
+std::string WrestlerBaseCard::GetWinLossLatestString(int32_t count) const {
+    const WinLoss c = Count(*this, history::LatestWindow(count));
+    return std::to_string(c.wins) + "-" + std::to_string(c.losses);
+}
+
+int32_t WrestlerBaseCard::GetWinLossLatestRating(int32_t count) const {
+    const WinLoss c = Count(*this, history::LatestWindow(count));
+    return c.wins - c.losses;
+}
+
+float WrestlerBaseCard::GetWinMatchPoints(int32_t year) const {
+    float points = 0.0f;
+    for (const Show* show : history::YearWindow(year)) {
+        auto s = show->IsWinnerSegment(*this);
+        if (!s)
+            continue;
+        if (s->isTitleMatch) {
+            if (s->titleMatchType == Title::WORLD)
+                points += Stars(*s) * 2.0f;
+            else if (s->titleMatchType == Title::CONTINENTAL)
+                points += Stars(*s) * 1.5f;
+        } else if (s->segmentType == Type::MATCH || s->segmentType == Type::MATCH3) {
+            points += Stars(*s);
+        }
+    }
+    return points;
+}
+
+float WrestlerBaseCard::GetWinTagPoints(int32_t year) const {
+    float points = 0.0f;
+    for (const Show* show : history::YearWindow(year)) {
+        auto s = show->IsWinnerSegment(*this);
+        if (!s)
+            continue;
+        if (s->isTitleMatch) {
+            if (s->titleMatchType == Title::TAG)
+                points += Stars(*s) * 2.0f;
+        } else if (s->segmentType == Type::TAG_MATCH) {
+            points += Stars(*s);
+        }
+    }
+    return points;
+}
+
+float WrestlerBaseCard::GetWinTeamPoints(int32_t year, const WrestlerBaseCard& wrestler) const {
+    if (wrestler.id == id)
+        return 0.0f;
+    float points = 0.0f;
+    for (const Show* show : history::YearWindow(year)) {
+        auto s = show->IsWinnerSegment(*this);
+        if (s && s->segmentType == Type::TAG_MATCH && show->IsWinner(wrestler))
+            points += Stars(*s);
+    }
+    return points;
+}
+
+float WrestlerBaseCard::GetPopularPoints(int32_t year) const {
+    return TalkPoints(*this, year, Align::Honorable, Align::Tweener);
+}
+
+float WrestlerBaseCard::GetHatedPoints(int32_t year) const {
+    return TalkPoints(*this, year, Align::Tweener, Align::Dirty);
+}
+
+float WrestlerBaseCard::GetRank(int32_t count) const {
+    return Rank(*this, count, [](Type t) {
+        return t == Type::MATCH || t == Type::TAG_MATCH || t == Type::MATCH3 || t == Type::TAG3_MATCH;
+    });
+}
+
+float WrestlerBaseCard::GetTagRank(int32_t count) const {
+    return Rank(*this, count, [](Type t) { return t == Type::TAG_MATCH; });
+}
+
+float WrestlerBaseCard::StatusRank(Segment::SegmentType segmentType, const std::vector<int32_t>& team) {
+    float sum = 0.0f;
+    for (int32_t id : team)
+        sum += Weight(id);
+    if (segmentType == Type::TAG_MATCH)
+        return sum * 0.5f;
+    if (segmentType == Type::TAG3_MATCH)
+        return sum * 0.33f;
+    return sum;
+}
+
+}  // namespace model
