@@ -514,6 +514,26 @@ TEST_F(SegmentResultsTest, BattleRoyalFullTieGoesToTheLowerSlotAndZeroMaximaGive
     EXPECT_FLOAT_EQ(seg->segmentRating, -1.0f);
 }
 
+TEST_F(SegmentResultsTest, SegmentsWithEmptyWrestlerSlotsStillFinish) {
+    auto seeded = std::make_shared<SeededRandom>(11);
+    ScopedRandom scope(seeded);
+    for (T type : {T::MATCH, T::MATCH3, T::TAG_MATCH, T::TAG2_MATCH, T::TAG3_MATCH, T::BATTLE_ROYAL_10,
+                   T::BATTLE_ROYAL_20}) {
+        auto seg = MakeSegment(type, {{0, match}});
+        seg->isTitleMatch = true;
+        seg->titleMatchType = type == T::MATCH ? Title::WORLD : Title::TAG;
+        seg->GetResults();
+        EXPECT_TRUE(seg->segmentFinished);
+        EXPECT_TRUE(seg->winners.empty());
+        EXPECT_EQ(player->worldChampion, nullptr);
+        EXPECT_FALSE(sim::PendingWrites::Any());
+    }
+    // A singles match with one side booked: the booked wrestler is rated alone.
+    auto half = MakeSegment(T::MATCH, {{0, match}, {2, a}});
+    half->GetResults();
+    EXPECT_EQ(half->segmentWrestlerRatings.size(), 1u);
+}
+
 TEST_F(SegmentResultsTest, EmptyOrUnknownSegmentsOnlyFinish) {
     Segment empty;
     auto s = Script();
