@@ -67,8 +67,12 @@ class FieldReader {
             throw Bad{name};
         return it->get<std::string>();
     }
+    // The deciphered text; a missing or empty field reads as "" (and fails where a number is due).
     std::string Text(const char* name) const {
-        auto text = model::Helper::Decrypt(Raw(name));
+        std::string raw = Raw(name);
+        if (raw.empty())
+            return "";
+        auto text = model::Helper::Decrypt(raw);
         if (!text)
             throw Bad{name};
         return *text;

@@ -1,0 +1,249 @@
+// The boot end to end against the real server on a loopback port.
+
+#include <algorithm>
+#include <filesystem>
+
+#include <httplib.h>
+
+#include "BootFixture.h"
+#include "engine/platform/Platform.h"
+#include "model/store/KeyValueStore.h"
+#include "shell/boot/BundleCache.h"
+#include "shell/net/GameService.h"
+#include "shell/net/SaveStrings.h"
+#include "shell/net/ServerSync.h"
+
+namespace fs = std::filesystem;
+using shell::Boot;
+using shell::ScreenType;
+
+namespace boottest {
+namespace {
+
+TEST_F(BootFixture, FreshBootReachesTheMainMenu) {
+    server::ServerSettings settings;
+    server::InboxMessage a;
+    a.id = 7;
+    a.header = "Hello";
+    a.message = "two|lines";
+    a.cash = 500;
+    server::InboxMessage b = a;
+    b.id = 8;
+    settings.inbox = {a, b};
+    StartServer(settings);
+    Device device(root / "a");
+    device.store->SetBool("Inbox8", true);
+    auto boot = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+    ASSERT_FALSE(view.opened.empty());
+    EXPECT_EQ(view.opened.back(), ScreenType::Main);
+    EXPECT_FALSE(boot->bundleFromCache);
+    EXPECT_GT(boot->downloadedBytes, 0u);
+    EXPECT_EQ(boot->retries, 0);
+    // The catalogue, the tables and the rival names are in place.
+    EXPECT_GT(device.loader->wrestlers.Size(), 0u);
+    EXPECT_NE(device.loader->GetCard(34), nullptr);
+    EXPECT_EQ(device.loader->federations.size(), 4u);
+    // Inbox: one of two unread, "|" read as a line break.
+    ASSERT_EQ(device.loader->inbox.size(), 2u);
+    EXPECT_EQ(device.loader->unreadCount, 1);
+    EXPECT_EQ(device.loader->inbox[0].message, "two\nlines");
+    // Server time: 64-bit and close to the clock.
+    EXPECT_NEAR(static_cast<double>(device.loader->ServerTime()),
+                static_cast<double>(server::GameService::SystemClock()), 5.0);
+    // The bar only rises, ends at 1, and passes the fixed steps.
+    EXPECT_TRUE(std::is_sorted(view.progress.begin(), view.progress.end()));
+    EXPECT_FLOAT_EQ(view.progress.back(), 1.f);
+    for (float step : {0.f, 0.0555f, 0.111f, 0.1665f, 0.777f})
+        EXPECT_NE(std::find(view.progress.begin(), view.progress.end(), step), view.progress.end()) << step;
+    // The picture is one of "1" to "162".
+    int picture = std::stoi(view.picture.substr(view.picture.find('/') + 1));
+    EXPECT_GE(picture, 1);
+    EXPECT_LE(picture, 162);
+    // The support key of nobody signed in is the digest of "".
+    EXPECT_EQ(view.supportKey, "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST_F(BootFixture, AClosedGameStopsAtTheNotice) {
+    server::ServerSettings settings;
+    settings.closed = "Back <b>soon</b>";
+    StartServer(settings);
+    Device device(root / "a");
+    auto boot = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::Closed);
+    EXPECT_EQ(view.closed, "Back <b>soon</b>");
+    EXPECT_EQ(view.opened, std::vector<ScreenType>{ScreenType::GameClosed});
+    EXPECT_EQ(device.loader->wrestlers.Size(), 0u);
+}
+
+TEST_F(BootFixture, AnOlderAppStopsAtTheUpdateNoticeANewerOneGoesOn) {
+    server::ServerSettings settings;
+    settings.version = "1.5.0";
+    StartServer(settings);
+    Device device(root / "a");
+    {
+        auto boot = MakeBoot(device, "1.4.9");
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::Outdated);
+        EXPECT_EQ(view.opened, std::vector<ScreenType>{ScreenType::GameVersion});
+    }
+    {
+        auto boot = MakeBoot(device, "2.0");
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+    }
+}
+
+TEST_F(BootFixture, ASecondBootWithTheSameManifestDownloadsNothing) {
+    Device device(root / "a");
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_FALSE(boot->bundleFromCache);
+    }
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+        EXPECT_TRUE(boot->bundleFromCache);
+        EXPECT_EQ(boot->downloadedBytes, 0u);
+    }
+    // A new version is downloaded and the old copy removed.
+    uint32_t next = Publish("changed");
+    auto boot = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_FALSE(boot->bundleFromCache);
+    shell::BundleCache cache((device.folder / "cache").string());
+    EXPECT_EQ(cache.Versions(), std::vector<uint32_t>{next});
+    // A damaged cached copy is not used: it is fetched again.
+    { std::ofstream(cache.PathOf(next), std::ios::binary | std::ios::in | std::ios::out).write("XXXX", 4); }
+    auto again = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*again));
+    EXPECT_FALSE(again->bundleFromCache);
+    EXPECT_EQ(again->GetOutcome(), Boot::Outcome::MainMenu);
+}
+
+// A player's game with cards and some progress, uploaded from device A.
+void SeedGame(Device& device) {
+    auto& pc = *device.player;
+    pc.NewGame();
+    for (int id : {34, 226, 271, 2, 46})
+        pc.AddCard(device.loader->GetCard(id));
+    pc.SaveMyCards();
+    pc.SetCash(4321);
+    pc.SetFederation(2);
+    pc.SetCommissioner(1);
+    pc.SetYear(3);
+    pc.SetMonth(5);
+    device.store->SetBool("IsTutorialComplete", true);
+    device.store->SetBool("AddSegment21", true);
+}
+
+TEST_F(BootFixture, ASaveUploadedByOneDeviceIsRestoredByAnotherWhichThenOwnsTheAccount) {
+    shell::GameService::Get().SetAccount("player-one");
+    Device first(root / "a");
+    {
+        auto boot = MakeBoot(first);
+        ASSERT_TRUE(RunBoot(*boot));
+        ASSERT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+    }
+    SeedGame(first);
+    std::string cards = shell::SaveStrings::Cards(*first.player);
+    std::string stats = shell::SaveStrings::Stats(*first.player);
+    auto& sync = shell::ServerSync::Get();
+    sync.Save();
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 10));
+    EXPECT_EQ(first.store->GetString("LastAccount"), "player-one");
+    EXPECT_GT(first.store->GetInt("LastUpdate"), 0);
+
+    // A fresh device signed in to the same account restores it at boot.
+    Device second(root / "b");
+    {
+        auto boot = MakeBoot(second);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->restoreResult, "restored");
+    }
+    EXPECT_EQ(shell::SaveStrings::Cards(*second.player), cards);
+    EXPECT_EQ(shell::SaveStrings::Stats(*second.player), stats);
+    EXPECT_EQ(second.player->Cash(), 4321);
+    EXPECT_EQ(second.store->GetInt("Federation", -1), 2);
+    EXPECT_EQ(second.store->GetInt("Year", -1), 3);
+    EXPECT_EQ(second.store->GetInt("Month", -1), 5);
+    EXPECT_TRUE(second.store->GetBool("AddSegment21"));
+    EXPECT_TRUE(second.store->GetBool("IsTutorialComplete"));
+    EXPECT_EQ(second.store->GetInt("ColorScheme", -1), 0);
+    EXPECT_EQ(second.store->GetInt("MyCardsCount"), 5);
+
+    // Back on the first device, the device check finds the other device and prompts.
+    first.Activate();
+    std::string prompt;
+    sync.onReconnectPrompt = [&](const std::string& message) { prompt = message; };
+    sync.StartDeviceCheck();
+    ASSERT_TRUE(RunUntil([&] { return !prompt.empty(); }, 12));
+    EXPECT_EQ(prompt, "Another device has logged into this account.");
+    EXPECT_EQ(engine::Routines::Count(&sync), 0u);
+    // Its uploads are now answered "disconnect", which leaves "LastUpdate" alone.
+    int32_t before = first.store->GetInt("LastUpdate");
+    prompt.clear();
+    sync.SaveShop();
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 2; }, 10));
+    EXPECT_EQ(sync.log.back(), "disconnect");
+    EXPECT_EQ(prompt, "Another device has logged into this account.");
+    EXPECT_EQ(first.store->GetInt("LastUpdate"), before);
+}
+
+// A server that answers every request with a fixed status and body.
+class BadServer {
+  public:
+    BadServer(int status, std::string body) {
+        http.set_error_handler([status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "text/plain");
+        });
+        auto handler = [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "text/plain");
+        };
+        http.Get(".*", handler);
+        http.Post(".*", handler);
+        port = http.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { http.listen_after_bind(); });
+    }
+    ~BadServer() {
+        http.stop();
+        thread.join();
+    }
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+};
+
+TEST_F(BootFixture, UnderABadServerTheBootKeepsRetryingAndTheSaveStaysWhole) {
+    Device device(root / "a");
+    SeedGame(device);
+    std::string cardsBefore = device.store->GetString("MyModernCards");
+    for (auto [status, body] : {std::pair<int, std::string>{500, "oops"}, {404, "null"}}) {
+        BadServer bad(status, body);
+        auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(bad.port));
+        shell::GameServer badServer(web, address, address);
+        auto boot = std::make_unique<shell::Boot>(badServer, *device.loader, *device.player, view, [&] {
+            Boot::Options o;
+            o.cacheFolder = (device.folder / "cache").string();
+            o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
+            return o;
+        }());
+        EXPECT_FALSE(RunBoot(*boot, 30)) << status;
+        EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::Running);
+        EXPECT_GE(boot->retries, 5);
+        EXPECT_EQ(view.status, Boot::kRetrying);
+        boot.reset();
+        engine::Routines::Clear();
+    }
+    EXPECT_EQ(device.store->GetString("MyModernCards"), cardsBefore);
+    EXPECT_EQ(device.store->GetInt("Cash"), 4321);
+}
+
+}  // namespace
+}  // namespace boottest
