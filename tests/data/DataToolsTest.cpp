@@ -26,9 +26,10 @@ namespace {
 const std::string kFixtures = std::string(RINGSIDE_SOURCE_DIR) + "/tests/fixtures/bundle";
 const std::string kFonts = "/usr/share/fonts/truetype/dejavu";
 
-// A fresh folder under the test's working directory.
+// A fresh folder under the test's working directory, one set per test so tests can run at once.
 std::string TempFolder(const std::string& name) {
-    fs::path p = fs::current_path() / "data_tools_tmp" / name;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path p = fs::current_path() / "data_tools_tmp" / (test ? test->name() : "shared") / name;
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();
