@@ -11,6 +11,7 @@
 #include "model/net/GameServerClient.h"
 #include "model/player/PlayerCodec.h"
 #include "model/show/Show.h"
+#include "model/sim/PendingWrites.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
@@ -309,6 +310,8 @@ void PlayerController::WriteBackDefault(const char* key, const std::function<boo
 }
 
 void PlayerController::Init() {
+    // Writes staged by a show of the state being replaced must not reach this one.
+    sim::PendingWrites::Discard();
     LoadMyCalendar();
     LoadFedsCards();
     LoadMyGimmicks();
@@ -612,6 +615,7 @@ void PlayerController::ResetMemory() {
 }
 
 void PlayerController::NewGame() {
+    sim::PendingWrites::Discard();
     KeyValueStore& store = Store();
     {
         // Backups of unreadable values outlive the clearing: they may be the only copy of a career.
@@ -636,6 +640,7 @@ void PlayerController::NewGame() {
 }
 
 void PlayerController::NewGamePlus() {
+    sim::PendingWrites::Discard();
     KeyValueStore& store = Store();
     {
         Transaction transaction(store);
