@@ -194,7 +194,9 @@ engine::Routine Boot::Run() {
     // 5. Sounds: every clip of the local bundle by its name without ".wav".
     if (!options.soundBundle.empty()) {
         soundBundle = model::Bundle::ReadFile(options.soundBundle);
-        if (soundBundle && engine::Audio::IsOpen()) {
+        if (soundBundle && options.onSoundBundle) {
+            options.onSoundBundle(*soundBundle);
+        } else if (soundBundle && engine::Audio::IsOpen()) {
             for (const auto& entry : soundBundle->Entries()) {
                 const std::string& n = entry.name;
                 if (n.size() > 4 && n.compare(n.size() - 4, 4, ".wav") == 0)
@@ -309,6 +311,8 @@ engine::Routine Boot::LoadXMLs() {
     loader.showTemplates = loader.tables.showTemplates;
     loader.federations = loader.tables.federations.federations;
     loader.commisioners = loader.tables.federations.commisioners;
+    if (options.onDataBundle && dataBundle)
+        options.onDataBundle(*dataBundle);
     auto& names = model::RivalNames::Get();
     names.names = loader.tables.noNames.names;
     names.fenames = loader.tables.noNames.fenames;

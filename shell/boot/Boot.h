@@ -5,6 +5,7 @@
 // loading screen says so.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,11 @@ class Boot {
         std::string tablesFolder;
         // Names of the game service in the warnings.
         std::string serviceName = "GameCenter";
+        // Takes the sound bundle (the game hands it to the sound controller); without it the clips
+        // are registered with the audio engine directly.
+        std::function<void(const model::Bundle&)> onSoundBundle;
+        // Takes the data bundle once the catalogue is read (the game loads its pictures).
+        std::function<void(const model::Bundle&)> onDataBundle;
     };
 
     // How the boot ended (Running while it runs).

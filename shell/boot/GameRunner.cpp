@@ -1,0 +1,145 @@
+#include "shell/boot/GameRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/App.h"
+#include "engine/core/Routine.h"
+#include "engine/gfx/Sprites.h"
+#include "engine/platform/Platform.h"
+#include "engine/web/ServerAddress.h"
+#include "engine/web/WebClient.h"
+#include "engine/web/WebGameServerClient.h"
+#include "model/bundle/Bundle.h"
+#include "model/catalogue/DataLoader.h"
+#include "model/codec/Helper.h"
+#include "model/core/Settings.h"
+#include "model/net/GameServerClient.h"
+#include "model/player/PlayerController.h"
+#include "model/tables/ColourSchemeTable.h"
+#include "shell/MainScene.h"
+#include "shell/UIController.h"
+#include "shell/boot/Boot.h"
+#include "shell/boot/SceneBootView.h"
+#include "shell/net/GameServer.h"
+#include "shell/net/GameService.h"
+#include "shell/net/ServerSync.h"
+
+namespace shell {
+
+namespace {
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The catalogue of the scene being built; a reload makes a new one.
+std::unique_ptr<model::DataLoader> loaderOfScene;
+}  // namespace
+
+GameRunner::GameRunner(engine::App& app_, model::Settings& settings_, std::string tables, std::string sound)
+    : app(app_), settings(settings_), defaultTables(std::move(tables)), defaultSound(std::move(sound)) {}
+
+GameRunner::~GameRunner() {
+    Unload();
+    if (hook)
+        app.RemoveFrameHook(hook);
+    model::GameServerClient::SetCurrent(nullptr);
+    GameServer::SetCurrent(nullptr);
+}
+
+bool GameRunner::Init(std::string* error) {
+    using model::Settings;
+    std::string gameHost =
+        settings.GetString(Settings::kGameServer, engine::ServerAddress::kDefaultGameServer);
+    std::string storeHost = settings.GetString(Settings::kObjectStore, gameHost);
+    auto game = engine::ServerAddress::Parse(gameHost);
+    auto objects = engine::ServerAddress::Parse(storeHost);
+    if (!game || !objects) {
+        if (error)
+            *error = "unusable server address in the settings";
+        return false;
+    }
+    if (!model::Helper::SetKeyIV(settings.CipherKey(), settings.CipherIV())) {
+        if (error)
+            *error = "the cipher key and IV must each be Base64 of 32 bytes";
+        return false;
+    }
+    GameService::Get().SetAccount(settings.GetString(Settings::kAccountId, ""));
+    web = std::make_shared<engine::WebClient>();
+    server = std::make_unique<GameServer>(web, *game, *objects);
+    GameServer::SetCurrent(server.get());
+    reporter = std::make_shared<engine::WebGameServerClient>(web, *game);
+    model::GameServerClient::SetCurrent(reporter);
+    hook = app.AddFrameHook([this] { Frame(); });
+    return true;
+}
+
+void GameRunner::Frame() {
+    GameService::Get().Update();
+    web->Poll();
+    if (restartPending) {
+        restartPending = false;
+        Unload();
+        Load();
+    }
+}
+
+void GameRunner::LoadPictures(const model::Bundle& bundle) {
+    for (const auto& entry : bundle.Entries()) {
+        const std::string& n = entry.name;
+        if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0)
+            continue;
+        if (auto bytes = bundle.Bytes(n))
+            engine::Sprites::Load(n.substr(0, n.size() - 4), *bytes);
+    }
+}
+
+void GameRunner::Load() {
+    scene = std::make_unique<MainScene>(app.Root());
+    std::string tables = settings.GetString("tables", defaultTables);
+    try {
+        scene->UI().SetSchemes(model::ColourSchemeTable::Parse("colour_schemes.json",
+                                                               ReadText(tables + "/colour_schemes.json")));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ringside-game: %s\n", e.what());
+    }
+    view = std::make_unique<SceneBootView>(*scene, [this] { RequestRestart(); });
+    loaderOfScene = std::make_unique<model::DataLoader>();
+    ServerSync& sync = ServerSync::Get();
+    sync.onReconnectPrompt = [this](const std::string& message) {
+        if (!view || !scene)
+            return;
+        view->SetReconnectText(message);
+        scene->UI().Open(ScreenType::GameCenter);
+    };
+    Boot::Options options;
+    options.appVersion = engine::Platform::AppVersion();
+    options.platformFolder = settings.GetString("platform", "Desktop/");
+    options.cacheFolder = settings.GetString("cache", engine::Platform::UserDataDir() + "cache");
+    options.soundBundle = settings.GetString("sound", defaultSound);
+    options.tablesFolder = settings.GetString("tables", defaultTables);
+    options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
+    options.onDataBundle = [](const model::Bundle& b) { LoadPictures(b); };
+    scene->Player().Start();
+    boot = std::make_unique<Boot>(*server, *loaderOfScene, scene->Player(), *view, options);
+    view->SetBoot(boot.get());
+    boot->Start();
+}
+
+void GameRunner::Unload() {
+    // A new controller starts without device checks or uploads under way.
+    ServerSync::Get().StopAll();
+    ServerSync::Get().onReconnectPrompt = nullptr;
+    boot.reset();
+    view.reset();
+    scene.reset();
+    if (model::DataLoader::Instance() == loaderOfScene.get())
+        model::DataLoader::SetInstance(nullptr);
+    loaderOfScene.reset();
+}
+
+}  // namespace shell
