@@ -41,6 +41,7 @@ std::shared_ptr<BaseCard> CardFromValue(const Json& j) {
         FromValue(*it, type);
     switch (type) {
         case CardType::WRESTLER:
+        case CardType::ALL:  // a rival's generated no-name wrestler
             return Read<WrestlerBaseCard>(j);
         case CardType::VENUE:
             return Read<VenueBaseCard>(j);

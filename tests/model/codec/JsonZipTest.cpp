@@ -90,6 +90,26 @@ TEST(JsonWrapper, CardsAreReadBackByTheirKind) {
     EXPECT_EQ((*back)[1]->cardType, model::CardType::MERCH);
 }
 
+TEST(JsonWrapper, GeneratedNoNameWrestlerComesBackAsAWrestler) {
+    // The rivals' no-name wrestlers are the only cards of kind ALL.
+    auto w = std::make_shared<model::WrestlerBaseCard>();
+    w->id = 1000016;
+    w->cardType = model::CardType::ALL;
+    w->gender = true;
+    w->currentStats.SkillBase = 41;
+    std::vector<std::shared_ptr<model::BaseCard>> cards{w};
+    const std::string once = Helper::ToJson(cards);
+    auto back = Helper::FromJson<std::shared_ptr<model::BaseCard>>(once);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 1u);
+    auto* wb = dynamic_cast<model::WrestlerBaseCard*>((*back)[0].get());
+    ASSERT_NE(wb, nullptr);
+    EXPECT_EQ(wb->cardType, model::CardType::ALL);
+    EXPECT_TRUE(wb->gender);
+    EXPECT_EQ(wb->currentStats.SkillBase, 41);
+    EXPECT_EQ(Helper::ToJson(*back), once);
+}
+
 TEST(JsonWrapper, LenientReadingAndItsLimits) {
     // Missing members stay at zero; unknown members and wrong JSON types are ignored.
     auto back = Helper::FromJson<std::shared_ptr<model::Show>>(
