@@ -432,3 +432,19 @@ TEST_F(ShowResultsTest, ARivalShowAloneWritesItsCounterAtOnce) {
 
 }  // namespace
 }  // namespace model::simtest
+
+namespace model::simtest {
+namespace {
+
+TEST_F(ShowResultsTest, ANewGameOrAReloadDropsStagedWrites) {
+    sim::PendingWrites::StageInt("WorldChampion", 5);
+    player->NewGame();
+    EXPECT_FALSE(sim::PendingWrites::Any());
+    sim::PendingWrites::StageInt("WorldChampion", 5);
+    player->Init();
+    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
+}
+
+}  // namespace
+}  // namespace model::simtest
