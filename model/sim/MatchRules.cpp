@@ -60,8 +60,13 @@ std::vector<int> FactionNumbers(const Side& side, size_t factionCount) {
         size_t start = 0;
         while (true) {
             const size_t comma = text.find(',', start);
-            const std::string_view piece =
+            const std::string_view raw =
                 text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            std::string_view piece = raw;
+            while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+                piece.remove_prefix(1);
+            while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t'))
+                piece.remove_suffix(1);
             int value = 0;
             const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
             if (ec != std::errc() || end != piece.data() + piece.size() || value < 0 ||

@@ -339,6 +339,7 @@ TEST_F(MatchRulesTest, FactionBonusByTable) {
         {{"x"}, {"2"}, 0},  // texts that name no faction count as none
         {{"99"}, {"2"}, 0},
         {{"1"}, {"-2"}, 0},
+        {{"3, 1"}, {" 2"}, 8},  // spaces around the numbers
     };
     for (const auto& c : cases) {
         Side f;
