@@ -1,0 +1,75 @@
+#include "shell/GameController.h"
+
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/ui/Text.h"
+#include "model/player/PlayerController.h"
+#include "shell/SoundController.h"
+
+namespace shell {
+
+GameController::GameController(shell::UIController* ui, shell::HUDController* hud,
+                               model::PlayerController* player, shell::SoundController* sound) {
+    Controller = this;
+    UIController = ui;
+    HUDController = hud;
+    PlayerController = player;
+    SoundController = sound;
+    if (engine::App* app = engine::App::Current())
+        frameHook = app->AddFrameHook([this] { Update(); });
+}
+
+GameController::~GameController() {
+    if (frameHook != 0) {
+        if (engine::App* app = engine::App::Current())
+            app->RemoveFrameHook(frameHook);
+    }
+    // References that still point at this object's components would dangle.
+    if (Controller == this) {
+        Controller = nullptr;
+        UIController = nullptr;
+        HUDController = nullptr;
+        PlayerController = nullptr;
+        SoundController = nullptr;
+    }
+}
+
+void GameController::Add(std::vector<std::weak_ptr<engine::Text>>& list, engine::Text* label) {
+    if (!label)
+        return;
+    list.push_back(std::static_pointer_cast<engine::Text>(label->shared_from_this()));
+}
+
+void GameController::AddCashLabel(engine::Text* label) {
+    Add(cash, label);
+}
+void GameController::AddTokenLabel(engine::Text* label) {
+    Add(token, label);
+}
+void GameController::AddGimmickLabel(engine::Text* label) {
+    Add(gimmick, label);
+}
+
+void GameController::UpdateLabels() {
+    if (!PlayerController)
+        return;
+    auto write = [](std::vector<std::weak_ptr<engine::Text>>& list, const std::string& value) {
+        std::erase_if(list, [](const std::weak_ptr<engine::Text>& w) { return w.expired(); });
+        for (const auto& w : list) {
+            if (auto t = w.lock())
+                t->SetText(value);
+        }
+    };
+    write(cash, "$ " + std::to_string(PlayerController->Cash()));
+    write(token, std::to_string(PlayerController->Tokens()));
+    write(gimmick, std::to_string(PlayerController->Gimmicks()));
+}
+
+void GameController::Update() {
+    UpdateLabels();
+    if (SoundController)
+        SoundController->Update();
+}
+
+}  // namespace shell

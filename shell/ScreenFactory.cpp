@@ -1,0 +1,140 @@
+#include "shell/ScreenFactory.h"
+
+#include "shell/UIPopUp.h"
+#include "shell/screens/UIAchievements.h"
+#include "shell/screens/UIAddP4V.h"
+#include "shell/screens/UIAddSegment.h"
+#include "shell/screens/UIAwards.h"
+#include "shell/screens/UIBattleRoyalSegmentSetup.h"
+#include "shell/screens/UICalendar.h"
+#include "shell/screens/UICards.h"
+#include "shell/screens/UICheat.h"
+#include "shell/screens/UICredits.h"
+#include "shell/screens/UIDataCollision.h"
+#include "shell/screens/UIDisclaimer.h"
+#include "shell/screens/UIFCSelect.h"
+#include "shell/screens/UIFactions.h"
+#include "shell/screens/UIFed.h"
+#include "shell/screens/UIFedResult.h"
+#include "shell/screens/UIGameCenter.h"
+#include "shell/screens/UIGameClosed.h"
+#include "shell/screens/UIGameVersion.h"
+#include "shell/screens/UIHelp.h"
+#include "shell/screens/UIList.h"
+#include "shell/screens/UILoading.h"
+#include "shell/screens/UIMails.h"
+#include "shell/screens/UIMain.h"
+#include "shell/screens/UIMatchSegmentSetup.h"
+#include "shell/screens/UIMerchTable.h"
+#include "shell/screens/UIMicSpotSegmentSetup.h"
+#include "shell/screens/UINews.h"
+#include "shell/screens/UINowYouKnow.h"
+#include "shell/screens/UIResult.h"
+#include "shell/screens/UIRoster.h"
+#include "shell/screens/UIRosterList.h"
+#include "shell/screens/UISchemeSelect.h"
+#include "shell/screens/UIShop.h"
+#include "shell/screens/UIShow.h"
+#include "shell/screens/UIShowPreview.h"
+#include "shell/screens/UIShowSetup.h"
+#include "shell/screens/UISingle.h"
+#include "shell/screens/UISkitSegmentSetup.h"
+#include "shell/screens/UIStats.h"
+#include "shell/screens/UITagMatchSegmentSetup.h"
+#include "shell/screens/UIWelcome.h"
+
+namespace shell {
+
+std::shared_ptr<UIScreen> ScreenFactory::Create(ScreenType type) {
+    switch (type) {
+        case ScreenType::Loading:
+            return std::make_shared<UILoading>();
+        case ScreenType::Main:
+            return std::make_shared<UIMain>();
+        case ScreenType::Disclaimer:
+            return std::make_shared<UIDisclaimer>();
+        case ScreenType::StatSelect:
+            return std::make_shared<UIStats>();
+        case ScreenType::CheckList:
+            return std::make_shared<UIList>();
+        case ScreenType::Welcome:
+            return std::make_shared<UIWelcome>();
+        case ScreenType::FedSelect:
+            return std::make_shared<UIFCSelect>(ScreenType::FedSelect);
+        case ScreenType::CommishSelect:
+            return std::make_shared<UIFCSelect>(ScreenType::CommishSelect);
+        case ScreenType::Fed:
+            return std::make_shared<UIFed>();
+        case ScreenType::CardView:
+            return std::make_shared<UICards>();
+        case ScreenType::MainCalendar:
+            return std::make_shared<UICalendar>();
+        case ScreenType::ShowSetup:
+            return std::make_shared<UIShowSetup>();
+        case ScreenType::MatchSetup:
+            return std::make_shared<UIMatchSegmentSetup>();
+        case ScreenType::TagMatchSetup:
+            return std::make_shared<UITagMatchSegmentSetup>();
+        case ScreenType::MicSpotSetup:
+            return std::make_shared<UIMicSpotSegmentSetup>();
+        case ScreenType::SkitSetup:
+            return std::make_shared<UISkitSegmentSetup>();
+        case ScreenType::Show:
+            return std::make_shared<UIShow>();
+        case ScreenType::ShowResults:
+            return std::make_shared<UIResult>();
+        case ScreenType::Shop:
+            return std::make_shared<UIShop>();
+        case ScreenType::NowYouKnow:
+            return std::make_shared<UINowYouKnow>();
+        case ScreenType::PopUp:
+            return std::make_shared<UIPopUp>();
+        case ScreenType::Help:
+            return std::make_shared<UIHelp>();
+        case ScreenType::Credits:
+            return std::make_shared<UICredits>();
+        case ScreenType::Awards:
+            return std::make_shared<UIAwards>();
+        case ScreenType::Inbox:
+            return std::make_shared<UIMails>();
+        case ScreenType::SchemeSelect:
+            return std::make_shared<UISchemeSelect>();
+        case ScreenType::AddSegment:
+            return std::make_shared<UIAddSegment>();
+        case ScreenType::MerchTable:
+            return std::make_shared<UIMerchTable>();
+        case ScreenType::GameCenter:
+            return std::make_shared<UIGameCenter>();
+        case ScreenType::Cheat:
+            return std::make_shared<UICheat>();
+        case ScreenType::AddP4V:
+            return std::make_shared<UIAddP4V>();
+        case ScreenType::ShowPreview:
+            return std::make_shared<UIShowPreview>();
+        case ScreenType::BattleRoyalSetup:
+            return std::make_shared<UIBattleRoyalSegmentSetup>();
+        case ScreenType::GameVersion:
+            return std::make_shared<UIGameVersion>();
+        case ScreenType::DataCollision:
+            return std::make_shared<UIDataCollision>();
+        case ScreenType::Achievements:
+            return std::make_shared<UIAchievements>();
+        case ScreenType::News:
+            return std::make_shared<UINews>();
+        case ScreenType::StatSingle:
+            return std::make_shared<UISingle>();
+        case ScreenType::Roster:
+            return std::make_shared<UIRoster>();
+        case ScreenType::FedResults:
+            return std::make_shared<UIFedResult>();
+        case ScreenType::RosterList:
+            return std::make_shared<UIRosterList>();
+        case ScreenType::Factions:
+            return std::make_shared<UIFactions>();
+        case ScreenType::GameClosed:
+            return std::make_shared<UIGameClosed>();
+    }
+    return nullptr;
+}
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "shell/UIScreen.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/GameController.h"
+#include "shell/Style.h"
+#include "shell/UIController.h"
+
+namespace shell {
+
+using engine::FontFace;
+
+UIScreen::UIScreen(ScreenType type, std::string title_, ScreenType backTo_)
+    : Panel(type), title(std::move(title_)), backTo(backTo_) {}
+
+UIController* UIScreen::Screens() {
+    return GameController::UIController;
+}
+
+void UIScreen::Build() {
+    if (built)
+        return;
+    built = true;
+    Stretch();
+    if (IsOverlay()) {
+        BuildContent();
+        return;
+    }
+    titleLabel = Style::Label(this, "Title", FontFace::SansBold, Style::titleSize, Style::text, title);
+    titleLabel->Place({0.5f, 0}, {0, Style::hudHeight + 2 * Style::unit}, {1032, 96});
+    titleLabel->shrinkToFit = true;
+    titleLabel->minFontSize = Style::headingSize;
+    titleLabel->wrap = false;
+
+    body = Style::Label(this, "Body", FontFace::Sans, Style::bodySize, Style::text);
+    body->Place({0.5f, 0}, {0, Style::hudHeight + 10 * Style::unit}, {936, 300});
+
+    column = Add<engine::Widget>("Links", [](engine::Widget& w) {
+        w.Place({0.5f, 0}, {0, Style::hudHeight + 38 * Style::unit}, {600, 1000});
+    });
+
+    back = Style::SecondaryButton(this, "Back", "BACK");
+    back->Place({0, 1}, {3 * Style::unit, -3 * Style::unit}, {300, Style::buttonHeight});
+    back->AddListener([this] {
+        if (UIController* ui = Screens())
+            ui->Open(backTo, 0.15f);
+    });
+    back->SetActive(HasBack());
+    BuildContent();
+}
+
+engine::Button* UIScreen::AddAction(const std::string& name, const std::string& caption,
+                                    std::function<void()> fn) {
+    UIController* ui = Screens();
+    engine::Color fill = ui ? ui->CurrentScheme(0) : Style::achieved;
+    engine::Button* b = Style::PrimaryButton(column, name, caption, fill);
+    float y = static_cast<float>(primary.size()) * (Style::buttonHeight + 2 * Style::unit);
+    b->Place({0.5f, 0}, {0, y}, {600, Style::buttonHeight});
+    b->AddListener(std::move(fn));
+    primary.push_back(b);
+    return b;
+}
+
+engine::Button* UIScreen::AddLink(const std::string& name, const std::string& caption, ScreenType target) {
+    engine::Button* b = AddAction(name, caption, [target] {
+        if (UIController* ui = Screens())
+            ui->Open(target, 0.15f);
+    });
+    links.emplace_back(b, target);
+    return b;
+}
+
+void UIScreen::ApplyScheme() {
+    UIController* ui = Screens();
+    if (!ui)
+        return;
+    engine::Color fill = ui->CurrentScheme(0);
+    for (engine::Button* b : primary) {
+        b->color = fill;
+        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label")))
+            label->color = Style::TextOn(fill);
+    }
+}
+
+void UIScreen::OnEnable() {
+    ApplyScheme();
+    OnShown();
+}
+
+}  // namespace shell

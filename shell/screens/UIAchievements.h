@@ -1,0 +1,16 @@
+#pragma once
+// The achievements screen (Achievements).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIAchievements : public UIScreen {
+  public:
+    UIAchievements();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIAwards.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIAwards::UIAwards() : UIScreen(ScreenType::Awards, "AWARDS", ScreenType::MainCalendar) {}
+
+void UIAwards::BuildContent() {
+    body->SetText("Crown the year's best.");
+}
+
+}  // namespace shell

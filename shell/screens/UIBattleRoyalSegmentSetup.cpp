@@ -1,0 +1,14 @@
+#include "shell/screens/UIBattleRoyalSegmentSetup.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIBattleRoyalSegmentSetup::UIBattleRoyalSegmentSetup()
+    : UIScreen(ScreenType::BattleRoyalSetup, "BATTLE ROYAL", ScreenType::ShowSetup) {}
+
+void UIBattleRoyalSegmentSetup::BuildContent() {
+    body->SetText("Fill the ring for a battle royal.");
+}
+
+}  // namespace shell

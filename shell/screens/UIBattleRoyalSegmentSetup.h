@@ -1,0 +1,16 @@
+#pragma once
+// The battle royal screen (BattleRoyalSetup).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIBattleRoyalSegmentSetup : public UIScreen {
+  public:
+    UIBattleRoyalSegmentSetup();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,20 @@
+#include "shell/screens/UICalendar.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UICalendar::UICalendar() : UIScreen(ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
+
+void UICalendar::BuildContent() {
+    body->SetText("Pick a week to book its show.");
+    AddLink("BookShow", "BOOK THE SHOW", ScreenType::ShowSetup);
+    AddLink("Collection", "COLLECTION", ScreenType::CardView);
+    AddLink("Shop", "SHOP", ScreenType::Shop);
+    AddLink("Federation", "FEDERATION", ScreenType::Fed);
+    AddLink("Rivals", "RIVALS", ScreenType::FedResults);
+    AddLink("Statistics", "STATISTICS", ScreenType::StatSelect);
+    AddLink("AddP4V", "PAY-PER-VIEW", ScreenType::AddP4V);
+}
+
+}  // namespace shell

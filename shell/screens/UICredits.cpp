@@ -1,0 +1,13 @@
+#include "shell/screens/UICredits.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UICredits::UICredits() : UIScreen(ScreenType::Credits, "CREDITS", ScreenType::Main) {}
+
+void UICredits::BuildContent() {
+    body->SetText("Made by the Ringside team.");
+}
+
+}  // namespace shell

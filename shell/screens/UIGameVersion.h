@@ -1,0 +1,17 @@
+#pragma once
+// The update screen (GameVersion).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIGameVersion : public UIScreen {
+  public:
+    UIGameVersion();
+
+  protected:
+    void BuildContent() override;
+    bool HasBack() const override { return false; }
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIHelp.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIHelp::UIHelp() : UIScreen(ScreenType::Help, "HELP", ScreenType::Main) {}
+
+void UIHelp::BuildContent() {
+    body->SetText("Book shows, build your roster and beat the rival federations.");
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The help screen (Help).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIHelp : public UIScreen {
+  public:
+    UIHelp();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// The ringside screen (Loading).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UILoading : public UIScreen {
+  public:
+    UILoading();
+
+  protected:
+    void BuildContent() override;
+    bool HasBack() const override { return false; }
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIMails.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIMails::UIMails() : UIScreen(ScreenType::Inbox, "INBOX", ScreenType::MainCalendar) {}
+
+void UIMails::BuildContent() {
+    body->SetText("Messages from the office.");
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The inbox screen (Inbox).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIMails : public UIScreen {
+  public:
+    UIMails();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

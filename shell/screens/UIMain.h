@@ -1,0 +1,17 @@
+#pragma once
+// The ringside screen (Main).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIMain : public UIScreen {
+  public:
+    UIMain();
+
+  protected:
+    void BuildContent() override;
+    bool HasBack() const override { return false; }
+};
+
+}  // namespace shell

@@ -1,0 +1,14 @@
+#include "shell/screens/UIMatchSegmentSetup.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIMatchSegmentSetup::UIMatchSegmentSetup()
+    : UIScreen(ScreenType::MatchSetup, "MATCH", ScreenType::ShowSetup) {}
+
+void UIMatchSegmentSetup::BuildContent() {
+    body->SetText("Book a singles or triple-threat match.");
+}
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIResult.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIResult::UIResult() : UIScreen(ScreenType::ShowResults, "RESULTS", ScreenType::MainCalendar) {}
+
+void UIResult::BuildContent() {
+    body->SetText("Ratings, winners and the night's takings.");
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The results screen (ShowResults).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIResult : public UIScreen {
+  public:
+    UIResult();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIRosterList.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIRosterList::UIRosterList() : UIScreen(ScreenType::RosterList, "RIVAL ROSTER", ScreenType::Roster) {}
+
+void UIRosterList::BuildContent() {
+    body->SetText("The wrestlers a rival has signed.");
+}
+
+}  // namespace shell

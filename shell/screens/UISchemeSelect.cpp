@@ -1,0 +1,14 @@
+#include "shell/screens/UISchemeSelect.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UISchemeSelect::UISchemeSelect() : UIScreen(ScreenType::SchemeSelect, "COLOURS", ScreenType::FedSelect) {}
+
+void UISchemeSelect::BuildContent() {
+    body->SetText("Choose your federation's colours.");
+    AddLink("Next", "NEXT", ScreenType::CommishSelect);
+}
+
+}  // namespace shell

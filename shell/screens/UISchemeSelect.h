@@ -1,0 +1,16 @@
+#pragma once
+// The colours screen (SchemeSelect).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UISchemeSelect : public UIScreen {
+  public:
+    UISchemeSelect();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

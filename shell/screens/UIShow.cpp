@@ -1,0 +1,14 @@
+#include "shell/screens/UIShow.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIShow::UIShow() : UIScreen(ScreenType::Show, "TONIGHT", ScreenType::ShowSetup) {}
+
+void UIShow::BuildContent() {
+    body->SetText("The show plays out segment by segment.");
+    AddLink("Results", "RESULTS", ScreenType::ShowResults);
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The tonight screen (Show).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIShow : public UIScreen {
+  public:
+    UIShow();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UIShowPreview.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIShowPreview::UIShowPreview() : UIScreen(ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
+
+void UIShowPreview::BuildContent() {
+    body->SetText("The four weeks of the programme.");
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The preview screen (ShowPreview).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIShowPreview : public UIScreen {
+  public:
+    UIShowPreview();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#include "shell/screens/UISkitSegmentSetup.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UISkitSegmentSetup::UISkitSegmentSetup() : UIScreen(ScreenType::SkitSetup, "SKIT", ScreenType::ShowSetup) {}
+
+void UISkitSegmentSetup::BuildContent() {
+    body->SetText("Set up a backstage skit.");
+}
+
+}  // namespace shell

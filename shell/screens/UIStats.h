@@ -1,0 +1,16 @@
+#pragma once
+// The statistics screen (StatSelect).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIStats : public UIScreen {
+  public:
+    UIStats();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

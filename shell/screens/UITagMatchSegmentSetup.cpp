@@ -1,0 +1,14 @@
+#include "shell/screens/UITagMatchSegmentSetup.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UITagMatchSegmentSetup::UITagMatchSegmentSetup()
+    : UIScreen(ScreenType::TagMatchSetup, "TAG MATCH", ScreenType::ShowSetup) {}
+
+void UITagMatchSegmentSetup::BuildContent() {
+    body->SetText("Book a tag-team match.");
+}
+
+}  // namespace shell

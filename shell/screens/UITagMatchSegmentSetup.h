@@ -1,0 +1,16 @@
+#pragma once
+// The tag match screen (TagMatchSetup).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UITagMatchSegmentSetup : public UIScreen {
+  public:
+    UITagMatchSegmentSetup();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell

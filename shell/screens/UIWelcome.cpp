@@ -1,0 +1,14 @@
+#include "shell/screens/UIWelcome.h"
+
+#include "engine/ui/Text.h"
+
+namespace shell {
+
+UIWelcome::UIWelcome() : UIScreen(ScreenType::Welcome, "WELCOME", ScreenType::Disclaimer) {}
+
+void UIWelcome::BuildContent() {
+    body->SetText("Choose the year your promotion opens its doors.");
+    AddLink("Next", "NEXT", ScreenType::FedSelect);
+}
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// The welcome screen (Welcome).
+
+#include "shell/UIScreen.h"
+
+namespace shell {
+
+class UIWelcome : public UIScreen {
+  public:
+    UIWelcome();
+
+  protected:
+    void BuildContent() override;
+};
+
+}  // namespace shell
