@@ -19,6 +19,10 @@ void ProgramLinks::SetQuery(Query query) {
     Installed() = std::move(query);
 }
 
+ProgramLinks::Query ProgramLinks::CurrentQuery() {
+    return Installed();
+}
+
 std::vector<Program::Month> ProgramLinks::LinksTo(int32_t segmentId) {
     const Query& query = Installed();
     return query ? query(segmentId) : std::vector<Program::Month>{};

@@ -18,6 +18,8 @@ class ProgramLinks {
 
     // Installs the query (an empty one removes it).
     static void SetQuery(Query query);
+    // The query installed now (empty when none is).
+    static Query CurrentQuery();
     // The links targeting the segment; none without a query.
     static std::vector<Program::Month> LinksTo(int32_t segmentId);
     // The links targeting the segment whose source lies in the same show; none in the tutorial.

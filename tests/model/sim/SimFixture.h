@@ -82,6 +82,7 @@ class SimFixture : public ::testing::Test {
     void SetUp() override {
         Session::Reset();
         sim::PendingWrites::Discard();
+        savedLinks = sim::ProgramLinks::CurrentQuery();
         sim::ProgramLinks::SetQuery({});
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
@@ -102,7 +103,7 @@ class SimFixture : public ::testing::Test {
         player.reset();
         store.reset();
         sim::PendingWrites::Discard();
-        sim::ProgramLinks::SetQuery({});
+        sim::ProgramLinks::SetQuery(savedLinks);
         Session::Reset();
     }
 
@@ -125,6 +126,8 @@ class SimFixture : public ::testing::Test {
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<PlayerController> player;
     std::unique_ptr<ScopedRandom> scope;
+    // The storyline query installed before the test, put back after it.
+    sim::ProgramLinks::Query savedLinks;
 };
 
 }  // namespace model::simtest
