@@ -6,6 +6,8 @@
 
 #include "SimFixture.h"
 #include "model/cards/MatchBaseCard.h"
+#include "model/show/Calendar.h"
+#include "model/storylines/Storylines.h"
 
 namespace model::simtest {
 namespace {
@@ -444,6 +446,49 @@ TEST_F(ShowResultsTest, ANewGameOrAReloadDropsStagedWrites) {
     player->Init();
     EXPECT_FALSE(sim::PendingWrites::Any());
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
+}
+
+}  // namespace
+}  // namespace model::simtest
+
+namespace model::simtest {
+namespace {
+
+// The same-show seating through the storyline programmes of the catalogue.
+TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
+    Storylines::InstallLinks();
+    Program month;
+    month.segments = {{"", Title::TAG, {3, 1, 0}, {3, 2, 4}}};
+    ProgramStruct programme;
+    programme.program = {Program{}, month};  // the fixture's player is in month 1
+    catalogue.tables.storylines.programs = {programme};
+    auto week = std::make_shared<Week>();
+    week->number = 2;
+    week->showTypeID = 0;
+    Session::Get().week = week;
+
+    auto x = MakeWrestler(1, 20, 5), y = MakeWrestler(2, 20, 5), old = MakeWrestler(9, 20, 5);
+    auto source = MakeSegment(T::MATCH, {{0, match}, {2, x}, {4, y}});
+    source->segmentFinished = true;
+    source->winners = {y};
+    auto target = MakeSegment(T::MATCH, {{0, match}, {2, x}, {4, old}});
+    target->id = 1;
+    target->isTitleMatch = true;
+    target->titleMatchType = Title::WORLD;
+    ASSERT_TRUE(catalogue.IsProgramOccupied(1));
+    ASSERT_TRUE(sim::ProgramLinks::IsProgramOccupied(1));
+    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(0));
+    Show show;
+    show.segments = {source, target};
+    auto seeded = std::make_shared<SeededRandom>(8);
+    ScopedRandom scope(seeded);
+    show.GenerateShowResults();
+    EXPECT_EQ(target->cards[4], y);
+    EXPECT_EQ(target->cards[2], x);
+
+    // Another week of the month seats nothing here.
+    week->number = 1;
+    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(1));
 }
 
 }  // namespace
