@@ -13,6 +13,8 @@
 #include "model/codec/Base64.h"
 #include "model/codec/BinaryArchive.h"
 #include "model/codec/JsonArchive.h"
+#include "model/codec/JsonReader.h"
+#include "model/codec/JsonWriter.h"
 
 namespace model {
 
@@ -67,9 +69,9 @@ class Helper {
     // {"Items":[...]} of the array, compact unless prettyPrint.
     template <class T>
     static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false) {
-        json_archive::Json wrapper = json_archive::Json::object();
-        wrapper["Items"] = json_archive::ToValue(items);
-        return wrapper.dump(prettyPrint ? 4 : -1, ' ', false, json_archive::Json::error_handler_t::replace);
+        if (prettyPrint)
+            return json_archive::DumpWrapperDocument(items, 4);
+        return json_archive::WriteWrapper(items);
     }
 
     // The Items of a wrapper; an object without Items answers an empty array; nothing for a text that
@@ -77,19 +79,12 @@ class Helper {
     template <class T>
     static std::optional<std::vector<T>> FromJson(const std::string& text) {
         try {
-            if (text.size() > kMaxInputChars || !json_archive::NestingWithin(text, kMaxJsonDepth))
+            if (text.size() > kMaxInputChars)
                 return std::nullopt;
-            auto parsed = json_archive::Json::parse(text, nullptr, false);
-            if (parsed.is_discarded() || !parsed.is_object())
-                return std::nullopt;
-            std::vector<T> items;
-            auto it = parsed.find("Items");
-            if (it == parsed.end() || it->is_null())
+            // The text our writer made is read directly; any other goes through the document.
+            if (auto items = json_archive::ReadWrapperFast<T>(text, kMaxJsonDepth))
                 return items;
-            if (!it->is_array())
-                return std::nullopt;
-            json_archive::FromValue(*it, items);
-            return items;
+            return json_archive::ReadWrapperDocument<T>(text, kMaxJsonDepth);
         } catch (...) {
             return std::nullopt;
         }

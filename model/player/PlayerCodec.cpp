@@ -2,6 +2,7 @@
 
 #include "model/cards/BaseCard.h"
 #include "model/codec/Helper.h"
+#include "model/codec/JsonZipCache.h"
 #include "model/codec/StringZipExtensions.h"
 #include "model/show/Show.h"
 
@@ -12,6 +13,13 @@ namespace {
 template <class T>
 std::optional<T> FromBinary(const std::string& text) {
     return Helper::Deserialize<T>(text);
+}
+
+// The compressed pieces of the shows of the last save: a played show's text never changes, so an
+// after-show save compresses only the shows that did. Fastest level: the reader does not care.
+JsonZipCache<Show>& ShowPieces() {
+    static JsonZipCache<Show> pieces(1);
+    return pieces;
 }
 
 }  // namespace
@@ -52,7 +60,11 @@ std::optional<std::vector<std::shared_ptr<BaseCard>>> DecodeCards(const std::str
 }
 
 std::string EncodeShowsJson(const std::vector<std::shared_ptr<Show>>& shows) {
-    return StringZipExtensions::Compress(Helper::ToJson(shows));
+    return ShowPieces().Encode(shows);
+}
+
+void ForgetShowPieces() {
+    ShowPieces().Clear();
 }
 
 std::optional<std::vector<std::shared_ptr<Show>>> DecodeShowsJson(const std::string& text) {

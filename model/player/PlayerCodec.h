@@ -36,8 +36,11 @@ std::optional<std::vector<int32_t>> DecodeIds(const std::string& text);
 std::string EncodeCards(const std::vector<std::shared_ptr<BaseCard>>& cards);
 std::optional<std::vector<std::shared_ptr<BaseCard>>> DecodeCards(const std::string& text);
 
-// The show list as compressed JSON (what the game writes).
+// The show list as compressed JSON (what the game writes). The text of every show is kept compressed
+// between calls and reused while the show's saved fields are unchanged.
 std::string EncodeShowsJson(const std::vector<std::shared_ptr<Show>>& shows);
+// Drops what EncodeShowsJson keeps (the next call compresses every show).
+void ForgetShowPieces();
 std::optional<std::vector<std::shared_ptr<Show>>> DecodeShowsJson(const std::string& text);
 // The show list in the binary form (what a cloud restore may write).
 std::string EncodeShowsBinary(const std::vector<std::shared_ptr<Show>>& shows);
