@@ -254,43 +254,42 @@ TEST_F(CloudRecordsTest, ShowsReaderRefusesDamagedRecordsWhole) {
     for (size_t i = 0; i < CloudRecords::kMaxListItems; ++i)
         manyIds += ",1";
 
-    const std::vector<std::pair<std::string, std::string>>
-        damaged = {{"not packed", "{\"Items\":[]}"},
-                   {"truncated", valid.substr(0, valid.size() / 2)},
-                   {"not JSON", packed("Items: nothing")},
-                   {"truncated JSON", packed(R"({"Items":[{"sF":true,)")},
-                   {"array at the top", packed("[]")},
-                   {"items not a list", packed(R"({"Items":{}})")},
-                   {"a number for a show", packed(R"({"Items":[5]})")},
-                   {"a flag as a number", packed(R"({"Items":[{"p4v":1}]})")},
-                   {"a text as a number", packed(R"({"Items":[{"dT":7}]})")},
-                   {"earnings past 32 bits", packed(R"({"Items":[{"sE":4294967296}]})")},
-                   {"huge negative", packed(R"({"Items":[{"id":-99999999999}]})")},
-                   {"a fraction for an id", packed(R"({"Items":[{"vCard":2.5}]})")},
-                   {"a rating too big for a float", packed(R"({"Items":[{"shR":1e300}]})")},
-                   {"attendance not an object", packed(R"({"Items":[{"sA":3}]})")},
-                   {"segment type out of range", withSegment(R"({"sTp":9})")},
-                   {"negative title type", withSegment(R"({"tT":-1})")},
-                   {"filter out of range", withSegment(R"({"sFi":38})")},
-                   {"tournament out of range", withSegment(R"({"sTm":7})")},
-                   {"a text in the card ids", withSegment(R"({"c":[226,"34"]})")},
-                   {"a number in the injuries", withSegment(R"({"t1i":[0]})")},
-                   {"too many card ids", withSegment(R"({"c":[)" + manyIds + "]}")},
-                   withSegment(R"({"c":[)" +
-                               std::string(2 * CloudRecords::kMaxListItems, '1').replace(1, 1, ",") + "]}")},
-        {"too many shows", packed(manyShows)}, {"too many segments", packed(manySegments)},
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"not packed", "{\"Items\":[]}"},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"not JSON", packed("Items: nothing")},
+        {"truncated JSON", packed(R"({"Items":[{"sF":true,)")},
+        {"array at the top", packed("[]")},
+        {"items not a list", packed(R"({"Items":{}})")},
+        {"a number for a show", packed(R"({"Items":[5]})")},
+        {"a flag as a number", packed(R"({"Items":[{"p4v":1}]})")},
+        {"a text as a number", packed(R"({"Items":[{"dT":7}]})")},
+        {"earnings past 32 bits", packed(R"({"Items":[{"sE":4294967296}]})")},
+        {"huge negative", packed(R"({"Items":[{"id":-99999999999}]})")},
+        {"a fraction for an id", packed(R"({"Items":[{"vCard":2.5}]})")},
+        {"a rating too big for a float", packed(R"({"Items":[{"shR":1e300}]})")},
+        {"attendance not an object", packed(R"({"Items":[{"sA":3}]})")},
+        {"segment type out of range", withSegment(R"({"sTp":9})")},
+        {"negative title type", withSegment(R"({"tT":-1})")},
+        {"filter out of range", withSegment(R"({"sFi":38})")},
+        {"tournament out of range", withSegment(R"({"sTm":7})")},
+        {"a text in the card ids", withSegment(R"({"c":[226,"34"]})")},
+        {"a number in the injuries", withSegment(R"({"t1i":[0]})")},
+        {"too many card ids", withSegment(R"({"c":[)" + manyIds + "]}")},
+        {"too many shows", packed(manyShows)},
+        {"too many segments", packed(manySegments)},
         {"deep nesting", packed(R"({"Items":[{"s":[[[[[[[[[[[[]]]]]]]]]]]]}]})")},
-};
-for (const auto& [what, text] : damaged)
-    EXPECT_FALSE(CloudRecords::ReadShows(text).has_value()) << what;
-// Missing members keep their zero values; unknown members are ignored.
-const auto sparse = CloudRecords::ReadShows(packed(R"({"Items":[null,{"zz":1,"s":[{}]}]})"));
-ASSERT_TRUE(sparse.has_value());
-ASSERT_EQ(sparse->size(), 2u);
-EXPECT_EQ(sparse->at(0), nullptr);
-EXPECT_EQ(sparse->at(1)->currentWeek, 1);
-EXPECT_EQ(sparse->at(1)->segments.size(), 1u);
-EXPECT_TRUE(CloudRecords::ReadShows(packed("{}"))->empty());
+    };
+    for (const auto& [what, text] : damaged)
+        EXPECT_FALSE(CloudRecords::ReadShows(text).has_value()) << what;
+    // Missing members keep their zero values; unknown members are ignored.
+    const auto sparse = CloudRecords::ReadShows(packed(R"({"Items":[null,{"zz":1,"s":[{}]}]})"));
+    ASSERT_TRUE(sparse.has_value());
+    ASSERT_EQ(sparse->size(), 2u);
+    EXPECT_EQ(sparse->at(0), nullptr);
+    EXPECT_EQ(sparse->at(1)->currentWeek, 1);
+    EXPECT_EQ(sparse->at(1)->segments.size(), 1u);
+    EXPECT_TRUE(CloudRecords::ReadShows(packed("{}"))->empty());
 }
 
 }  // namespace
