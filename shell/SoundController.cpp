@@ -331,9 +331,22 @@ void SoundController::CheckPlasma() {
     bool on = FoilPlasma();
     if (foilSwitcher)
         foilSwitcher->SetText(on ? "Turn OFF Animation!" : "Turn ON Animation!");
-    // The arena ground stands in for the background video: a moving light while animated.
+    // The arena ground stands in for the background video: its spotlight drifts slowly while animated.
     if (image)
-        image->sheen = on ? engine::Image::Sheen::Moving : engine::Image::Sheen::None;
+        SetGroundAnimated(on);
+}
+
+void SoundController::SetGroundAnimated(bool on) {
+    engine::Widget* light = image->FindPath("Spotlight");
+    if (!light)
+        return;
+    engine::Animate::Kill(light);
+    light->anchoredPosition = {-120, -240};
+    if (on) {
+        engine::Animate::Move(light, {120, -240}, 9)
+            ->SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
 }
 
 engine::Widget* SoundController::BuildSettings(engine::Widget* parent) {

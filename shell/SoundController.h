@@ -128,6 +128,8 @@ class SoundController {
     void WriteFlag(const std::string& key, bool value) const;
     void MarkRow(int index, bool playing);
     void WriteCaptions(bool upperCase);
+    // Starts or stops the drift of the ground's spotlight.
+    void SetGroundAnimated(bool on);
     // (Re)makes one row per track in the settings.
     void BuildRows();
     engine::Routine CardSound(int id);

@@ -1,5 +1,7 @@
 #include "shell/Style.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,10 +14,26 @@ using engine::Text;
 
 namespace {
 
+constexpr int kPillRadius = 60;
+
+// Keeps its parent image's corners at half the parent's height, whatever size it is given.
+class PillShape : public engine::Widget {
+  protected:
+    void Layout() override {
+        if (auto* img = dynamic_cast<engine::Image*>(Parent())) {
+            float half = img->RectSize().y / 2;
+            // A little under half the height, so that the middle slices never shrink to nothing.
+            float radius = half - 2;
+            img->borderScale = radius < kPillRadius ? std::max(radius, 0.f) / kPillRadius : 1.f;
+        }
+    }
+};
+
 // A pill: the rounded rectangle sliced at radii of half the button height.
 void MakePill(engine::Image& img) {
-    img.sprite = engine::Sprites::RoundedRect(60);
+    img.sprite = engine::Sprites::RoundedRect(kPillRadius);
     img.type = engine::Image::Type::Sliced;
+    img.Add<PillShape>("Shape", [](PillShape& s) { s.sizeDelta = {0, 0}; });
 }
 
 }  // namespace
@@ -34,14 +52,17 @@ Button* Style::PrimaryButton(engine::Widget* parent, const std::string& name, co
 
 Button* Style::SecondaryButton(engine::Widget* parent, const std::string& name, const std::string& caption) {
     return parent->Add<Button>(name, [&](Button& b) {
-        MakePill(b);
-        b.color = outline;
+        // The button itself only catches the pointer; the dark pill with its lighter edge is drawn inside.
+        b.color = Color::clear;
         b.sizeDelta = {480, buttonHeight};
-        b.Add<engine::Image>("Fill", [](engine::Image& in) {
-            MakePill(in);
-            in.color = secondaryButton;
-            in.Stretch(3, 3, 3, 3);
-            in.raycastTarget = false;
+        b.Add<engine::Panel>("Fill", [](engine::Panel& p) {
+            p.Stretch();
+            p.radius = kPillRadius;
+            p.shadow = false;
+            p.edge = 3;
+            p.edgeLight = 0.3f;
+            p.color = secondaryButton;
+            p.raycastTarget = false;
         });
         Text* t = Label(&b, "Label", engine::FontFace::SansBold, buttonSize, text, caption);
         t->Stretch(24, 0, 24, 0);

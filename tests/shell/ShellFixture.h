@@ -16,6 +16,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 #include "shell/GameController.h"
 #include "shell/HUDController.h"

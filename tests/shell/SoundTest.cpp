@@ -286,11 +286,15 @@ TEST_F(SoundTest, AnimationSettingSwitchesTheCaptionAndTheGroundsLight) {
     ASSERT_NE(news->soundSettings, nullptr);
     StartSound();
     EXPECT_EQ(sound().foilSwitcher->GetText(), "Turn OFF Animation!");
-    EXPECT_EQ(scene->Background()->sheen, engine::Image::Sheen::Moving);
+    engine::Widget* light = scene->Background()->FindPath("Spotlight");
+    ASSERT_NE(light, nullptr);
+    driver.Advance(1);
+    EXPECT_NE(light->anchoredPosition.x, -120);  // drifting
     sound().SwitchPlasma();
     EXPECT_FALSE(store->GetBool("FoilPlasma", true));
     EXPECT_EQ(sound().foilSwitcher->GetText(), "Turn ON Animation!");
-    EXPECT_EQ(scene->Background()->sheen, engine::Image::Sheen::None);
+    driver.Advance(1);
+    EXPECT_EQ(light->anchoredPosition.x, -120);  // still
     // Start writes mixed-case captions, the switches upper case.
     EXPECT_EQ(sound().musicSwitcher->GetText(), "Music ON!");
     EXPECT_EQ(sound().soundSwitcher->GetText(), "SFX ON!");
