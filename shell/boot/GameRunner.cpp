@@ -44,6 +44,7 @@ GameRunner::GameRunner(engine::App& app_, model::Settings& settings_, std::strin
     : app(app_), settings(settings_), defaultTables(std::move(tables)), defaultSound(std::move(sound)) {}
 
 GameRunner::~GameRunner() {
+    engine::Routines::StopAll(this);
     Unload();
     if (hook)
         app.RemoveFrameHook(hook);
@@ -81,11 +82,16 @@ bool GameRunner::Init(std::string* error) {
 void GameRunner::Frame() {
     GameService::Get().Update();
     web->Poll();
-    if (restartPending) {
-        restartPending = false;
-        Unload();
-        Load();
-    }
+    // The rebuild waits for the routines' turn: the frame's other hooks belong to the scene.
+    if (restartPending && !restartRoutine.IsRunning())
+        restartRoutine = engine::Routines::Start(this, Rebuild());
+}
+
+engine::Routine GameRunner::Rebuild() {
+    co_await engine::NextFrame();
+    restartPending = false;
+    Unload();
+    Load();
 }
 
 void GameRunner::LoadPictures(const model::Bundle& bundle) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Routine.h"
+
 namespace engine {
 class App;
 class WebClient;
@@ -47,6 +49,7 @@ class GameRunner {
   private:
     void Unload();
     void Frame();
+    engine::Routine Rebuild();
     static void LoadPictures(const model::Bundle& bundle);
 
     engine::App& app;
@@ -60,6 +63,7 @@ class GameRunner {
     std::unique_ptr<Boot> boot;
     int hook = 0;
     bool restartPending = false;
+    engine::RoutineHandle restartRoutine;
 };
 
 }  // namespace shell
