@@ -1,11 +1,13 @@
 // The editor-table readers on one text: each must read it or throw its table error, nothing else.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "model/show/ShowTemplates.h"
 #include "model/tables/ColourSchemeTable.h"
+#include "model/tables/EditorTables.h"
 #include "model/tables/FederationTable.h"
 #include "model/tables/NoNameTable.h"
 #include "model/tables/ResultCardTable.h"
@@ -31,13 +33,30 @@ bool KnownCard(int32_t id) {
     return id > 0 && id < 300;
 }
 
+// The game's own tables, against which a storyline table that reads is checked.
+const model::EditorTables* GameTables() {
+    static const model::EditorTables* tables = [] {
+        try {
+            return new model::EditorTables(model::EditorTables::LoadFolder(RINGSIDE_TABLES_DIR));
+        } catch (const std::exception&) {
+            __builtin_trap();  // the shipped tables must read
+        }
+    }();
+    return tables;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string table = "fuzz.json";
     Guarded([&] { (void)model::ShowTemplates::Parse(table, text, KnownCard); });
-    Guarded([&] { (void)model::StorylineTable::Parse(table, text); });
+    Guarded([&] {
+        // Links that read must be checked against the templates without reading past them.
+        model::EditorTables tables = *GameTables();
+        tables.storylines = model::StorylineTable::Parse(table, text);
+        tables.CrossCheck(table);
+    });
     Guarded([&] { (void)model::ShowNameTable::Parse(table, text); });
     Guarded([&] { (void)model::FederationTable::Parse(table, text); });
     Guarded([&] { (void)model::NoNameTable::Parse(table, text); });
