@@ -1,13 +1,15 @@
-// The bundle reader: any bytes give a verified bundle or none. The fuzzer cannot forge the digest,
-// so each input is also read with its last 16 bytes replaced by the digest of the rest.
+// The bundle reader and the manifest beside it: any bytes give a verified bundle or none. The fuzzer cannot
+// forge the digest, so each input is also read with its last 16 bytes replaced by the digest of the rest.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/bundle/Bundle.h"
 #include "model/bundle/BundleWriter.h"
+#include "model/bundle/Manifest.h"
 #include "model/bundle/Md5.h"
 
 namespace {
@@ -40,6 +42,12 @@ void Check(std::vector<uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The manifest's version, when it reads, is written and read back the same.
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (auto version = model::Manifest::ParseVersion(text)) {
+        if (model::Manifest::ParseVersion(model::Manifest::Format(*version)) != version)
+            __builtin_trap();
+    }
     std::vector<uint8_t> bytes(data, data + size);
     Check(bytes);
     if (size >= model::Bundle::kDigestSize) {
