@@ -1,6 +1,7 @@
 // The editor-table readers on one text: each must read it or throw its table error, nothing else.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -38,8 +39,10 @@ const model::EditorTables* GameTables() {
     static const model::EditorTables* tables = [] {
         try {
             return new model::EditorTables(model::EditorTables::LoadFolder(RINGSIDE_TABLES_DIR));
-        } catch (const std::exception&) {
-            __builtin_trap();  // the shipped tables must read
+        } catch (const std::exception& e) {
+            // The shipped tables must read.
+            std::fprintf(stderr, "game tables: %s\n", e.what());
+            __builtin_trap();
         }
     }();
     return tables;
