@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
 #include "shell/SoundController.h"
+#include "shell/net/ServerSync.h"
 
 namespace shell {
 
@@ -71,5 +72,17 @@ void GameController::Update() {
     if (SoundController)
         SoundController->Update();
 }
+
+void GameController::Init() {
+    if (PlayerController)
+        PlayerController->Init();
+    ServerSync::Get().StartDeviceCheck();
+}
+
+void GameController::Save() { ServerSync::Get().Save(); }
+void GameController::SaveShop() { ServerSync::Get().SaveShop(); }
+void GameController::SaveManagerFocus() { ServerSync::Get().SaveManagerFocus(); }
+std::string GameController::AccountName() const { return ServerSync::Get().AccountName(); }
+std::string GameController::SupportKey() const { return ServerSync::Get().SupportKey(); }
 
 }  // namespace shell

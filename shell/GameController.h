@@ -3,6 +3,7 @@
 // the player's state and the sound, and the money labels rewritten every frame.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,17 @@ class GameController {
     void UpdateLabels();
     // The frame's work: the labels, then the sound's frame check.
     void Update();
+
+    // ---- The game server (carried by shell/net/ServerSync) ----
+    // Starts a played game: the player's state from the store, then one device check.
+    void Init();
+    // The full save upload (sets "AccountManagment" first), the shop upload and the manager-focus upload.
+    void Save();
+    void SaveShop();
+    void SaveManagerFocus();
+    // The signed-in player's id ("" while not connected) and its MD5 support key.
+    std::string AccountName() const;
+    std::string SupportKey() const;
 
   private:
     static void Add(std::vector<std::weak_ptr<engine::Text>>& list, engine::Text* label);
