@@ -1,0 +1,153 @@
+// bench-libs: ringside_model
+// The record queries over a whole career of 960 finished shows: wins and losses of every wrestler,
+// every title history and the tournament and battle-royal winners, and the form ranks of the news.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/cards/CardKinds.h"
+#include "model/catalogue/DataLoader.h"
+#include "model/core/Session.h"
+#include "model/player/PlayerController.h"
+#include "model/show/Show.h"
+#include "model/store/SqliteStore.h"
+
+namespace {
+
+using namespace model;
+using Type = Segment::SegmentType;
+using Title = Segment::TitleMatchType;
+
+constexpr int32_t kWrestlers = 60;
+constexpr int32_t kShows = 960;
+
+std::shared_ptr<Segment> Match(Type type, std::vector<int32_t> a, std::vector<int32_t> b, bool firstWins) {
+    auto s = std::make_shared<Segment>();
+    s->segmentType = type;
+    s->cardIDs = {226};
+    s->cardIDs.insert(s->cardIDs.end(), a.begin(), a.end());
+    s->cardIDs.insert(s->cardIDs.end(), b.begin(), b.end());
+    s->winnerIDs = firstWins ? a : b;
+    s->team1IDs = std::move(a);
+    s->team2IDs = std::move(b);
+    s->segmentRating = 25.0f;
+    s->segmentFinished = true;
+    return s;
+}
+
+// A career in which every show has a singles title match, a tag match, two singles matches and a
+// mic spot; tournaments and battle royals come round every month.
+struct Career {
+    Career() {
+        Session::Reset();
+        store = SqliteStore::Open(":memory:");
+        KeyValueStore::SetCurrent(store.get());
+        for (int32_t id = 1; id <= kWrestlers; ++id) {
+            auto w = std::make_shared<WrestlerBaseCard>();
+            w->id = id;
+            w->stringID = std::to_string(id);
+            w->cardType = CardType::WRESTLER;
+            w->characterNumber = 1000 + id;
+            w->faction = "0";
+            catalogue.wrestlers.Add(id, w);
+        }
+        DataLoader::SetInstance(&catalogue);
+        player = std::make_unique<PlayerController>();
+        player->SetStore(store.get());
+        player->Start();
+        PlayerController::SetCurrent(player.get());
+        for (int32_t id = 1; id <= kWrestlers; ++id)
+            player->AddCard(catalogue.wrestlers.Get(id));
+
+        const Title titles[] = {Title::WORLD, Title::CONTINENTAL, Title::CRUISERWEIGHT, Title::LADIES,
+                                Title::TAG};
+        for (int32_t i = 0; i < kShows; ++i) {
+            auto show = std::make_shared<Show>();
+            show->showFinished = true;
+            show->currentWeek = i % 4;
+            show->isP4V = i % 4 == 3;
+            const auto at = [i](int32_t k) { return (i * 7 + k * 13) % kWrestlers + 1; };
+            const Title title = titles[i % 5];
+            auto t = title == Title::TAG ? Match(Type::TAG_MATCH, {at(0), at(1)}, {at(2), at(3)}, i % 3 != 0)
+                                         : Match(Type::MATCH, {at(0)}, {at(1)}, i % 3 != 0);
+            t->isTitleMatch = true;
+            t->titleMatchType = title;
+            show->segments.push_back(t);
+            show->segments.push_back(Match(Type::TAG_MATCH, {at(4), at(5)}, {at(6), at(7)}, i % 2 == 0));
+            show->segments.push_back(Match(Type::MATCH, {at(8)}, {at(9)}, true));
+            show->segments.push_back(Match(Type::MATCH3, {at(10)}, {at(11)}, false));
+            auto mic = Match(Type::MIC_SPOT, {at(12), at(13)}, {}, true);
+            show->segments.push_back(mic);
+            if (i % 4 == 3) {
+                auto final = Match(Type::MATCH, {at(14)}, {at(15)}, true);
+                final->isTournamentMatch = true;
+                final->segmentTournament = Segment::Tournament::FINAL;
+                show->segments.push_back(final);
+                show->segments.push_back(
+                    Match(Type::BATTLE_ROYAL_20, {at(16), at(17), at(18), at(19)}, {}, true));
+            }
+            player->MyShows.push_back(show);
+        }
+    }
+    ~Career() {
+        PlayerController::SetCurrent(nullptr);
+        DataLoader::SetInstance(nullptr);
+        KeyValueStore::SetCurrent(nullptr);
+    }
+
+    DataLoader catalogue;
+    std::unique_ptr<SqliteStore> store;
+    std::unique_ptr<PlayerController> player;
+};
+
+Career& TheCareer() {
+    static Career career;
+    return career;
+}
+
+void BM_WinLossOfEveryWrestler(benchmark::State& state) {
+    Career& c = TheCareer();
+    const auto wrestlers = c.player->GetWrestlers();
+    for (auto _ : state) {
+        for (const auto& w : wrestlers) {
+            benchmark::DoNotOptimize(w->GetWinLossString());
+            for (int32_t year = 0; year < 20; ++year)
+                benchmark::DoNotOptimize(w->GetWinLossData(year, true));
+        }
+    }
+}
+BENCHMARK(BM_WinLossOfEveryWrestler)->Unit(benchmark::kMillisecond);
+
+void BM_TitleHistories(benchmark::State& state) {
+    Career& c = TheCareer();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c.player->GetChampionships(46, Title::CONTINENTAL));
+        benchmark::DoNotOptimize(c.player->GetChampionships(49, Title::CRUISERWEIGHT));
+        benchmark::DoNotOptimize(c.player->GetChampionships(130, Title::LADIES));
+        benchmark::DoNotOptimize(c.player->GetChampionships(2, Title::WORLD));
+        benchmark::DoNotOptimize(c.player->GetTagChampionships());
+        benchmark::DoNotOptimize(c.player->GetTTI());
+        benchmark::DoNotOptimize(c.player->GetBattleRoyal());
+        for (CardFilter f :
+             {CardFilter::WRESTLERS_LADIES, CardFilter::ALL, CardFilter::WRESTLERS_CRUISERWEIGHT})
+            benchmark::DoNotOptimize(c.player->GetTournament(f));
+    }
+}
+BENCHMARK(BM_TitleHistories)->Unit(benchmark::kMillisecond);
+
+void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
+    Career& c = TheCareer();
+    const auto wrestlers = c.player->GetWrestlers();
+    for (auto _ : state) {
+        for (const auto& w : wrestlers) {
+            benchmark::DoNotOptimize(w->GetRank(48));
+            benchmark::DoNotOptimize(w->GetWinLossLatestRating(48));
+        }
+    }
+}
+BENCHMARK(BM_FormRanksOfEveryWrestler)->Unit(benchmark::kMillisecond);
+
+}  // namespace
