@@ -86,6 +86,8 @@ Boot::Boot(GameServer& server_, model::DataLoader& loader_, model::PlayerControl
       cache(options.cacheFolder) {
     model::DataLoader::SetInstance(&loader);
     model::DataLoader::realtimeClock = [] { return engine::Time::RealtimeSinceStartup(); };
+    // Token reports name the player by the support key of the account signed in at that moment.
+    player.SetSupportKeySource([] { return ServerSync::Get().SupportKey(); });
     GameService& service = GameService::Get();
     connectedId = service.OnConnected([this] { Connected(); });
     disconnectedId = service.OnDisconnected([this] { Disconnected(); });
