@@ -22,37 +22,35 @@ constexpr std::array<int8_t, 256> kReverse = MakeReverse();
 }  // namespace
 
 std::string Encode(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+        *o++ = kAlphabet[(v >> 18) & 63];
+        *o++ = kAlphabet[(v >> 12) & 63];
+        *o++ = kAlphabet[(v >> 6) & 63];
+        *o++ = kAlphabet[v & 63];
     }
     size_t rest = bytes.size() - i;
     if (rest == 1) {
         uint32_t v = uint32_t(bytes[i]) << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
+        *o++ = kAlphabet[(v >> 18) & 63];
+        *o++ = kAlphabet[(v >> 12) & 63];
     } else if (rest == 2) {
         uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
+        *o++ = kAlphabet[(v >> 18) & 63];
+        *o++ = kAlphabet[(v >> 12) & 63];
+        *o++ = kAlphabet[(v >> 6) & 63];
     }
-    return out;
+    return out;  // the padding "=" stands where the pre-filled text has it
 }
 
 std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
     if (text.size() % 4 != 0)
         return std::nullopt;
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    std::vector<uint8_t> out(text.size() / 4 * 3);
+    uint8_t* o = out.data();
     for (size_t i = 0; i < text.size(); i += 4) {
         bool last = i + 4 == text.size();
         int pad = 0;
@@ -77,12 +75,13 @@ std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
             return std::nullopt;
         if (pad == 2 && (v & 0xffff) != 0)
             return std::nullopt;
-        out.push_back(uint8_t(v >> 16));
+        *o++ = uint8_t(v >> 16);
         if (pad < 2)
-            out.push_back(uint8_t(v >> 8));
+            *o++ = uint8_t(v >> 8);
         if (pad < 1)
-            out.push_back(uint8_t(v));
+            *o++ = uint8_t(v);
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

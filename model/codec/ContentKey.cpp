@@ -27,10 +27,10 @@ constexpr uint8_t KindTag() {
 
 }  // namespace
 
-void AppendCard(std::string& key, const BaseCard& card) {
+void AppendCard(KeyBuffer& key, const BaseCard& card) {
     WithKind(card, [&key](const auto& concrete) {
         using T = std::remove_cvref_t<decltype(concrete)>;
-        key += static_cast<char>(KindTag<T>());
+        key.PutByte(static_cast<char>(KindTag<T>()));
         AppendObject(key, const_cast<T&>(concrete));
     });
 }

@@ -4,10 +4,12 @@
 // never give the same key. Two objects with equal keys write the same JSON text. The key only lives
 // in memory; it is not a stored format.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/codec/JsonWriter.h"
 
@@ -17,21 +19,36 @@ class BaseCard;
 
 namespace content_key {
 
+// The bytes of a key as they are appended; grows by doubling, written through raw copies.
+class KeyBuffer {
+  public:
+    void Clear() { used = 0; }
+    void Put(const void* data, size_t n) {
+        if (bytes.size() - used < n)
+            bytes.resize(std::max(bytes.size() * 2, used + n + 256));
+        std::memcpy(bytes.data() + used, data, n);
+        used += n;
+    }
+    template <class T>
+    void PutRaw(const T& value) {
+        Put(&value, sizeof(T));
+    }
+    void PutByte(char c) { Put(&c, 1); }
+    std::string_view View() const { return {bytes.data(), used}; }
+
+  private:
+    std::string bytes;
+    size_t used = 0;
+};
+
 template <class T>
-void Append(std::string& key, const T& value);
+void Append(KeyBuffer& key, const T& value);
 
 // Appends the kind of the card and its fields.
-void AppendCard(std::string& key, const BaseCard& card);
-
-template <class T>
-void AppendRaw(std::string& key, const T& value) {
-    char raw[sizeof(T)];
-    std::memcpy(raw, &value, sizeof(T));
-    key.append(raw, sizeof(T));
-}
+void AppendCard(KeyBuffer& key, const BaseCard& card);
 
 struct FieldAppender {
-    std::string& key;
+    KeyBuffer& key;
     template <class F>
     void operator()(const char*, F& field, Persist persist) {
         if constexpr (codec_traits::kEncodable<F>) {
@@ -42,38 +59,43 @@ struct FieldAppender {
 };
 
 template <class T>
-void AppendObject(std::string& key, T& object) {
+void AppendObject(KeyBuffer& key, T& object) {
     FieldAppender fields{key};
     object.Describe(fields);
 }
 
 template <class T>
-void Append(std::string& key, const T& value) {
+void Append(KeyBuffer& key, const T& value) {
     using namespace codec_traits;
     if constexpr (std::is_same_v<T, bool>) {
-        key += value ? '\1' : '\0';
+        key.PutByte(value ? '\1' : '\0');
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-        AppendRaw(key, value);  // floats by their bits: any change of value changes the key
+        key.PutRaw(value);  // floats by their bits: any change of value changes the key
     } else if constexpr (std::is_same_v<T, std::string>) {
-        AppendRaw(key, static_cast<uint64_t>(value.size()));
-        key += value;
+        key.PutRaw(static_cast<uint64_t>(value.size()));
+        key.Put(value.data(), value.size());
     } else if constexpr (IsVector<T>::value) {
-        AppendRaw(key, static_cast<uint64_t>(value.size()));
-        for (size_t i = 0; i < value.size(); ++i) {
-            const typename T::value_type& item = value[i];
-            Append(key, item);
+        using E = typename T::value_type;
+        key.PutRaw(static_cast<uint64_t>(value.size()));
+        if constexpr ((std::is_arithmetic_v<E> || std::is_enum_v<E>)&&!std::is_same_v<E, bool>) {
+            key.Put(value.data(), value.size() * sizeof(E));
+        } else {
+            for (size_t i = 0; i < value.size(); ++i) {
+                const E& item = value[i];
+                Append(key, item);
+            }
         }
     } else if constexpr (IsMap<T>::value) {
-        AppendRaw(key, static_cast<uint64_t>(value.size()));
+        key.PutRaw(static_cast<uint64_t>(value.size()));
         for (const auto& [k, v] : value) {
             Append(key, k);
             Append(key, v);
         }
     } else if constexpr (IsShared<T>::value) {
         if (!value) {
-            key += '\0';
+            key.PutByte('\0');
         } else {
-            key += '\1';
+            key.PutByte('\1');
             if constexpr (std::is_same_v<typename T::element_type, BaseCard>)
                 AppendCard(key, *value);
             else

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "model/codec/Utf8.h"
+
 namespace model::json_archive {
 
 namespace {
@@ -32,36 +34,6 @@ void AppendUtf8(std::string& out, uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
         out += static_cast<char>(0x80 | (cp & 0x3f));
     }
-}
-
-// Length of the well-formed UTF-8 sequence at p (lead byte 0x80 or above), 0 when it is not one.
-size_t Utf8Sequence(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = p[0];
-    size_t len = 0;
-    unsigned char lo = 0x80, hi = 0xbf;  // bounds of the second byte
-    if (c >= 0xc2 && c <= 0xdf) {
-        len = 2;
-    } else if (c >= 0xe0 && c <= 0xef) {
-        len = 3;
-        if (c == 0xe0)
-            lo = 0xa0;
-        else if (c == 0xed)
-            hi = 0x9f;  // no surrogates
-    } else if (c >= 0xf0 && c <= 0xf4) {
-        len = 4;
-        if (c == 0xf0)
-            lo = 0x90;
-        else if (c == 0xf4)
-            hi = 0x8f;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (static_cast<size_t>(end - p) < len || p[1] < lo || p[1] > hi)
-        return 0;
-    for (size_t k = 2; k < len; ++k)
-        if ((p[k] & 0xc0) != 0x80)
-            return 0;
-    return len;
 }
 
 }  // namespace
@@ -181,8 +153,8 @@ bool FastReader::String(std::string& value) {
         if (c < 0x20)
             return false;
         if (c >= 0x80) {
-            size_t len = Utf8Sequence(reinterpret_cast<const unsigned char*>(at),
-                                      reinterpret_cast<const unsigned char*>(end));
+            size_t len = utf8::SequenceLength(reinterpret_cast<const unsigned char*>(at),
+                                              reinterpret_cast<const unsigned char*>(end));
             if (len == 0)
                 return false;
             at += len;

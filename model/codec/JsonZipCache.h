@@ -49,11 +49,11 @@ class JsonZipCache {
                 previousKnown = false;
                 continue;
             }
-            scratch.clear();
-            scratch += i == 0 ? '\0' : '\1';
+            scratch.Clear();
+            scratch.PutByte(i == 0 ? '\0' : '\1');
             content_key::Append(scratch, *items[i]);
             Entry& e = entries[i];
-            const bool sameText = e.textSerial != 0 && e.key == scratch;
+            const bool sameText = e.textSerial != 0 && e.key == scratch.View();
             if (!sameText || e.after != previousSerial) {
                 text = lead;
                 json_archive::AppendValue(text, items[i]);
@@ -66,7 +66,7 @@ class JsonZipCache {
                 if (!piece)
                     return Fallback(items);
                 if (!sameText) {
-                    e.key.swap(scratch);
+                    e.key.assign(scratch.View());
                     e.textSerial = nextSerial++;
                 }
                 e.piece = std::move(*piece);
@@ -123,7 +123,7 @@ class JsonZipCache {
 
     GzipBuilder builder;
     std::vector<Entry> entries;
-    std::string scratch;
+    content_key::KeyBuffer scratch;
     uint64_t nextSerial = 1;
     size_t compressed = 0;
     std::mutex mutex;

@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "model/codec/Base64.h"
+#include "model/codec/Utf8.h"
 
 namespace model {
 
@@ -43,17 +45,23 @@ std::optional<std::string> StringZipExtensions::DecompressToString(const std::st
         return std::nullopt;
     z.next_in = data->data();
     z.avail_in = static_cast<uInt>(data->size());
-    std::string result;
-    unsigned char chunk[kChunk];
+    // Inflated straight into the result, which grows as needed up to one byte past the cap.
+    std::string result(std::min(kMaxInflatedBytes + 1, std::max<size_t>(data->size() * 8, kChunk)), '\0');
+    size_t produced = 0;
     bool ok = false;
     for (;;) {
-        z.next_out = chunk;
-        z.avail_out = kChunk;
+        if (produced == result.size()) {
+            if (result.size() > kMaxInflatedBytes)
+                break;
+            result.resize(std::min(kMaxInflatedBytes + 1, result.size() * 2));
+        }
+        z.next_out = reinterpret_cast<Bytef*>(result.data() + produced);
+        z.avail_out = static_cast<uInt>(std::min<size_t>(result.size() - produced, 1u << 30));
+        const uInt room = z.avail_out;
         int rc = inflate(&z, Z_NO_FLUSH);
-        size_t produced = kChunk - z.avail_out;
-        if (result.size() + produced > kMaxInflatedBytes)
+        produced += room - z.avail_out;
+        if (produced > kMaxInflatedBytes)
             break;
-        result.append(reinterpret_cast<const char*>(chunk), produced);
         if (rc == Z_STREAM_END) {
             if (z.avail_in == 0) {
                 ok = true;
@@ -72,15 +80,26 @@ std::optional<std::string> StringZipExtensions::DecompressToString(const std::st
     inflateEnd(&z);
     if (!ok)
         return std::nullopt;
-    return SanitizeUtf8(result);
+    result.resize(produced);
+    return SanitizeUtf8(std::move(result));
+}
+
+std::string SanitizeUtf8(std::string&& text) {
+    if (utf8::FirstInvalid(text.data(), text.size()) == text.size())
+        return std::move(text);
+    return SanitizeUtf8(static_cast<const std::string&>(text));
 }
 
 std::string SanitizeUtf8(const std::string& text) {
+    // Everything before the first invalid byte is kept as it is.
+    size_t i = utf8::FirstInvalid(text.data(), text.size());
+    if (i == text.size())
+        return text;
     std::string out;
     out.reserve(text.size());
+    out.append(text, 0, i);
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     size_t n = text.size();
-    size_t i = 0;
     while (i < n) {
         unsigned char c = s[i];
         size_t len = 0;

@@ -25,5 +25,6 @@ class StringZipExtensions {
 
 // The text with every invalid UTF-8 sequence replaced by U+FFFD.
 std::string SanitizeUtf8(const std::string& text);
+std::string SanitizeUtf8(std::string&& text);
 
 }  // namespace model
