@@ -169,7 +169,8 @@ engine::Routine Boot::Run() {
         co_await engine::NextFrame();
     // 2. Bar and picture.
     SetProgress(0);
-    view.ShowPicture("cards/" + std::to_string(model::Random::Range(1, 163)));
+    const std::string picture = "cards/" + std::to_string(model::Random::Range(1, 163));
+    view.ShowPicture(picture);
 
     // 3. Closure: only a 2xx reply's text counts; a failure is "open".
     {
@@ -214,6 +215,8 @@ engine::Routine Boot::Run() {
     co_await LoadXMLs();
     if (outcome == Outcome::Failed)
         co_return;
+    // The picture again: on a first start its bundle has only now arrived.
+    view.ShowPicture(picture);
     // 8. Cloud save.
     SetProgress(0.111f);
     co_await StartCheck();

@@ -21,6 +21,7 @@
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/boot/Boot.h"
+#include "shell/boot/DataPictures.h"
 #include "shell/boot/SceneBootView.h"
 #include "shell/net/GameServer.h"
 #include "shell/net/GameService.h"
@@ -94,16 +95,6 @@ engine::Routine GameRunner::Rebuild() {
     Load();
 }
 
-void GameRunner::LoadPictures(const model::Bundle& bundle) {
-    for (const auto& entry : bundle.Entries()) {
-        const std::string& n = entry.name;
-        if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0)
-            continue;
-        if (auto bytes = bundle.Bytes(n))
-            engine::Sprites::Load(n.substr(0, n.size() - 4), *bytes);
-    }
-}
-
 void GameRunner::Load() {
     scene = std::make_unique<MainScene>(app.Root());
     std::string tables = settings.GetString("tables", defaultTables);
@@ -129,7 +120,7 @@ void GameRunner::Load() {
     options.soundBundle = settings.GetString("sound", defaultSound);
     options.tablesFolder = settings.GetString("tables", defaultTables);
     options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
-    options.onDataBundle = [](const model::Bundle& b) { LoadPictures(b); };
+    options.onDataBundle = [](const model::Bundle& b) { DataPictures::SetBundle(b); };
     scene->Player().Start();
     boot = std::make_unique<Boot>(*server, *loaderOfScene, scene->Player(), *view, options);
     view->SetBoot(boot.get());

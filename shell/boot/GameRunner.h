@@ -50,7 +50,6 @@ class GameRunner {
     void Unload();
     void Frame();
     engine::Routine Rebuild();
-    static void LoadPictures(const model::Bundle& bundle);
 
     engine::App& app;
     model::Settings& settings;

@@ -11,6 +11,7 @@
 #include "shell/UIPopUp.h"
 #include "shell/UIScreen.h"
 #include "shell/boot/Boot.h"
+#include "shell/boot/DataPictures.h"
 
 namespace shell {
 
@@ -85,7 +86,7 @@ void SceneBootView::SetProgress(float fill) {
 void SceneBootView::ShowPicture(const std::string& sprite) {
     if (!picture)
         return;
-    picture->sprite = engine::Sprites::Get(sprite);
+    picture->sprite = DataPictures::Get(sprite);
     picture->SetActive(picture->sprite != nullptr);
 }
 
