@@ -26,7 +26,7 @@ MainScene::MainScene(engine::Widget* canvas) {
     background->Add<engine::Image>("Spotlight", [](engine::Image& img) {
         img.Place({0.5f, 0.5f}, {0, -240}, {1000, 1000});
         img.sprite = engine::Sprites::SoftShadow(480);
-        img.type = engine::Image::Type::Sliced;
+        img.type = engine::Image::Type::Simple;
         img.color = engine::Color(0.55f, 0.62f, 1.0f, 0.10f);
         img.raycastTarget = false;
     });
