@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/cards/WrestlerBaseCard.h"
+#include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
@@ -119,11 +120,13 @@ BENCHMARK(LoadShows)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
-// What the results screen stores after each show: the loans, the shows, the cards, the cash.
+// What the results screen stores after each show: the loans, the shows, the cards, the cash. The
+// last show changes before each save, as the results screen's bookkeeping changes it.
 void AfterShowSaveAt960(benchmark::State& state) {
     Career career(959);
     career.player.MyShows.push_back(PlayedShow(959));
     for (auto _ : state) {
+        career.player.MyShows.back()->showEarnings += 1;
         career.player.UpdateInjured();
         career.player.UpdateOtherFeds();
         career.player.SaveMyShows();
@@ -132,6 +135,16 @@ void AfterShowSaveAt960(benchmark::State& state) {
     }
 }
 BENCHMARK(AfterShowSaveAt960)->Unit(benchmark::kMillisecond);
+
+// The first show save after a start, when no show has been compressed yet in this process.
+void FirstShowSaveAt960(benchmark::State& state) {
+    Career career(960);
+    for (auto _ : state) {
+        player_codec::ForgetShowPieces();
+        career.player.SaveMyShows();
+    }
+}
+BENCHMARK(FirstShowSaveAt960)->Unit(benchmark::kMillisecond);
 
 void ScalarSet(benchmark::State& state) {
     Career career(0);

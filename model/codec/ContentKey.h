@@ -25,7 +25,7 @@ class KeyBuffer {
     void Clear() { used = 0; }
     void Put(const void* data, size_t n) {
         if (bytes.size() - used < n)
-            bytes.resize(std::max(bytes.size() * 2, used + n + 256));
+            Grow(n);
         std::memcpy(bytes.data() + used, data, n);
         used += n;
     }
@@ -37,6 +37,8 @@ class KeyBuffer {
     std::string_view View() const { return {bytes.data(), used}; }
 
   private:
+    void Grow(size_t n) { bytes.resize(std::max(bytes.size() * 2, used + n + 256)); }
+
     std::string bytes;
     size_t used = 0;
 };
@@ -77,7 +79,15 @@ void Append(KeyBuffer& key, const T& value) {
     } else if constexpr (IsVector<T>::value) {
         using E = typename T::value_type;
         key.PutRaw(static_cast<uint64_t>(value.size()));
-        if constexpr ((std::is_arithmetic_v<E> || std::is_enum_v<E>)&&!std::is_same_v<E, bool>) {
+        if constexpr (std::is_same_v<E, bool>) {
+            // Eight flags a byte.
+            for (size_t i = 0; i < value.size(); i += 8) {
+                unsigned char packed = 0;
+                for (size_t b = 0; b < 8 && i + b < value.size(); ++b)
+                    packed = static_cast<unsigned char>(packed | (value[i + b] ? 1u << b : 0u));
+                key.PutByte(static_cast<char>(packed));
+            }
+        } else if constexpr (std::is_arithmetic_v<E> || std::is_enum_v<E>) {
             key.Put(value.data(), value.size() * sizeof(E));
         } else {
             for (size_t i = 0; i < value.size(); ++i) {

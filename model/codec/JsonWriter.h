@@ -27,6 +27,15 @@ void AppendCard(std::string& out, const BaseCard& card);
 template <class T>
 void AppendValue(std::string& out, const T& value);
 
+// Lists of integers or enumerations (not flags).
+template <class T>
+struct IsIntegerList : std::false_type {};
+template <class E, class A>
+struct IsIntegerList<std::vector<E, A>>
+    : std::bool_constant<(std::is_integral_v<E> || std::is_enum_v<E>)&&!std::is_same_v<E, bool>> {};
+template <class T>
+inline constexpr bool kIsIntegerList = IsIntegerList<T>::value;
+
 struct MemberAppender {
     std::string& out;
     bool first = true;
@@ -35,11 +44,11 @@ struct MemberAppender {
         if constexpr (codec_traits::kEncodable<F>) {
             if (persist != Persist::Saved)
                 return;
-            if (!first)
-                out += ',';
+            // Field names are plain identifiers: nothing in them needs escaping.
+            out += first ? "\"" : ",\"";
             first = false;
-            AppendString(out, name);
-            out += ':';
+            out += name;
+            out += "\":";
             AppendValue(out, field);
         }
     }
@@ -70,6 +79,27 @@ void AppendValue(std::string& out, const T& value) {
         AppendDouble(out, static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendString(out, value);
+    } else if constexpr (kIsIntegerList<T>) {
+        // Numbers gathered in a local buffer and appended in runs.
+        char buffer[256];
+        char* at = buffer;
+        *at++ = '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (at > buffer + sizeof buffer - 24) {
+                out.append(buffer, at);
+                at = buffer;
+            }
+            if (i != 0)
+                *at++ = ',';
+            if constexpr (std::is_enum_v<typename T::value_type>)
+                at = std::to_chars(at, buffer + sizeof buffer,
+                                   static_cast<std::underlying_type_t<typename T::value_type>>(value[i]))
+                         .ptr;
+            else
+                at = std::to_chars(at, buffer + sizeof buffer, value[i]).ptr;
+        }
+        *at++ = ']';
+        out.append(buffer, at);
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (size_t i = 0; i < value.size(); ++i) {
