@@ -25,7 +25,7 @@ engine::WebRequestPtr GameServer::Get(std::string_view endpoint) {
     std::string url = game_.Url(endpoint);
     if (url.empty())
         return Failed(url);
-    return web_->Get(url, kRequestTimeout);
+    return web_->Get(url, requestTimeout);
 }
 
 engine::WebRequestPtr GameServer::Post(std::string_view endpoint, const model::Form& form) {
@@ -39,7 +39,7 @@ engine::WebRequestPtr GameServer::GetObject(std::string_view name, std::chrono::
     std::string url = objectStore_.Url(name);
     if (url.empty())
         return Failed(url);
-    return web_->Get(url, timeout);
+    return web_->Get(url, timeout.count() > 0 ? timeout : requestTimeout);
 }
 
 float GameServer::RetryDelay(int failures) {

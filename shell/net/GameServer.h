@@ -29,8 +29,11 @@ class GameServer {
     // POST of a form to an endpoint of the game server.
     engine::WebRequestPtr Post(std::string_view endpoint, const model::Form& form);
     // GET of an object of the object store ("Desktop/data.manifest").
-    engine::WebRequestPtr GetObject(std::string_view name,
-                                    std::chrono::milliseconds timeout = kRequestTimeout);
+    // A zero timeout means requestTimeout.
+    engine::WebRequestPtr GetObject(std::string_view name, std::chrono::milliseconds timeout = {});
+
+    // The time-out of each plain request (a hung connection then counts as a failure).
+    std::chrono::milliseconds requestTimeout = kRequestTimeout;
 
     engine::WebClient& Web() { return *web_; }
     const std::shared_ptr<engine::WebClient>& WebPtr() const { return web_; }

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <httplib.h>
 
 #include "BootFixture.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/boot/BundleCache.h"
@@ -243,6 +250,51 @@ TEST_F(BootFixture, UnderABadServerTheBootKeepsRetryingAndTheSaveStaysWhole) {
     }
     EXPECT_EQ(device.store->GetString("MyModernCards"), cardsBefore);
     EXPECT_EQ(device.store->GetInt("Cash"), 4321);
+}
+
+}  // namespace
+}  // namespace boottest
+
+namespace boottest {
+namespace {
+
+TEST_F(BootFixture, AHungConnectionTimesOutAndIsTriedAgain) {
+    // A listener that takes connections and never answers.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(fd, 64), 0);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    auto silent = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+
+    engine::WebOptions options;
+    options.totalTimeout = std::chrono::milliseconds(300);
+    auto quick = std::make_shared<engine::WebClient>(options);
+    shell::GameServer hung(quick, silent, silent);
+    hung.requestTimeout = std::chrono::milliseconds(300);
+    Device device(root / "a");
+    Boot::Options o;
+    o.cacheFolder = (device.folder / "cache").string();
+    o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
+    Boot boot(hung, *device.loader, *device.player, view, o);
+    boot.Start();
+    bool retried = false;
+    for (int i = 0; i < 20000 && !retried; ++i) {
+        engine::Time::Advance(1.f / 60);
+        shell::GameService::Get().Update();
+        quick->PollFor(std::chrono::milliseconds(1));
+        engine::Routines::Update();
+        engine::Routines::EndOfFrame();
+        retried = boot.retries >= 3;
+    }
+    EXPECT_TRUE(retried);
+    EXPECT_EQ(boot.GetOutcome(), Boot::Outcome::Running);
+    EXPECT_EQ(view.status, Boot::kRetrying);
+    ::close(fd);
 }
 
 }  // namespace
