@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -295,6 +296,86 @@ TEST_F(BootFixture, AHungConnectionTimesOutAndIsTriedAgain) {
     EXPECT_EQ(boot.GetOutcome(), Boot::Outcome::Running);
     EXPECT_EQ(view.status, Boot::kRetrying);
     ::close(fd);
+}
+
+}  // namespace
+}  // namespace boottest
+
+namespace boottest {
+namespace {
+
+class CheckTest : public BootFixture {
+  protected:
+    // Device A uploads a save of account "player-one".
+    void UploadFrom(Device& device) {
+        shell::GameService::Get().SetAccount("player-one");
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        SeedGame(device);
+        auto& sync = shell::ServerSync::Get();
+        size_t before = sync.log.size();
+        sync.Save();
+        ASSERT_TRUE(RunUntil([&] { return sync.log.size() == before + 1; }, 10));
+    }
+};
+
+TEST_F(CheckTest, AGameNeverUploadedMeetsACloudSaveWithTheCollisionWarningThenRestores) {
+    Device first(root / "a");
+    UploadFrom(first);
+    Device second(root / "b");
+    second.Activate();
+    second.player->NewGame();
+    second.store->SetBool("AccountManagment", true);  // played here, never uploaded
+    second.player->SetCash(50);
+    {
+        auto boot = MakeBoot(second);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_TRUE(view.collisionShown);
+        EXPECT_NE(view.collision.find("<b>RESTORE</b>"), std::string::npos);
+        EXPECT_EQ(view.collision.find("{0}"), std::string::npos);
+        EXPECT_EQ(boot->restoreResult, "");
+        EXPECT_EQ(second.player->Cash(), 50);
+        // RESTORE: the next boot restores.
+        boot->Restore();
+        EXPECT_EQ(second.store->GetString("LastAccount"), "player-one");
+    }
+    auto boot = MakeBoot(second);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->restoreResult, "restored");
+    EXPECT_EQ(second.player->Cash(), 4321);
+}
+
+TEST_F(CheckTest, AnOlderCloudCopyFromAnotherDeviceIsClaimedAndTheLocalGameStays) {
+    Device first(root / "a");
+    UploadFrom(first);
+    Device second(root / "b");
+    second.Activate();
+    second.player->NewGame();
+    second.player->SetCash(50);
+    second.store->SetInt("LastUpdate", std::numeric_limits<int32_t>::max());
+    auto boot = MakeBoot(second);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->restoreResult, "");
+    EXPECT_EQ(second.player->Cash(), 50);
+    // player_update made this device the owner: the first device's uploads are now refused.
+    first.Activate();
+    auto& sync = shell::ServerSync::Get();
+    size_t before = sync.log.size();
+    sync.SaveShop();
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == before + 1; }, 10));
+    EXPECT_EQ(sync.log.back(), "disconnect");
+}
+
+TEST_F(CheckTest, SignedOutAfterAnUploadShowsTheNotConnectedWarning) {
+    Device device(root / "a");
+    device.store->SetString("LastAccount", "player-one");
+    auto boot = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+    EXPECT_EQ(
+        view.popUp,
+        "Warning! You are currently not connected to your normal GameCenter account. Your data will not be "
+        "saved externally unless you reconnect now.");
 }
 
 }  // namespace
