@@ -244,7 +244,7 @@ engine::Routine Boot::GetTime() {
 bool Boot::LoadCatalogue(const model::Bundle& bundle) {
     try {
         loader.LoadCatalogue(bundle.XmlFiles());
-    } catch (const model::CatalogueError& e) {
+    } catch (const std::exception& e) {  // CatalogueError and any reader failure alike
         error = e.what();
         return false;
     }

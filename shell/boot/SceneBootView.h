@@ -43,6 +43,8 @@ class SceneBootView : public BootView {
 
     // The support key shown on the screens that offer copying it.
     const std::string& SupportKey() const { return supportKey; }
+    // The button that puts the support key on the clipboard.
+    void CopyToClipboard() const;
 
   private:
     UIScreen* Screen(ScreenType type) const;
