@@ -24,6 +24,8 @@ class KeyBuffer {
   public:
     void Clear() { used = 0; }
     void Put(const void* data, size_t n) {
+        if (n == 0)
+            return;  // an empty list's data may be null
         if (bytes.size() - used < n)
             Grow(n);
         std::memcpy(bytes.data() + used, data, n);
