@@ -63,7 +63,8 @@ MainScene::MainScene(engine::Widget* canvas) {
     for (UIScreen* s : screens)
         s->Build();
     sound->image = background;
-    sound->CheckPlasma();
+    // The settings hold before any track is known; the sound bundle's playlist starts the music.
+    sound->Start();
     if (Panel* loading = ui->Current()) {
         ui->CheckHUD(loading->screenType);
         loading->Open();

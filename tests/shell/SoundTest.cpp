@@ -193,6 +193,25 @@ TEST_F(SoundTest, MusicOffStopsAndStartsNothingUntilSwitchedOnAgain) {
     EXPECT_FALSE(sound().musicSource->IsPlaying());
 }
 
+TEST_F(SoundTest, StoredSettingsHoldFromTheStartEvenWithoutASoundBundle) {
+    store->SetBool("Music", false);
+    store->SetBool("Audio", false);
+    store->SetBool("FoilPlasma", false);
+    scene.reset();
+    scene = std::make_unique<MainScene>(driver.Root());
+    EXPECT_FALSE(sound().musicEnabled);
+    EXPECT_FALSE(sound().audioEnabled);
+    EXPECT_EQ(sound().musicSwitcher->GetText(), "Music OFF!");
+    EXPECT_EQ(sound().soundSwitcher->GetText(), "SFX OFF!");
+    EXPECT_EQ(sound().foilSwitcher->GetText(), "Turn ON Animation!");
+    engine::Audio::LoadClip("effects/click", shelltest::Wav(0.1f));
+    ui().Open(ScreenType::Main);
+    driver.Step(2);
+    auto* main = dynamic_cast<UIScreen*>(ui().Current());
+    ASSERT_TRUE(driver.Press(main->links.back().first));
+    EXPECT_EQ(sound().LastEffect(), "");  // effects off: no click
+}
+
 TEST_F(SoundTest, OneShotsByAlignmentAndAudioOffSilencesThemButRoutinesRun) {
     for (const char* n : {"effects/good", "effects/tweener", "effects/bad", "effects/unlock", "effects/bonus",
                           "effects/bonus_tag_team", "effects/purchase", "effects/upgrade", "cards/300"})
