@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "shell/GameController.h"
 #include "shell/Style.h"
@@ -158,21 +159,13 @@ bool HUDController::IsShown() const {
     return hud->ActiveSelf();
 }
 
-int HUDController::NotClaimed(const model::PlayerController& player) {
-    int n = 0;
-    for (const auto& [type, a] : player.MyAchievements) {
-        if (a && a->current >= a->goal && !a->claimed)
-            ++n;
-    }
-    return n;
-}
-
 void HUDController::HUDUpdate() {
     if (!IsShown())
         return;
     const model::PlayerController* player = GameController::PlayerController;
-    int u = unreadSource ? unreadSource() : 0;
-    int n = player ? NotClaimed(*player) : 0;
+    const model::DataLoader* data = model::DataLoader::Instance();
+    int u = data ? data->unreadCount : 0;
+    int n = player ? player->NotClaimed() : 0;
     unreadInbox->SetText(u != 0 ? std::to_string(u) : "");
     unreadAchievements->SetText(n != 0 ? std::to_string(n) : "");
     // Without the bundle's pictures the icon's colour tells full from empty.

@@ -47,9 +47,6 @@ class HUDController {
     engine::Text* tokenLabel = nullptr;
     engine::Text* gimmickLabel = nullptr;
 
-    // Where the number of unread inbox messages comes from (the boot's inbox); 0 while unset.
-    static inline std::function<int32_t()> unreadSource;
-
     // Shows the bar, then refreshes it.
     void Open();
     // Hides the bar.
@@ -60,9 +57,6 @@ class HUDController {
     // Makes every bar button not interactable / interactable.
     void Disable();
     void Enable();
-
-    // Number of achievements complete and not claimed (0 while none are loaded).
-    static int NotClaimed(const model::PlayerController& player);
 
   private:
     void Build(engine::Widget* safeArea);

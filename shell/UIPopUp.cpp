@@ -204,8 +204,7 @@ void UIPopUp::PayGifts() {
     }
     if (player) {
         player->SaveMyCards();
-        if (checkAchievements)
-            checkAchievements(*player);
+        player->CheckAchievements();
     }
     giftCards.reset();
     isReedem = false;

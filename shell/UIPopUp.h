@@ -49,9 +49,6 @@ class UIPopUp : public UIScreen {
     // The cards given by the last showing, for the card select.
     UISelector selector;
 
-    // Runs the achievement checks after gift cards were given (the achievements' owner installs it).
-    static inline std::function<void(model::PlayerController&)> checkAchievements;
-
     // Sets the message (the usual first step of a caller).
     void SetMessage(const std::string& text);
     // Shows the pop-up over the current screen (activates its object).

@@ -37,8 +37,6 @@ TEST_F(ShellTest, MoneyLabelsFollowThePlayerStateEveryFrame) {
 }
 
 TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
-    int unread = 0;
-    HUDController::unreadSource = [&unread] { return unread; };
     ui().Open(ScreenType::MainCalendar);
     EXPECT_EQ(hud().unreadInbox->GetText(), "");
     EXPECT_EQ(hud().unreadAchievements->GetText(), "");
@@ -48,7 +46,7 @@ TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
     EXPECT_EQ(hud().achievements->sprite, hud().emptyAchievements);
     const engine::Color emptyColour = hud().inbox->color;
 
-    unread = 3;
+    loader.unreadCount = 3;
     auto done = std::make_shared<model::Achievement>();
     done->goal = 2;
     done->current = 2;
@@ -74,7 +72,6 @@ TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
     ui().Open(ScreenType::MainCalendar);
     EXPECT_EQ(hud().unreadInbox->GetText(), "3");
     EXPECT_EQ(hud().unreadAchievements->GetText(), "1");
-    EXPECT_EQ(HUDController::NotClaimed(player()), 1);
     EXPECT_EQ(hud().inbox->sprite, hud().fullInbox);
     EXPECT_EQ(hud().achievements->sprite, hud().fullAchievements);
     if (hud().fullInbox == hud().emptyInbox) {  // no pictures: the colour tells them apart
@@ -84,17 +81,13 @@ TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
     EXPECT_TRUE(hud().rating->ActiveSelf());
     EXPECT_FLOAT_EQ(hud().rating->fillAmount, player().AverageStarRating());
     EXPECT_GT(hud().rating->fillAmount, 0);
-    HUDController::unreadSource = nullptr;
 }
 
 TEST_F(ShellTest, TheCommissionerSetterRefreshesTheHud) {
-    int unread = 0;
-    HUDController::unreadSource = [&unread] { return unread; };
     ui().Open(ScreenType::CommishSelect);
-    unread = 2;
+    loader.unreadCount = 2;
     player().SetCommissioner(0);
     EXPECT_EQ(hud().unreadInbox->GetText(), "2");
-    HUDController::unreadSource = nullptr;
 }
 
 TEST_F(ShellTest, HudButtonsOpenTheirScreensUnlessDisabled) {

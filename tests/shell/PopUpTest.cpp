@@ -59,6 +59,14 @@ TEST_F(PopUpTest, ShowingPaysTheGiftsOnceAndShowsOnlyTheirRows) {
     EXPECT_EQ(popUp().giftCashLabel->GetText(), "0");
 }
 
+TEST_F(PopUpTest, WithoutGiftCardsNeitherCardsNorAchievementsAreSaved) {
+    popUp().giftCash = 10;
+    ShowWith("Cash only");
+    EXPECT_FALSE(store->HasKey("MyModernCards"));
+    EXPECT_FALSE(store->HasKey("MyAchievements"));
+    EXPECT_FALSE(store->HasKey("StorePurchases"));
+}
+
 TEST_F(PopUpTest, NegativeAndHugeAmountsKeepTheTotalsInRange) {
     player().SetCash(100);
     popUp().giftCash = -1000;
@@ -138,6 +146,7 @@ TEST_F(PopUpTest, GiftCardsAreAddedOnceListedAlwaysAndMarkTheirShopSlot) {
     // Slot 0 and the first slot of 300 count as bought; the cards are saved.
     EXPECT_EQ(store->GetBytes("StorePurchases"), (std::vector<uint8_t>{1, 0, 0, 1, 0}));
     EXPECT_TRUE(store->HasKey("MyModernCards"));
+    EXPECT_TRUE(store->HasKey("MyAchievements"));  // the achievement check ran and saved
     EXPECT_FALSE(popUp().giftCards.has_value());
 
     // Okay opens the card select with the given cards; leaving it returns to the calendar.

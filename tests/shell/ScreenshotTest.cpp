@@ -54,8 +54,7 @@ TEST_F(Screenshot, PopUpAndHudOverTheCalendar) {
     player().SetCash(48250);
     player().SetTokens(12);
     player().SetGimmicks(3);
-    int unread = 2;
-    HUDController::unreadSource = [&unread] { return unread; };
+    loader.unreadCount = 2;
     auto show = std::make_shared<model::Show>();
     show->showRating = 72;
     player().MyShows = {show};
@@ -74,5 +73,4 @@ TEST_F(Screenshot, PopUpAndHudOverTheCalendar) {
         Env("RINGSIDE_SCREENSHOT", (std::filesystem::temp_directory_path() / "ringside-shell.png").string());
     ASSERT_TRUE(driver.Screenshot(out));
     EXPECT_GT(std::filesystem::file_size(out), 1000u);
-    HUDController::unreadSource = nullptr;
 }

@@ -78,7 +78,6 @@ class ShellTest : public testing::Test {
     }
 
     void TearDown() override {
-        shell::HUDController::unreadSource = nullptr;
         scene.reset();
         engine::Audio::ClearClips();
         model::DataLoader::SetInstance(nullptr);
