@@ -35,7 +35,7 @@ struct Record {
     int32_t fed = 0, com = 0;
     std::string gimmicks;
     std::vector<int32_t> cards;
-    std::vector<SaveStrings::WrestlerStats> stats;
+    std::vector<model::CloudRecords::StatsEntry> stats;
     std::vector<std::shared_ptr<model::Show>> shows;
     std::vector<model::Year> years;
     std::string awards, achievements;
@@ -242,24 +242,7 @@ bool Write(const Record& r, model::KeyValueStore& store, model::PlayerController
     for (int32_t id : r.cards)
         if (auto card = loader.GetCard(id))  // ids the catalogue does not hold are skipped
             pc.AddCard(card);
-    for (const auto& s : r.stats) {
-        for (const auto& w : pc.GetWrestlers()) {
-            if (w->stringID != s.stringID)
-                continue;
-            w->currentStats.SkillBase = s.skill;
-            w->currentStats.MicBase = s.mic;
-            w->currentStats.PopBase = s.pop;
-            w->currentStats.Push = s.push;
-            w->injureDuration = s.injureDuration;
-            w->currentCharacterAllignment = static_cast<model::WrestlerBaseCard::Align>(s.align);
-            w->currentCharacterStatus = static_cast<model::WrestlerBaseCard::Status>(s.status);
-            w->maxCharacterStatus = static_cast<model::WrestlerBaseCard::Status>(s.maxStatus);
-            w->injureCount = s.injureCount;
-            w->injureType = s.injureType;
-            w->injured = w->injureDuration > 0;
-            break;
-        }
-    }
+    model::CloudRecords::ApplyStats(r.stats, pc.GetWrestlers());
     ok &= pc.SaveMyCards();
     ok &= store.SetString(keys::kShows, model::player_codec::EncodeShowsBinary(r.shows));
     model::Calendar calendar(1980);

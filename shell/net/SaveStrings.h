@@ -1,7 +1,7 @@
 #pragma once
-// The texts of the cloud copy that carry collections: the owned card ids, the wrestler stats, the
-// shows (short-keyed JSON, gzip and Base64) and the calendar (JSON list, gzip and Base64), written for
-// the uploads and read back strictly for a restore.
+// The texts of the cloud copy that carry collections, as the uploads and the restore use them: the
+// owned card ids, the wrestler stats and the shows (the model's cloud records), the calendar (JSON
+// list, gzip and Base64) and the manager-focus flags.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cloud/CloudRecords.h"
 #include "model/show/Calendar.h"
 
 namespace model {
@@ -21,13 +22,6 @@ namespace shell {
 
 class SaveStrings {
   public:
-    // One entry of the stats text.
-    struct WrestlerStats {
-        std::string stringID;
-        int32_t skill = 0, mic = 0, pop = 0, push = 0, injureDuration = 0;
-        int32_t align = 0, status = 0, maxStatus = 0, injureCount = 0, injureType = 0;
-    };
-
     // The owned cards' text ids in collection order, joined with ",".
     static std::string Cards(const model::PlayerController& pc);
     // One entry of eleven space-separated items per owned wrestler, joined with ",".
@@ -43,7 +37,7 @@ class SaveStrings {
     // Readers: nothing for any malformed text.
     // Card ids of a cards text (empty items skipped).
     static std::optional<std::vector<int32_t>> ParseCards(const std::string& text);
-    static std::optional<std::vector<WrestlerStats>> ParseStats(const std::string& text);
+    static std::optional<std::vector<model::CloudRecords::StatsEntry>> ParseStats(const std::string& text);
     static std::optional<std::vector<std::shared_ptr<model::Show>>> ParseShows(const std::string& packed);
     static std::optional<std::vector<model::Year>> ParseCalendar(const std::string& packed);
     // A decimal 32-bit integer and nothing else.

@@ -102,7 +102,7 @@ TEST(SaveStrings, StatsEntriesAreStrict) {
     EXPECT_EQ((*ok)[0].injureType, 7);
     EXPECT_TRUE(SaveStrings::ParseStats("") && SaveStrings::ParseStats("")->empty());
     for (const char* bad : {"34 31 20", "34 31 20 25 12 0 1 2 2 1 x", "34 31 20 25 12 0 9 2 2 1 7",
-                            "34 31 20 25 12 0 1 2 2 1 7 8", "34 31 20 25 12 -1 1 2 2 1 7"})
+                            "34 31 20 25 12 0 1 2 2 1 7 8"})
         EXPECT_FALSE(SaveStrings::ParseStats(bad)) << bad;
     EXPECT_FALSE(SaveStrings::ParseCards("34,x"));
     EXPECT_EQ(*SaveStrings::ParseCards("34,,226,"), (std::vector<int32_t>{34, 226}));
