@@ -178,3 +178,32 @@ TEST(JsonZipCache, TwoListsSharingOneCacheStayApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick scan for the first invalid byte agrees with the byte-by-byte replacement on every lead
+// byte: a text that starts with an invalid byte is replaced byte by byte from its start.
+TEST(Utf8Scan, AgreesWithTheReplacementOnEverySequence) {
+    const unsigned char seconds[] = {0x00, 0x41, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0, 0xff};
+    const unsigned char thirds[] = {0x41, 0x80, 0xbf, 0xc0};
+    size_t cases = 0;
+    for (int lead = 0x80; lead <= 0xff; ++lead) {
+        for (unsigned char second : seconds) {
+            for (unsigned char third : thirds) {
+                for (size_t length : {1u, 2u, 3u, 4u}) {
+                    std::string seq{static_cast<char>(lead), static_cast<char>(second),
+                                    static_cast<char>(third), static_cast<char>(0x80)};
+                    seq.resize(length);
+                    const std::string text = "plain ascii text " + seq + " more";
+                    const std::string slow = model::SanitizeUtf8("\xff" + text).substr(3);
+                    EXPECT_EQ(model::SanitizeUtf8(text), slow) << lead << " " << int(second) << " " << length;
+                    EXPECT_EQ(model::SanitizeUtf8(std::string(text)), slow);
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 5000u);
+}
+
+}  // namespace
