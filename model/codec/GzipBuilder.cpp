@@ -37,6 +37,10 @@ GzipBuilder::~GzipBuilder() {
 }
 
 void GzipBuilder::Start() {
+    // Room for a member as big as the last one, so that joining the pieces copies each once.
+    const size_t room = member.capacity() > lastSize ? member.capacity() : lastSize + lastSize / 8 + 64;
+    member.clear();
+    member.reserve(room);
     member.assign(std::begin(kHeader), std::end(kHeader));
     crc = 0;
     size = 0;
@@ -101,6 +105,7 @@ std::optional<std::vector<uint8_t>> GzipBuilder::Finish(std::string_view tail) {
     PutLittle32(member, crc);
     PutLittle32(member, static_cast<uint32_t>(size));  // ISIZE: the length modulo 2^32
     std::vector<uint8_t> done = std::move(member);
+    lastSize = done.size();
     Start();
     if (!ok)
         return std::nullopt;

@@ -58,6 +58,8 @@ class GzipBuilder {
     std::vector<uint8_t> member;
     uint32_t crc = 0;
     uint64_t size = 0;
+    // Size of the last member finished.
+    size_t lastSize = 0;
 };
 
 }  // namespace model
