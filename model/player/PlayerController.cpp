@@ -567,7 +567,16 @@ bool PlayerController::SaveMyCards() {
 }
 
 bool PlayerController::SaveMyShows() {
-    return Store().SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows));
+    // A simulated show's staged title and counter writes go into the store with the show list, in
+    // one commit, so the saved game is wholly before or wholly after the show.
+    KeyValueStore& store = Store();
+    Transaction transaction(store);
+    if (!store.SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows)) ||
+        !sim::PendingWrites::Commit(store)) {
+        transaction.Rollback();
+        return false;
+    }
+    return transaction.Commit();
 }
 
 bool PlayerController::SaveMyAwards() {

@@ -7,6 +7,7 @@
 #include "PlayerFixture.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerCodec.h"
+#include "model/sim/PendingWrites.h"
 
 namespace model::testing {
 namespace {
@@ -353,6 +354,29 @@ TEST_F(PlayerRefusedWrites, WithoutItsBackupAnUnreadableValueIsNotOverwritten) {
     EXPECT_TRUE(player.OwnedCards().empty());
     EXPECT_EQ(store.GetString(keys::kCards, ""), "damaged");
     EXPECT_FALSE(store.HasKey(keys::kCardsCount));
+}
+
+TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
+    player.Start();
+    player.Init();
+    const std::string before = store.GetString(keys::kShows, "none");
+    player.MyShows.push_back(std::make_shared<Show>());
+    // A show's simulation stages a title change; it reaches the store only with the show list.
+    sim::PendingWrites::StageInt("WorldChampion", 130);
+    store.failingKeys = {keys::kShows};
+    EXPECT_FALSE(player.SaveMyShows());
+    EXPECT_EQ(store.GetInt("WorldChampion", -1), -1);
+    EXPECT_TRUE(sim::PendingWrites::Any());  // kept for the next save
+
+    store.failingKeys = {"WorldChampion"};
+    EXPECT_FALSE(player.SaveMyShows());
+    EXPECT_EQ(store.GetString(keys::kShows, "none"), before);  // rolled back with the title
+
+    store.failingKeys.clear();
+    EXPECT_TRUE(player.SaveMyShows());
+    EXPECT_EQ(store.GetInt("WorldChampion", -1), 130);
+    EXPECT_NE(store.GetString(keys::kShows, "none"), before);
+    EXPECT_FALSE(sim::PendingWrites::Any());
 }
 
 }  // namespace
