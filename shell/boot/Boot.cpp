@@ -243,7 +243,10 @@ engine::Routine Boot::GetTime() {
 
 bool Boot::LoadCatalogue(const model::Bundle& bundle) {
     try {
-        loader.LoadCatalogue(bundle.XmlFiles());
+        auto files = bundle.XmlFiles();
+        // The achievements are the one optional file: without it the list is empty.
+        files.try_emplace("achievements.xml", "<?xml version=\"1.0\"?>\n<data-set/>\n");
+        loader.LoadCatalogue(files);
     } catch (const std::exception& e) {  // CatalogueError and any reader failure alike
         error = e.what();
         return false;

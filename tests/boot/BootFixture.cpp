@@ -111,10 +111,10 @@ void BootFixture::StopServer() {
     service.reset();
 }
 
-uint32_t BootFixture::Publish(const std::string& extra) {
+uint32_t BootFixture::Publish(const std::string& extra, const std::string& without) {
     model::BundleWriter writer;
     for (const auto& entry : fs::directory_iterator(fs::path(RINGSIDE_SOURCE_DIR) / "data/catalogue"))
-        if (entry.path().extension() == ".xml")
+        if (entry.path().extension() == ".xml" && entry.path().filename() != without)
             writer.AddText(entry.path().filename().string(), ReadText(entry.path()));
     if (!extra.empty())
         writer.AddText("extra.txt", extra);

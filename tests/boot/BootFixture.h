@@ -71,7 +71,7 @@ class BootFixture : public ::testing::Test {
     void StartServer(server::ServerSettings settings);
     void StopServer();
     // Publishes a data bundle of the game's catalogue (plus an extra entry to change its version).
-    uint32_t Publish(const std::string& extra = "");
+    uint32_t Publish(const std::string& extra = "", const std::string& without = "");
 
     // A boot of the device against the server; RunBoot drives it until it ends or the time passes.
     std::unique_ptr<shell::Boot> MakeBoot(Device& device, const std::string& appVersion = "1.0.0");

@@ -133,6 +133,24 @@ TEST_F(BootFixture, ASecondBootWithTheSameManifestDownloadsNothing) {
     EXPECT_EQ(again->GetOutcome(), Boot::Outcome::MainMenu);
 }
 
+TEST_F(BootFixture, ABundleWithoutAchievementsGivesAnEmptyListAndTheBootGoesOn) {
+    Publish("", "achievements.xml");
+    Device device(root / "a");
+    auto boot = MakeBoot(device);
+    ASSERT_TRUE(RunBoot(*boot));
+    EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
+    EXPECT_EQ(boot->retries, 0);
+    EXPECT_GT(device.loader->wrestlers.Size(), 0u);
+    EXPECT_EQ(device.loader->achievements.Size(), 0u);
+    // Any other file is required: without it the bundle is refused and fetched again.
+    Publish("", "venues.xml");
+    Device other(root / "b");
+    auto refused = MakeBoot(other);
+    EXPECT_FALSE(RunBoot(*refused, 3));
+    EXPECT_GT(refused->retries, 0);
+    EXPECT_EQ(other.loader->wrestlers.Size(), 0u);
+}
+
 // A player's game with cards and some progress, uploaded from device A.
 void SeedGame(Device& device) {
     auto& pc = *device.player;
