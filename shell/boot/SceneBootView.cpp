@@ -42,6 +42,12 @@ SceneBootView::SceneBootView(MainScene& scene_, std::function<void()> restart_)
         status =
             Style::Label(loading, "LoadingStatus", engine::FontFace::Sans, Style::captionSize, Style::muted);
         status->Place({0.5f, 1}, {0, -190}, {900, 60});
+        supportLabel =
+            Style::Label(loading, "SupportKey", engine::FontFace::Sans, Style::captionSize, Style::muted);
+        supportLabel->Place({0.5f, 0}, {0, 150}, {900, 50});
+        engine::Button* copy = Style::SecondaryButton(loading, "CopySupportKey", "COPY SUPPORT KEY");
+        copy->Place({0.5f, 0}, {0, 70}, {600, 90});
+        copy->AddListener([this] { CopyToClipboard(); });
     }
     if (UIScreen* version = Screen(ScreenType::GameVersion)) {
         version->body->SetText(
@@ -131,6 +137,12 @@ void SceneBootView::ShowPopUp(const std::string& message) {
 
 void SceneBootView::SetSupportKey(const std::string& key) {
     supportKey = key;
+    if (supportLabel)
+        supportLabel->SetText(key);
+}
+
+void SceneBootView::CopyToClipboard() const {
+    engine::Platform::SetClipboard(supportKey);
 }
 
 void SceneBootView::Restart() {

@@ -55,6 +55,7 @@ class SceneBootView : public BootView {
     engine::Image* bar = nullptr;
     engine::Image* picture = nullptr;
     engine::Text* status = nullptr;
+    engine::Text* supportLabel = nullptr;
     std::string supportKey;
 };
 

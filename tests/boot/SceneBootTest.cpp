@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BootFixture.h"
+#include "engine/platform/Platform.h"
 #include "engine/test/TestDriver.h"
 #include "engine/ui/Image.h"
 #include "model/core/Settings.h"
@@ -10,6 +11,7 @@
 #include "shell/UIController.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/GameRunner.h"
+#include "shell/boot/SceneBootView.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +61,20 @@ TEST_F(SceneBootTest, AFreshGameBootsFromTheLoadingScreenToTheMainMenu) {
     driver.Step(2);
     ASSERT_TRUE(StepUntil(driver, runner, shell::ScreenType::Main));
     EXPECT_TRUE(runner.CurrentBoot()->bundleFromCache);
+}
+
+TEST_F(SceneBootTest, TheLoadingScreenShowsTheSupportKeyAndCopiesIt) {
+    engine::TestDriver driver;
+    ASSERT_TRUE(driver.Ok());
+    shell::MainScene scene(driver.GetApp().Root());
+    shell::SceneBootView view(scene, [] {});
+    scene.UI().Open(shell::ScreenType::Loading);
+    driver.Step(2);
+    view.SetSupportKey("d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(driver.TextOf("SupportKey"), "d41d8cd98f00b204e9800998ecf8427e");
+    engine::Platform::SetClipboard("");
+    ASSERT_TRUE(driver.Press("CopySupportKey"));
+    EXPECT_EQ(engine::Platform::GetClipboard(), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST_F(SceneBootTest, ABadAddressSettingIsRefused) {
