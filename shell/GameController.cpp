@@ -79,10 +79,20 @@ void GameController::Init() {
     ServerSync::Get().StartDeviceCheck();
 }
 
-void GameController::Save() { ServerSync::Get().Save(); }
-void GameController::SaveShop() { ServerSync::Get().SaveShop(); }
-void GameController::SaveManagerFocus() { ServerSync::Get().SaveManagerFocus(); }
-std::string GameController::AccountName() const { return ServerSync::Get().AccountName(); }
-std::string GameController::SupportKey() const { return ServerSync::Get().SupportKey(); }
+void GameController::Save() {
+    ServerSync::Get().Save();
+}
+void GameController::SaveShop() {
+    ServerSync::Get().SaveShop();
+}
+void GameController::SaveManagerFocus() {
+    ServerSync::Get().SaveManagerFocus();
+}
+std::string GameController::AccountName() const {
+    return ServerSync::Get().AccountName();
+}
+std::string GameController::SupportKey() const {
+    return ServerSync::Get().SupportKey();
+}
 
 }  // namespace shell

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/cards/BaseCard.h"
-#include "model/cards/CardFilter.h"
 #include "model/cards/Bonuses.h"
+#include "model/cards/CardFilter.h"
 #include "model/cards/UnlockRequirements.h"
 #include "model/cards/WrestlerBaseCard.h"
 
@@ -42,7 +42,8 @@ class FlavorBaseCard : public BaseCard {
 
     // ---- Member requirements; the lists hold wrestler text ids ----
     // Both member lists are on the sides (A in team1 and B in team2, or the other way round).
-    bool IsMetRequirements(const std::vector<std::string>& team1, const std::vector<std::string>& team2) const;
+    bool IsMetRequirements(const std::vector<std::string>& team1,
+                           const std::vector<std::string>& team2) const;
     // Every trio member is in team1.
     bool IsMetRequirementsC(const std::vector<std::string>& team1) const;
     // A trio card, or a member of A or B is in team1.

@@ -20,26 +20,28 @@ float SeededRandom::Value() {
 }
 
 ScriptedRandom& ScriptedRandom::Ints(std::initializer_list<int> values) {
-    for (int v : values) script.emplace_back(v);
+    for (int v : values)
+        script.emplace_back(v);
     return *this;
 }
 
 ScriptedRandom& ScriptedRandom::Floats(std::initializer_list<float> values) {
-    for (float v : values) script.emplace_back(v);
+    for (float v : values)
+        script.emplace_back(v);
     return *this;
 }
 
 int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
     if (script.empty() || !std::holds_alternative<int>(script.front())) {
-        throw std::logic_error("scripted random: unexpected integer draw in [" + std::to_string(minInclusive) +
-                               ", " + std::to_string(maxExclusive) + ")");
+        throw std::logic_error("scripted random: unexpected integer draw in [" +
+                               std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
     }
     int v = std::get<int>(script.front());
     script.pop_front();
     bool empty = maxExclusive <= minInclusive;
     if ((empty && v != minInclusive) || (!empty && (v < minInclusive || v >= maxExclusive))) {
-        throw std::logic_error("scripted random: " + std::to_string(v) + " outside [" + std::to_string(minInclusive) +
-                               ", " + std::to_string(maxExclusive) + ")");
+        throw std::logic_error("scripted random: " + std::to_string(v) + " outside [" +
+                               std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
     }
     log.push_back({false, minInclusive, maxExclusive, double(v)});
     return v;
@@ -73,6 +75,8 @@ RandomSource& Random::Source() {
     return *current;
 }
 
-void Random::SetSource(std::shared_ptr<RandomSource> source) { Current() = std::move(source); }
+void Random::SetSource(std::shared_ptr<RandomSource> source) {
+    Current() = std::move(source);
+}
 
 }  // namespace model

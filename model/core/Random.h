@@ -14,7 +14,7 @@ namespace model {
 
 // A source of uniform draws.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     virtual int Range(int minInclusive, int maxExclusive) = 0;
@@ -24,19 +24,19 @@ public:
 
 // A seedable Mersenne Twister.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(uint64_t seed);
     int Range(int minInclusive, int maxExclusive) override;
     float Value() override;
 
-private:
+  private:
     std::mt19937_64 engine;
 };
 
 // Answers draws from a script, in order; a draw that does not match the script throws.
 // Integer entries must fall inside the requested range.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     struct Draw {
         bool isFloat;
         int minInclusive;
@@ -56,15 +56,17 @@ public:
     // Every draw made so far, with the range that was asked.
     const std::vector<Draw>& Log() const { return log; }
 
-private:
+  private:
     std::deque<std::variant<int, float>> script;
     std::vector<Draw> log;
 };
 
 // Static front to the current source.
 class Random {
-public:
-    static int Range(int minInclusive, int maxExclusive) { return Source().Range(minInclusive, maxExclusive); }
+  public:
+    static int Range(int minInclusive, int maxExclusive) {
+        return Source().Range(minInclusive, maxExclusive);
+    }
     // A random integer from a to b, both ends included.
     static int RangeInclusive(int a, int b) { return Source().Range(a, b + 1); }
     static float Value() { return Source().Value(); }
@@ -75,7 +77,7 @@ public:
 
 // Installs a source for the lifetime of the scope (tests).
 class ScopedRandom {
-public:
+  public:
     explicit ScopedRandom(std::shared_ptr<RandomSource> source) { Random::SetSource(std::move(source)); }
     ~ScopedRandom() { Random::SetSource(nullptr); }
     ScopedRandom(const ScopedRandom&) = delete;

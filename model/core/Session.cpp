@@ -7,6 +7,8 @@ Session& Session::Get() {
     return session;
 }
 
-void Session::Reset() { Get() = Session{}; }
+void Session::Reset() {
+    Get() = Session{};
+}
 
 }  // namespace model

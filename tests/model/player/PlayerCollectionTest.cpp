@@ -159,7 +159,7 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     EXPECT_EQ(a->injureDuration, 0);
     player->UpdateInjured();
     EXPECT_EQ(a->injureDuration, 0);  // not injured: untouched
-    a->injured = true;  // injured with no shows left (an old save)
+    a->injured = true;                // injured with no shows left (an old save)
     player->UpdateInjured();
     EXPECT_FALSE(a->injured);
     EXPECT_EQ(a->injureDuration, 0);

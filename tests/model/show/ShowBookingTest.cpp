@@ -250,7 +250,7 @@ TEST_F(ShowBooking, AddSegmentPutsTitleMatchesLastAndOthersFirst) {
 }
 
 TEST_F(ShowBooking, AddSegmentMarksTheFirstBoughtSlotOfThisWeekNotYetUsed) {
-    SetWeek(1);  // flags of the second weekly show end in "2"
+    SetWeek(1);                     // flags of the second weekly show end in "2"
     store.SetFlag("AddSegment02");  // bought, but already used on this show
     store.SetFlag("AddSegment12");
     store.SetFlag("AddSegment22");
