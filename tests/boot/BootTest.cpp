@@ -384,6 +384,38 @@ TEST_F(CheckTest, AnOlderCloudCopyFromAnotherDeviceIsClaimedAndTheLocalGameStays
     EXPECT_EQ(sync.log.back(), "disconnect");
 }
 
+TEST_F(CheckTest, OnTheOwningDeviceMoreCloudCardsOrAnotherAccountsGameBringTheCloudSave) {
+    Device device(root / "a");
+    UploadFrom(device);
+    const int32_t cloudCards = device.store->GetInt("MyCardsCount");
+    ASSERT_GT(cloudCards, 1);
+    // Fewer cards here than in the cloud: restored.
+    device.store->SetInt("MyCardsCount", cloudCards - 1);
+    device.player->SetCash(50);
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->restoreResult, "restored");
+        EXPECT_EQ(device.player->Cash(), 4321);
+    }
+    // Equal counts under the same account: the local game stays.
+    device.player->SetCash(60);
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->restoreResult, "");
+        EXPECT_EQ(device.player->Cash(), 60);
+    }
+    // The last upload here was another account's: the signed-in account's save is restored.
+    device.store->SetString("LastAccount", "player-zero");
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+        EXPECT_EQ(boot->restoreResult, "restored");
+        EXPECT_EQ(device.player->Cash(), 4321);
+    }
+}
+
 TEST_F(CheckTest, SignedOutAfterAnUploadShowsTheNotConnectedWarning) {
     Device device(root / "a");
     device.store->SetString("LastAccount", "player-one");
