@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/screens/UICards.h"
+#include "cards/UICards.h"
 
 using namespace shell;
 using shelltest::ShellTest;

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/UIScreen.h"
-#include "shell/screens/UICards.h"
+#include "cards/UICards.h"
 #include "shell/screens/UINews.h"
 
 using namespace shell;
