@@ -16,6 +16,7 @@
 #include "model/collection/CardBackTexts.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
+#include "shell/GameContext.h"
 #include "shell/SoundController.h"
 #include "shell/Style.h"
 
@@ -209,7 +210,7 @@ std::string CardView::BackSound(const model::BaseCard& c) {
 void CardView::SelectBack() {
     if (card) {
         std::string clip = BackSound(*card);
-        if (SoundController* sound = cards::Sound(); sound && !clip.empty())
+        if (SoundController* sound = cards::Sound(context); sound && !clip.empty())
             sound->PlaySound(clip);
     }
     ManualSelectBack();
@@ -223,6 +224,7 @@ void CardView::ManualSelectBack() {
     if (!made)
         return;
     cardBack = made.get();
+    cardBack->context = context;
     back->AddChild(made);
     cardBack->Stretch();
     cardBack->onTurnBack = [this] { Back(); };
@@ -289,10 +291,10 @@ void WrestlerCardView::AdjustCard(const model::CardList* myCards) {
                 wcards.push_back(c);
         }
     }
-    const model::PlayerController* player = cards::Player();
+    const model::PlayerController* player = cards::Player(context);
     if (shown && player) {
         auto it = player->MyGimmicks.find(shown->characterNumber);
-        const model::DataLoader* catalogue = cards::Catalogue();
+        const model::DataLoader* catalogue = cards::Catalogue(context);
         // A stored gimmick the catalogue lacks is ignored.
         if (it != player->MyGimmicks.end() && catalogue && catalogue->wrestlers.Get(it->second)) {
             int index = -1;
@@ -334,7 +336,7 @@ void WrestlerCardView::SelectBelt() {
     for (Image* b : belts)
         b->SetActive(false);
     beltIndex = 0;
-    const model::PlayerController* player = cards::Player();
+    const model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return;
     auto holds = [this](const std::shared_ptr<model::WrestlerBaseCard>& holder) {
@@ -368,7 +370,7 @@ void WrestlerCardView::SwitchBelt(bool isEnabled) {
 }
 
 bool WrestlerCardView::MarkOn(int list) const {
-    const model::PlayerController* player = cards::Player();
+    const model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return false;
     return list == 1 ? player->IsFavorite(card->id) : player->IsFavorite2(card->id);
@@ -388,7 +390,7 @@ void WrestlerCardView::SelectMisc() {
 }
 
 void WrestlerCardView::SwitchFavorite() {
-    model::PlayerController* player = cards::Player();
+    model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return;
     if (player->IsFavorite(card->id))
@@ -399,7 +401,7 @@ void WrestlerCardView::SwitchFavorite() {
 }
 
 void WrestlerCardView::SwitchFavorite2() {
-    model::PlayerController* player = cards::Player();
+    model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return;
     if (player->IsFavorite2(card->id))
@@ -428,7 +430,7 @@ void FlavorCardView::AdjustCard(const model::CardList* myCards) {
         if (f && f->regVersion == regular->id && c != regular)
             fcards.push_back(c);
     }
-    model::KeyValueStore* store = cards::Store();
+    model::KeyValueStore* store = cards::Store(context);
     SwitchTab(store ? store->GetInt(VersionKey(regular->id), 0) : 0);
     for (Button* tab : tabs)
         tab->SetActive(false);
@@ -454,12 +456,12 @@ void FlavorCardView::SwitchTab(int index) {
     if (index < 0 || index >= static_cast<int>(fcards.size()))
         index = 0;
     MarkTab(index, prevTab);
-    if (model::KeyValueStore* store = cards::Store())
+    if (model::KeyValueStore* store = cards::Store(context))
         store->SetInt(VersionKey(fcards[0]->id), index);
     SelectCard(fcards[static_cast<size_t>(index)]);
     const auto* f = dynamic_cast<const model::FlavorBaseCard*>(card.get());
     if (f && f->regVersion != 0) {
-        SoundController* sound = cards::Sound();
+        SoundController* sound = cards::Sound(context);
         bool plasma = sound ? sound->FoilPlasma() : true;
         cardImage->sheen = plasma ? Image::Sheen::Moving : Image::Sheen::Still;
     }
@@ -496,7 +498,7 @@ void TagTeamCardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     label->SetText(card ? card->name : "");
     nameLabel->SetText(card ? card->name : "");
     const auto* f = dynamic_cast<const model::FlavorBaseCard*>(card.get());
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(context);
     auto member = [&](const std::string& list) -> std::shared_ptr<engine::Sprite> {
         if (!f || !catalogue)
             return nullptr;
@@ -517,7 +519,7 @@ void TagTeamCardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
 void TagTeamCardView::Animation() {
     if (!card)
         return;
-    if (SoundController* sound = cards::Sound())
+    if (SoundController* sound = cards::Sound(context))
         sound->PlayUnlock(card->id);
     using engine::Animate;
     using engine::Ease;

@@ -23,6 +23,7 @@ class BaseCard;
 namespace shell {
 
 class CardViewBack;
+class GameContext;
 
 class CardView : public engine::ListCell {
   public:
@@ -37,6 +38,8 @@ class CardView : public engine::ListCell {
     static constexpr float kFaceSwap = 0.35f;
 
     CardView();
+    // The game, handed by the list that made the cell.
+    GameContext* context = nullptr;
 
     // The card's front picture (pressing it turns the card over).
     engine::Button* cardImage = nullptr;

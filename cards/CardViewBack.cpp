@@ -22,7 +22,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
-#include "shell/UITutorial.h"
+#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -48,8 +48,8 @@ void SetCost(Text* t, const model::CostText& cost) {
 }
 
 // The screen the collection serves, when it serves one.
-UISelector* CollectionSelector() {
-    UIController* ui = cards::Screens();
+UISelector* CollectionSelector(GameContext* context) {
+    UIController* ui = cards::Screens(context);
     auto* screen = ui ? ui->GetScreenAs<UICards>(ScreenType::CardView) : nullptr;
     return screen ? screen->Selector() : nullptr;
 }
@@ -190,13 +190,15 @@ CardViewBackFlavor::CardViewBackFlavor() {
 
 void CardViewBackFlavor::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
     auto f = std::dynamic_pointer_cast<model::FlavorBaseCard>(card);
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(context);
     if (!f || !catalogue)
         return;
     title->SetText(f->name);
-    UISelector* selector = CollectionSelector();
-    model::FlavorBackTexts t = model::FlavorBack(*f, *catalogue, cards::Player(), model::Session::Get().currentType,
-                                                 selector != nullptr, selector ? selector->optionIndex : 0);
+    UISelector* selector = CollectionSelector(context);
+    model::Session* session = cards::Session(context);
+    model::FlavorBackTexts t = model::FlavorBack(
+        *f, *catalogue, cards::Player(context), session ? session->currentType : model::Segment::SegmentType::SKIT,
+        selector != nullptr, selector ? selector->optionIndex : 0);
     for (auto [image, member, delay] : {std::tuple{wrestler1Sprite, t.wrestler1, 0.f},
                                         std::tuple{wrestler2Sprite, t.wrestler2, 0.f}}) {
         // A member the catalogue lacks leaves an empty slot.
@@ -213,7 +215,7 @@ void CardViewBackFlavor::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
     PushValue->SetText(t.bonuses.push);
     clap->sprite = cards::Picture("icons/star");
     clap->SetActive(t.clap);
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(context);
     PushValue->color = t.clap ? (ui ? ui->defaultA : Style::gold) : Color::white;
     cardDescription->SetText(t.description);
     AlignmentValue->SetText(t.alignment);
@@ -386,7 +388,7 @@ void CardViewBackSponsor::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) 
     title->SetText(f->name);
     headshotSprite->sprite = cards::Picture("cards/" + f->FrontImageName());
     PictureEntrance(headshotSprite, 0.85f);
-    model::SponsorBackTexts t = model::SponsorBack(*f, CollectionSelector() == nullptr);
+    model::SponsorBackTexts t = model::SponsorBack(*f, CollectionSelector(context) == nullptr);
     costText->SetText(t.cost);
     flavorText->SetText(t.flavorText);
 }
@@ -563,11 +565,11 @@ void CardViewBackWrestler::ShowPage(engine::Widget* page) {
 
 void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
     auto w = std::dynamic_pointer_cast<model::WrestlerBaseCard>(card);
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(context);
     if (!w || !catalogue)
         return;
     wrestler = w;
-    model::PlayerController* player = cards::Player();
+    model::PlayerController* player = cards::Player(context);
     model::WrestlerBackTexts t = model::WrestlerBack(*w, *catalogue, player);
     teams.clear();
     types.clear();
@@ -575,12 +577,12 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     title->SetText(w->name);
     hardcore->SetActive(t.hardcore);
 
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(context);
     bool onShop = ui && ui->Current() && ui->Current()->screenType == ScreenType::Shop;
     bool open = name != "Gimmick" && !onShop;
     for (Button* b : {statusButton, turnButton, gimmickButton})
         b->interactable = open && t.owned;
-    trainButton->SetActive(open && t.owned && !UITutorial::IsTutorial());
+    trainButton->SetActive(open && t.owned && !(cards::Session(context) && cards::Session(context)->isTutorial));
     if (!statusButton->interactable)
         statsButton->Click();
 
@@ -693,8 +695,9 @@ void CardViewBackWrestler::SlideTagTeams() {
 void CardViewBackWrestler::OpenStats() {
     if (!wrestler)
         return;
-    model::Session::Get().singleId = wrestler->id;
-    UIController* ui = cards::Screens();
+    if (model::Session* session = cards::Session(context))
+        session->singleId = wrestler->id;
+    UIController* ui = cards::Screens(context);
     if (!ui)
         return;
     Panel* stats = ui->GetScreen(ScreenType::StatSingle);
@@ -706,24 +709,25 @@ void CardViewBackWrestler::OpenStats() {
 }
 
 void CardViewBackWrestler::SelectFaction() {
-    if (UITutorial::IsTutorial() || factions.empty())
+    if ((cards::Session(context) && cards::Session(context)->isTutorial) || factions.empty())
         return;
     const std::string& entry = factions[static_cast<size_t>(currentFaction)];
     int32_t number = model::FirstMemberId(entry);
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(context);
     if (number <= 0 || !ui || (ui->Current() && ui->Current()->screenType == ScreenType::Shop))
         return;
     Panel* factionsScreen = ui->GetScreen(ScreenType::Factions);
     if (!factionsScreen)
         return;
-    model::Session::Get().currentFaction = number - 1;
+    if (model::Session* session = cards::Session(context))
+        session->currentFaction = number - 1;
     if (Panel* current = ui->Current())
         current->Close(0.15f);
     factionsScreen->Open(0.15f);
 }
 
 void CardViewBackWrestler::SelectTrain() {
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(context);
     if (!ui || !wrestler)
         return;
     // From the collection the first request goes back to the screen before it; the second opens the shop.

@@ -24,6 +24,8 @@ class WrestlerBaseCard;
 
 namespace shell {
 
+class GameContext;
+
 class CardViewBack : public engine::Widget {
   public:
     CardViewBack();
@@ -34,6 +36,8 @@ class CardViewBack : public engine::Widget {
     // Pressing the back turns the card to its front.
     std::function<void()> onTurnBack;
     engine::Text* title = nullptr;
+    // The game, handed on by the cell that made the back.
+    GameContext* context = nullptr;
 
   protected:
     // A caption and its value on one line of the back; answers the value.

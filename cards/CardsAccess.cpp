@@ -1,30 +1,32 @@
 #include "cards/CardsAccess.h"
 
-#include "model/catalogue/DataLoader.h"
-#include "model/store/KeyValueStore.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/boot/DataPictures.h"
 
 namespace shell::cards {
 
-model::PlayerController* Player() {
-    return GameController::PlayerController;
+model::PlayerController* Player(GameContext* context) {
+    return context ? &context->player : nullptr;
 }
 
-model::DataLoader* Catalogue() {
-    return model::DataLoader::Instance();
+model::DataLoader* Catalogue(GameContext* context) {
+    return context ? &context->catalogue : nullptr;
 }
 
-model::KeyValueStore* Store() {
-    return model::KeyValueStore::Current();
+model::KeyValueStore* Store(GameContext* context) {
+    return context ? context->store : nullptr;
 }
 
-UIController* Screens() {
-    return GameController::UIController;
+model::Session* Session(GameContext* context) {
+    return context ? &context->session : nullptr;
 }
 
-SoundController* Sound() {
-    return GameController::SoundController;
+UIController* Screens(GameContext* context) {
+    return context ? context->ui : nullptr;
+}
+
+SoundController* Sound(GameContext* context) {
+    return context ? &context->sound : nullptr;
 }
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {

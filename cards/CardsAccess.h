@@ -1,5 +1,6 @@
 #pragma once
-// Where the card screens reach the game's state, the catalogue, the store, the screens and the sound.
+// What the card views reach of the game through the context their screen hands them (none in a view
+// made outside a screen: then they show the card alone).
 
 #include <memory>
 #include <string>
@@ -11,20 +12,23 @@ namespace model {
 class DataLoader;
 class KeyValueStore;
 class PlayerController;
+struct Session;
 }  // namespace model
 
 namespace shell {
 
+class GameContext;
 class SoundController;
 class UIController;
 
 namespace cards {
 
-model::PlayerController* Player();
-model::DataLoader* Catalogue();
-model::KeyValueStore* Store();
-UIController* Screens();
-SoundController* Sound();
+model::PlayerController* Player(GameContext* context);
+model::DataLoader* Catalogue(GameContext* context);
+model::KeyValueStore* Store(GameContext* context);
+model::Session* Session(GameContext* context);
+UIController* Screens(GameContext* context);
+SoundController* Sound(GameContext* context);
 // A picture of the data bundle ("cards/34", "belts/world"), or nullptr.
 std::shared_ptr<engine::Sprite> Picture(const std::string& name);
 

@@ -24,7 +24,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
-#include "shell/UITutorial.h"
+#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -72,7 +72,8 @@ std::shared_ptr<engine::Widget> MakeEntry(const std::string& label) {
 
 }  // namespace
 
-UICards::UICards() : UIScreen(ScreenType::CardView, "COLLECTION", ScreenType::MainCalendar) {
+UICards::UICards(GameContext& context_)
+    : UIScreen(context_, ScreenType::CardView, "COLLECTION", ScreenType::MainCalendar) {
     for (char c = 'A'; c <= 'Z'; ++c)
         alphabet.emplace_back(1, c);
 }
@@ -142,10 +143,14 @@ void UICards::BuildContent() {
     float margin = std::floor((1080 - CardView::kCellWidth) / 2) + 1;
     scroller->paddingStart = scroller->paddingEnd = margin;
     scroller->delegate = this;
-    scroller->RegisterTemplate("wrestler", [] { return std::make_shared<WrestlerCardView>(); });
-    scroller->RegisterTemplate("flavor", [] { return std::make_shared<FlavorCardView>(); });
-    scroller->RegisterTemplate("tagteam", [] { return std::make_shared<TagTeamCardView>(); });
-    scroller->RegisterTemplate("card", [] { return std::make_shared<CardView>(); });
+    auto cell = [this](auto made) {
+        made->context = &context;
+        return std::shared_ptr<engine::ListCell>(std::move(made));
+    };
+    scroller->RegisterTemplate("wrestler", [cell] { return cell(std::make_shared<WrestlerCardView>()); });
+    scroller->RegisterTemplate("flavor", [cell] { return cell(std::make_shared<FlavorCardView>()); });
+    scroller->RegisterTemplate("tagteam", [cell] { return cell(std::make_shared<TagTeamCardView>()); });
+    scroller->RegisterTemplate("card", [cell] { return cell(std::make_shared<CardView>()); });
 
     currentLetterBig = Style::Label(this, "CurrentLetterBig", FontFace::SansBold, 400, Color::white.WithAlpha(0));
     currentLetterBig->Place({0.5f, 0}, {0, 800}, {600, 500});
@@ -160,7 +165,7 @@ void UICards::BuildContent() {
                                       Style::gold, "A");
     currentLetterSmall->Place({0, 1}, {36, -164}, {96, 96});
 
-    favoriteToggle = Add<UIFavoriteToggle>("FavoriteToggle");
+    favoriteToggle = Add<UIFavoriteToggle>("FavoriteToggle", &context);
     favoriteToggle->Place({0, 1}, {0, -300}, {1080, kRow});
 
     selectCard = Style::PrimaryButton(this, "SelectCard", "Select!", Style::achieved);
@@ -211,7 +216,7 @@ void UICards::BuildContent() {
 // ---- Opening ----
 
 void UICards::OpenCardRegular() {
-    model::PlayerController* player = cards::Player();
+    model::PlayerController* player = cards::Player(&context);
     queueCards = player ? player->MyCards() : model::CardList{};
     model::SortByName(queueCards);
     ResetFilter();
@@ -223,7 +228,7 @@ void UICards::OpenCardSelect(UISelector* slot) {
     std::erase(queueCards, nullptr);
     model::SortByName(queueCards);
     CardType type = selector ? selector->type : CardType::ALL;
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(&context);
     bool previousShop = ui && ui->Previous() && ui->Previous()->screenType == ScreenType::Shop;
     if (!IsBuilt())
         Build();
@@ -244,7 +249,7 @@ void UICards::OnShown() {
 
 void UICards::OnDisable() {
     UIScreen::OnDisable();
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(&context);
     if (!ui || !ui->Current() || ui->Current()->screenType != ScreenType::CardView)
         queueCards.clear();
 }
@@ -254,7 +259,7 @@ void UICards::OnDisable() {
 void UICards::ResetFilter() {
     if (!IsBuilt())
         Build();
-    model::KeyValueStore* store = cards::Store();
+    model::KeyValueStore* store = cards::Store(&context);
     if (store)
         filter.ResetFilter(*store);
     selector = nullptr;
@@ -275,7 +280,7 @@ void UICards::ResetFilter() {
 }
 
 void UICards::ResetSelectorFilter() {
-    model::KeyValueStore* store = cards::Store();
+    model::KeyValueStore* store = cards::Store(&context);
     CardType type = selector ? selector->type : CardType::ALL;
     std::vector<CardFilter> queue;
     if (store)
@@ -321,25 +326,25 @@ void UICards::PaintFavorites() {
 }
 
 void UICards::ApplyFilter() {
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(&context);
     if (!catalogue)
         return;
     if (alphabetSlider->Value() != 0) {
         isSkip = true;
         alphabetSlider->SetValue(0);
     }
-    Show(filter.ApplyFilter(queueCards, *catalogue, cards::Player()));
+    Show(filter.ApplyFilter(queueCards, *catalogue, cards::Player(&context)));
 }
 
 void UICards::ApplyMultiFilter() {
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(&context);
     if (!catalogue)
         return;
     if (alphabetSlider->Value() != 0) {
         isSkip = true;
         alphabetSlider->SetValue(0);
     }
-    Show(filter.ApplyMultiFilter(queueCards, *catalogue, cards::Player()));
+    Show(filter.ApplyMultiFilter(queueCards, *catalogue, cards::Player(&context)));
 }
 
 void UICards::Show(const model::CardListFilter::Result& result) {
@@ -385,13 +390,13 @@ void UICards::SwitchStyleWrestlers(const std::string& label) {
 }
 
 void UICards::SwitchFavorite() {
-    if (model::KeyValueStore* store = cards::Store())
+    if (model::KeyValueStore* store = cards::Store(&context))
         Run(filter.SwitchFavorite(*store));
     PaintFavorites();
 }
 
 void UICards::SwitchFavorite2() {
-    if (model::KeyValueStore* store = cards::Store())
+    if (model::KeyValueStore* store = cards::Store(&context))
         Run(filter.SwitchFavorite2(*store));
     PaintFavorites();
 }
@@ -400,7 +405,7 @@ void UICards::SwitchFavorite2() {
 
 void UICards::OpenCardRegular(const model::CardList& cards) {
     isFlip = false;
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(&context);
     if (!IsShown() && ui) {
         opening = true;
         ui->Open(ScreenType::CardView, 0.15f);
@@ -420,7 +425,7 @@ void UICards::OpenCardRegular(const model::CardList& cards) {
     scroller->inertia = true;
     notHave->SetActive(cards.empty());
     if (cards.empty()) {
-        model::CardFilter segmentFilter = model::Session::Get().currentFilter;
+        model::CardFilter segmentFilter = context.session.currentFilter;
         notHaveLabel->SetText(model::EmptyListText(selector != nullptr, segmentFilter, queueCards.empty()));
     }
     if (topPanel->ActiveSelf()) {
@@ -545,9 +550,9 @@ void UICards::SelectCard() {
         if (index >= 0 && index < static_cast<int>(myViewCards.size()))
             card = myViewCards[static_cast<size_t>(index)];
     }
-    model::PlayerController* player = cards::Player();
+    model::PlayerController* player = cards::Player(&context);
     model::SelectRequest request{selector ? selector->type : CardType::ALL, selector && selector->isAward};
-    UIController* ui = cards::Screens();
+    UIController* ui = cards::Screens(&context);
     switch (model::DecideSelect(request, card.get(), player ? player->Cash() : 0, player)) {
         case model::SelectOutcome::Nothing:
             return;

@@ -28,7 +28,7 @@ class UISelector;
 
 class UICards : public UIScreen, public engine::ListViewDelegate {
   public:
-    UICards();
+    explicit UICards(GameContext& context);
 
     // The side the player last turned a card to; every card that becomes current takes it.
     static inline bool isFlip = false;

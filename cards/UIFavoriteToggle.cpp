@@ -7,7 +7,7 @@
 #include "model/collection/CardListFilter.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/Style.h"
-#include "shell/UITutorial.h"
+#include "model/core/Session.h"
 
 namespace shell {
 
@@ -26,7 +26,7 @@ void Tint(Button* b, bool disabled, Color disable) {
 
 }  // namespace
 
-UIFavoriteToggle::UIFavoriteToggle() {
+UIFavoriteToggle::UIFavoriteToggle(GameContext* context_) : context(context_) {
     Style::Label(this, "Caption", engine::FontFace::Sans, Style::captionSize, Style::muted, "SELECTIONS SHOW")
         ->Place({0, 0.5f}, {36, 0}, {240, 60});
     auto make = [this](const std::string& name, const std::string& caption, const std::string& icon, float x) {
@@ -62,7 +62,7 @@ void UIFavoriteToggle::Press(int option) {
         b->interactable = !chosen;
         Tint(b, chosen, disable);
     }
-    if (model::KeyValueStore* store = cards::Store())
+    if (model::KeyValueStore* store = cards::Store(context))
         store->SetInt(model::kFavoriteSortOption, option);
 }
 
@@ -74,11 +74,11 @@ void UIFavoriteToggle::DisableAll() {
 }
 
 void UIFavoriteToggle::OnEnable() {
-    model::KeyValueStore* store = cards::Store();
+    model::KeyValueStore* store = cards::Store(context);
     int option = store ? store->GetInt(model::kFavoriteSortOption, 1) : 1;
     if (option >= 0 && option <= 3)
         Press(option);
-    if (UITutorial::IsTutorial())
+    if (cards::Session(context) && cards::Session(context)->isTutorial)
         DisableAll();
 }
 

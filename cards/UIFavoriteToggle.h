@@ -12,9 +12,12 @@ class Button;
 
 namespace shell {
 
+class GameContext;
+
 class UIFavoriteToggle : public engine::Widget {
   public:
-    UIFavoriteToggle();
+    explicit UIFavoriteToggle(GameContext* context);
+    GameContext* context;
     engine::Button *buttonALL, *buttonF1, *buttonF2, *buttonFF;
     // The tint of the chosen (and of every disabled) button.
     engine::Color disable = engine::Color(0.45f, 0.45f, 0.45f, 1);

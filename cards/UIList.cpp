@@ -7,6 +7,7 @@
 #include "model/cards/BaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 
 namespace shell {
@@ -35,7 +36,7 @@ UILine::UILine() {
 }
 
 void UILine::Fill(int index, const model::BaseCard& card) {
-    const model::PlayerController* player = cards::Player();
+    const model::PlayerController* player = cards::Player(context);
     if (player && player->IsOwned(card.id))
         ColorBlack();
     else
@@ -61,7 +62,7 @@ void UILine::ColorWhite() {
         t->color = Color::white;
 }
 
-UIList::UIList() : UIScreen(ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
+UIList::UIList(GameContext& context_) : UIScreen(context_, ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
 
 void UIList::BuildContent() {
     body->SetActive(false);
@@ -83,7 +84,11 @@ void UIList::BuildContent() {
     });
     scroller = frame->Add<engine::ListView>("Scroller", [](engine::ListView& l) { l.Stretch(0, 12, 0, 12); });
     scroller->delegate = this;
-    scroller->RegisterTemplate("line", [] { return std::make_shared<UILine>(); });
+    scroller->RegisterTemplate("line", [this] {
+        auto line = std::make_shared<UILine>();
+        line->context = &context;
+        return line;
+    });
 }
 
 void UIList::OnShown() {
@@ -120,9 +125,9 @@ void UIList::SwitchOrder() {
 void UIList::PopulateCheckList(model::CheckType checkType, bool) {
     count = 0;
     checkLines.clear();
-    const model::DataLoader* catalogue = cards::Catalogue();
+    const model::DataLoader* catalogue = cards::Catalogue(&context);
     if (catalogue) {
-        model::CheckListPage page = model::PopulateCheckList(checkType, *catalogue, cards::Player());
+        model::CheckListPage page = model::PopulateCheckList(checkType, *catalogue, cards::Player(&context));
         checkLines = std::move(page.lines);
         count = page.count;
         collection->SetText(page.label);

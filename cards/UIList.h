@@ -19,10 +19,13 @@ class BaseCard;
 
 namespace shell {
 
+class GameContext;
+
 // One row of the checklist: number, name, kind and the tick of an owned card.
 class UILine : public engine::ListCell {
   public:
     UILine();
+    GameContext* context = nullptr;
     engine::Text *number, *cardname, *rarity, *type, *checkBox;
     // Fills the row for the card at a place (shown as index + 1).
     void Fill(int index, const model::BaseCard& card);
@@ -33,7 +36,7 @@ class UILine : public engine::ListCell {
 
 class UIList : public UIScreen, public engine::ListViewDelegate {
   public:
-    UIList();
+    explicit UIList(GameContext& context);
     // The colour of owned rows.
     static constexpr engine::Color dgray = engine::Color(0.75f, 0.75f, 0.75f, 1);
     // Row height on the canvas.
