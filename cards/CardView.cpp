@@ -136,6 +136,8 @@ void CardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     card = std::move(c);
     label->SetText(card ? card->name : "");
     cardImage->sprite = card ? FrontPicture(*card) : nullptr;
+    // Without its picture the card shows as a dark blank of its size.
+    cardImage->color = cardImage->sprite ? Color::white : Color::Rgb(0x262F52);
     cardImage->sheen = Image::Sheen::None;
     ResetTurn();
 }
@@ -511,6 +513,7 @@ void TagTeamCardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     memberA->SetActive(memberA->sprite != nullptr);
     cardSide->SetActive(cardSide->sprite != nullptr);
     cardImage->sprite = nullptr;
+    cardImage->color = Color::Rgb(0x1B2240);
     cardImage->sheen = Image::Sheen::None;
     memberA->sheen = Image::Sheen::None;
     ResetTurn();

@@ -420,79 +420,83 @@ void CardViewBackVenue::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
 // ---- Wrestlers ----
 
 CardViewBackWrestler::CardViewBackWrestler() {
-    back = Picture(kPad, 64, 140, 196);
+    back = Picture(kPad, 62, 120, 168);
     statsPage = Add<engine::Widget>("StatsPage", [](engine::Widget& w) { w.Stretch(); });
-    float cx = kPad + 154, cw = kW - kPad - cx;
-    statusData = Line(statsPage, "StatusData", "", cx, 64, cw, 0);
-    upgradeData = Line(statsPage, "UpgradeData", "", cx, 64, cw, 0);
+    float cx = kPad + 132, cw = kW - kPad - cx, row = 36;
+    statusData = Line(statsPage, "StatusData", "", cx, 62, cw, 0);
+    statusData->fontSize = Style::secondarySize;
+    upgradeData = Line(statsPage, "UpgradeData", "", cx, 62, cw, 0);
     upgradeData->SetText("UPGRADE!");
     upgradeData->color = Style::gold.WithAlpha(0);
-    styleData = Line(statsPage, "StyleData", "STYLE", cx, 64 + kLine, cw, 80);
-    wlData = Line(statsPage, "WlData", "W/L", cx, 64 + 2 * kLine, cw, 80);
-    wlData->wrap = true;
+    styleData = Line(statsPage, "StyleData", "STYLE", cx, 62 + 44, cw, 90);
     klassHeader = Style::Label(statsPage, "KlassHeader", FontFace::Condensed, Style::captionSize, Style::muted,
                                "CLASS");
-    klassHeader->Place({0, 0}, {cx, 64 + 3 * kLine + 16}, {80, kLine});
+    klassHeader->Place({0, 0}, {cx, 62 + 44 + row}, {90, kLine});
     klassHeader->hAlign = HAlign::Left;
-    klass = Line(statsPage, "Klass", "", cx + 80, 64 + 3 * kLine + 16, cw - 80, 0);
+    klass = Line(statsPage, "Klass", "", cx + 90, 62 + 44 + row, cw - 90, 0);
     klass->hAlign = HAlign::Right;
-    total = Line(statsPage, "Total", "DRAW", cx, 64 + 4 * kLine + 16, cw, 80);
+    total = Line(statsPage, "Total", "DRAW", cx, 62 + 44 + 2 * row, cw, 90);
     total->color = Style::gold;
-    hardcore = statsPage->Add<engine::Panel>("Hardcore", [](engine::Panel& p) {
-        p.Place({0, 0}, {kPad + 6, 64 + 196 - 44}, {128, 38});
+    hardcore = statsPage->Add<engine::Panel>("Hardcore", [&](engine::Panel& p) {
+        p.Place({0, 0}, {cx, 62 + 44 + 3 * row + 4}, {150, 34});
         p.color = Style::loss;
         p.shadow = false;
         p.raycastTarget = false;
     });
     Style::Label(hardcore, "Label", FontFace::CondensedBold, 24, Color::white, "HARDCORE")->Stretch();
 
-    float y = 272;
+    float y = 240;
+    float half = (kW - 2 * kPad - 12) / 2;
     auto stat = [&](const char* name, Text*& value, Text*& max, float x) {
-        value = Line(statsPage, std::string("stat") + name, name, x, y, 110, 60);
-        max = Line(statsPage, std::string("max") + name, "", x + 110, y, 64, 0);
-        max->hAlign = HAlign::Right;
+        value = Line(statsPage, std::string("stat") + name, name, x, y, half - 56, 80);
+        max = Line(statsPage, std::string("max") + name, "", x + half - 56, y, 56, 0);
+        max->hAlign = HAlign::Left;
         max->color = Style::muted;
     };
     stat("SKILL", statSkill, maxSkill, kPad);
-    stat("MIC", statMic, maxMic, kW / 2 + 6);
-    y += kLine;
+    stat("MIC", statMic, maxMic, kPad + half + 12);
+    y += row;
     stat("POP", statPop, maxPop, kPad);
-    stat("PUSH", statPush, maxPush, kW / 2 + 6);
-    y += kLine + 4;
-    height = Line(statsPage, "Height", "HT", kPad, y, 170, 40);
-    weight = Line(statsPage, "Weight", "WT", kW / 2 + 6, y, 176, 40);
-    y += kLine;
-    home = Line(statsPage, "Home", "FROM", kPad, y, kW - 2 * kPad, 80);
-    y += kLine;
-    faction = Line(statsPage, "Faction", "FACTION", kPad, y, kW - 2 * kPad - 56, 120);
+    stat("PUSH", statPush, maxPush, kPad + half + 12);
+    y += row;
+    height = Line(statsPage, "Height", "HEIGHT", kPad, y, half, 100);
+    weight = Line(statsPage, "Weight", "WEIGHT", kPad + half + 12, y, half, 100);
+    y += row;
+    home = Line(statsPage, "Home", "FROM", kPad, y, kW - 2 * kPad, 92);
+    y += row;
+    wlData = Line(statsPage, "WlData", "WINS - LOSSES", kPad, y, kW - 2 * kPad, 200);
+    y += row;
+    faction = Line(statsPage, "Faction", "FACTION", kPad, y, kW - 2 * kPad - 48, 120);
     factionArrow = statsPage->Add<Button>("FactionArrow", [&](Button& b) {
-        b.Place({0, 0}, {kW - kPad - 48, y - 4}, {48, 48});
-        b.sprite = engine::Sprites::RoundedRect(24);
+        b.Place({0, 0}, {kW - kPad - 40, y}, {40, 40});
+        b.sprite = engine::Sprites::RoundedRect(20);
         b.type = Image::Type::Sliced;
         b.color = Style::outline;
     });
-    Style::Label(factionArrow, "Label", FontFace::SansBold, 30, Style::text, ">")->Stretch();
+    Style::Label(factionArrow, "Label", FontFace::SansBold, 26, Style::text, ">")->Stretch();
     factionArrow->AddListener([this] { SlideFactions(); });
     auto* factionLink = statsPage->Add<Button>("FactionLink", [&](Button& b) {
-        b.Place({0, 0}, {kPad, y}, {kW - 2 * kPad - 56, kLine});
+        b.Place({0, 0}, {kPad, y}, {kW - 2 * kPad - 48, kLine});
         b.color = Color::clear;
     });
     factionLink->AddListener([this] { SelectFaction(); });
-    y += kLine;
+    y += row;
     teamHeader = Style::Label(statsPage, "TeamHeader", FontFace::Condensed, Style::captionSize, Style::muted);
-    teamHeader->Place({0, 0}, {kPad, y}, {130, kLine});
+    teamHeader->Place({0, 0}, {kPad, y}, {150, kLine});
     teamHeader->hAlign = HAlign::Left;
-    teamName = Line(statsPage, "TeamName", "", kPad + 130, y, kW - 2 * kPad - 130 - 56, 0);
+    teamHeader->wrap = false;
+    teamHeader->shrinkToFit = true;
+    teamName = Line(statsPage, "TeamName", "", kPad + 150, y, kW - 2 * kPad - 150 - 48, 0);
     teamName->hAlign = HAlign::Right;
     teamArrow = statsPage->Add<Button>("TeamArrow", [&](Button& b) {
-        b.Place({0, 0}, {kW - kPad - 48, y - 4}, {48, 48});
-        b.sprite = engine::Sprites::RoundedRect(24);
+        b.Place({0, 0}, {kW - kPad - 40, y}, {40, 40});
+        b.sprite = engine::Sprites::RoundedRect(20);
         b.type = Image::Type::Sliced;
         b.color = Style::outline;
     });
-    Style::Label(teamArrow, "Label", FontFace::SansBold, 30, Style::text, ">")->Stretch();
+    Style::Label(teamArrow, "Label", FontFace::SansBold, 26, Style::text, ">")->Stretch();
     teamArrow->AddListener([this] { SlideTagTeams(); });
-    y += kLine + 4;
+    y += row + 6;
     cardBio = Style::Label(statsPage, "CardBio", FontFace::Sans, 24, Style::text);
     cardBio->Place({0, 0}, {kPad, y}, {kW - 2 * kPad, kH - y - 10});
     cardBio->Align(HAlign::Left, VAlign::Top);
@@ -593,7 +597,11 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     back->scale.x = t.mirrored ? -std::abs(back->scale.x) : std::abs(back->scale.x);
 
     styleData->SetText(t.style);
-    wlData->SetText(t.winLoss);
+    // Wins and losses stand on one line here.
+    std::string wl = t.winLoss;
+    if (size_t nl = wl.find('\n'); nl != std::string::npos)
+        wl.replace(nl, 1, " - ");
+    wlData->SetText(wl);
     Color ceiling = ui ? ui->defaultA : Style::gold;
     statSkill->SetText(t.skill);
     statMic->SetText(t.mic);
@@ -611,14 +619,19 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     statusData->SetText(t.status);
     total->SetText(t.total);
 
-    Color alignColour = Style::text;
     auto a = static_cast<size_t>(t.align);
+    Color alignColour = model::IsGoodAlign(t.align)  ? Color::Rgb(0x3D7BFF)
+                        : model::IsBadAlign(t.align) ? Color::Rgb(0xE0403A)
+                                                     : Color::Rgb(0x9A8FB3);
     if (ui && a < ui->schemeAlign.size())
         alignColour = ui->schemeAlign[a];
     alignDescription->SetText(t.alignName);
     alignDescription->color = alignColour;
-    turnButton->color = t.align == model::WrestlerBaseCard::Align::Tweener ? Color::black : alignColour;
+    Color turnFill = t.align == model::WrestlerBaseCard::Align::Tweener ? Color::black : alignColour;
+    if (auto* fill = dynamic_cast<engine::Graphic*>(turnButton->FindPath("Fill")))
+        fill->color = turnFill;
     if (auto* label = dynamic_cast<Text*>(turnButton->FindPath("Label"))) {
+        label->color = Style::TextOn(turnFill);
         std::string upper = t.alignName;
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -40,7 +40,7 @@ using model::CardType;
 namespace {
 
 constexpr float kRow = Style::buttonHeight;
-constexpr float kTop = Style::hudHeight + 9 * Style::unit;
+constexpr float kTop = Style::hudHeight + 11 * Style::unit;
 
 const std::vector<std::string> kActiveLabels = {"ALL", "ACTIVE", "INACTIVE"};
 const std::vector<CardFilter> kFilterBoxes = {

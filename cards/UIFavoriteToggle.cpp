@@ -37,7 +37,6 @@ UIFavoriteToggle::UIFavoriteToggle(GameContext* context_) : context(context_) {
                 label->SetText("");
             b->Add<engine::Image>("Icon", [&](engine::Image& i) {
                 i.Place({0.5f, 0.5f}, {0, 0}, {84, 84});
-                i.sprite = cards::Picture(icon);
                 i.preserveAspect = true;
                 i.raycastTarget = false;
             });
@@ -74,6 +73,11 @@ void UIFavoriteToggle::DisableAll() {
 }
 
 void UIFavoriteToggle::OnEnable() {
+    // The icons come with the data bundle, after the screens are made.
+    for (auto [b, icon] : {std::pair{buttonF1, "icons/favorite"}, std::pair{buttonF2, "icons/favorite2"}}) {
+        if (auto* image = dynamic_cast<engine::Image*>(b->FindPath("Icon")))
+            image->sprite = cards::Picture(icon);
+    }
     model::KeyValueStore* store = cards::Store(context);
     int option = store ? store->GetInt(model::kFavoriteSortOption, 1) : 1;
     if (option >= 0 && option <= 3)
