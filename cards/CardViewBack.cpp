@@ -118,9 +118,9 @@ Text* CardViewBack::Body(const std::string& name, float y, float height) {
     return t;
 }
 
-Image* CardViewBack::Picture(float x, float y, float w, float h) {
+Image* CardViewBack::Picture(float x, float y, float w, float h, const std::string& name) {
     pictureHome = {x, y};
-    return Add<Image>("Picture", [&](Image& i) {
+    return Add<Image>(name, [&](Image& i) {
         i.Place({0, 0}, {x, y}, {w, h});
         i.preserveAspect = true;
         i.raycastTarget = false;
@@ -173,8 +173,8 @@ std::shared_ptr<CardViewBack> CardViewBack::Create(CardType type) {
 // ---- Tag teams and feuds ----
 
 CardViewBackFlavor::CardViewBackFlavor() {
-    wrestler1Sprite = Picture(kPad, 64, 176, 246);
-    wrestler2Sprite = Picture(kW - kPad - 176, 64, 176, 246);
+    wrestler1Sprite = Picture(kPad, 64, 176, 246, "Wrestler1");
+    wrestler2Sprite = Picture(kW - kPad - 176, 64, 176, 246, "Wrestler2");
     clap = Add<Image>("Clap", [](Image& i) {
         i.Place({0.5f, 0}, {0, 150}, {72, 72});
         i.raycastTarget = false;

@@ -44,7 +44,7 @@ class CardViewBack : public engine::Widget {
     engine::Text* Line(engine::Widget* parent, const std::string& name, const std::string& caption, float x,
                        float y, float width, float captionWidth);
     engine::Text* Body(const std::string& name, float y, float height);
-    engine::Image* Picture(float x, float y, float w, float h);
+    engine::Image* Picture(float x, float y, float w, float h, const std::string& name = "Picture");
     // The picture's entrance: from the viewer or from the left, by one draw.
     void PictureEntrance(engine::Image* picture, float alpha);
     engine::Widget* frame = nullptr;
