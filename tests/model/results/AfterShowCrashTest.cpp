@@ -39,6 +39,13 @@ void BuildCatalogue(DataLoader& c) {
     }
 }
 
+// Reads the player state from the store, as a start-up does.
+void Load(PlayerController& p, KeyValueStore& store) {
+    p.SetStore(&store);
+    p.Start();
+    p.Init();
+}
+
 // The finished shows in the list.
 int FinishedShows(const PlayerController& p) {
     int k = 0;
@@ -59,9 +66,7 @@ int FinishedShows(const PlayerController& p) {
     BuildCatalogue(catalogue);
     DataLoader::SetInstance(&catalogue);
     PlayerController player;
-    player.SetStore(store.get());
-    player.Start();
-    player.Init();
+    Load(player, *store);
     PlayerController::SetCurrent(&player);
     ScopedRandom random(std::make_shared<SeededRandom>(static_cast<uint64_t>(getpid())));
     for (;;) {
@@ -102,9 +107,7 @@ void ExpectWhole(const std::string& path, int32_t& finished, int kill) {
     ASSERT_NE(store, nullptr);
     KeyValueStore::SetCurrent(store.get());
     PlayerController p;
-    p.SetStore(store.get());
-    p.Start();
-    p.Init();
+    Load(p, *store);
     const int k = FinishedShows(p);
     finished = k;
     int64_t earnings = 0;
@@ -146,9 +149,7 @@ TEST(AfterShowCrashSafety, KilledBookkeepingLeavesTheGameWhollyBeforeOrAfterASho
         ASSERT_NE(store, nullptr);
         KeyValueStore::SetCurrent(store.get());
         PlayerController p;
-        p.SetStore(store.get());
-        p.Start();
-        p.Init();
+        Load(p, *store);
         p.SetCash(kStartCash);
         booked::OwnAll(p, catalogue);
         ASSERT_TRUE(p.SaveMyCards());
