@@ -77,7 +77,7 @@ void BM_AfterShowBookkeeping960(benchmark::State& state) {
         playback::PlayToEnd(*show);
         career.player.MyShows.back() = show;
         state.ResumeTiming();
-        if (!AfterShow::FinishShow(career.player, *show))
+        if (!AfterShow::FinishShow(career.player, *show, *career.store, &career.catalogue, Session::Get()))
             state.SkipWithError("the store refused the bookkeeping");
     }
 }

@@ -141,8 +141,8 @@ std::vector<int32_t> AfterShow::MerchUnlocks(const PlayerController& player, con
     return list;
 }
 
-void AfterShow::AdvanceMonth(PlayerController& player, KeyValueStore& store) {
-    Session::Get().isFedGenerated = false;
+void AfterShow::AdvanceMonth(PlayerController& player, KeyValueStore& store, Session& session) {
+    session.isFedGenerated = false;
     const int32_t month = player.Month() + 1;
     if (month <= 11) {
         player.SetMonth(month);
@@ -167,18 +167,16 @@ void AfterShow::AdvanceMonth(PlayerController& player, KeyValueStore& store) {
         player.SetYear(0);
 }
 
-bool AfterShow::FinishShow(PlayerController& player, Show& show, const Hooks& hooks) {
-    KeyValueStore* storePtr = KeyValueStore::Current();
+bool AfterShow::FinishShow(PlayerController& player, Show& show, KeyValueStore& store, const DataLoader* catalogue,
+                           Session& session, const Hooks& hooks) {
     bool ok = true;
     {
         // One outer scope: every save below (and the simulation's staged writes, which the show list
         // save commits) joins it.
-        std::optional<Transaction> tx;
-        if (storePtr != nullptr)
-            tx.emplace(*storePtr);
+        Transaction tx(store);
         SetUpSegmentID(show);
 
-        if (const DataLoader* catalogue = DataLoader::Instance()) {
+        if (catalogue != nullptr) {
             const std::vector<int32_t> merch = MerchUnlocks(player, show, *catalogue);
             if (!merch.empty()) {
                 const std::string& text = catalogue->tables.unlockMessages.merch;
@@ -193,7 +191,7 @@ bool AfterShow::FinishShow(PlayerController& player, Show& show, const Hooks& ho
             }
         }
 
-        if (!Session::Get().isTutorial) {
+        if (!session.isTutorial) {
             player.CheckBasedAchievement(AchievementType::DualChampion);
             player.CheckBasedAchievement(AchievementType::TripleCrown);
             for (AchievementType type :
@@ -210,16 +208,14 @@ bool AfterShow::FinishShow(PlayerController& player, Show& show, const Hooks& ho
         ok = player.SaveMyShows() && ok;
         ok = player.SaveMyCards() && ok;
         player.SetCash(AddClamped(player.Cash(), show.showEarnings));
-        Session::Get().isTVReward = true;
-        if (show.currentWeek == 3 && storePtr != nullptr)
-            AdvanceMonth(player, *storePtr);
+        session.isTVReward = true;
+        if (show.currentWeek == 3)
+            AdvanceMonth(player, store, session);
 
-        if (tx) {
-            if (!ok)
-                tx->Rollback();
-            else
-                ok = tx->Commit();
-        }
+        if (!ok)
+            tx.Rollback();
+        else
+            ok = tx.Commit();
     }
     if (!ok) {
         // Memory must not run ahead of the store: read the game before the show back.
@@ -262,8 +258,9 @@ std::vector<int32_t> AfterShow::YearUnlockCards(int32_t unlockYear, const Player
 }
 
 std::optional<YearNotice> AfterShow::GiveYearUnlocks(PlayerController& player, KeyValueStore& store,
-                                                     const YearEndMessageTable* messages,
+                                                     const DataLoader* catalogue,
                                                      const std::function<void(const YearNotice&)>& show) {
+    const YearEndMessageTable* messages = catalogue != nullptr ? &catalogue->tables.unlockMessages : nullptr;
     std::vector<int32_t> pending = PendingYearUnlocks(store);
     if (pending.empty())
         return std::nullopt;
@@ -284,7 +281,7 @@ std::optional<YearNotice> AfterShow::GiveYearUnlocks(PlayerController& player, K
     ok = store.SetInt(keys::kAutofillYearsCompleted, AddClamped(completed, 1)) && ok;
     if (show) {
         show(notice);
-    } else if (const DataLoader* catalogue = DataLoader::Instance()) {
+    } else if (catalogue != nullptr) {
         for (int32_t id : notice.cards)
             player.AddCard(catalogue->GetCard(id));
         ok = player.SaveMyCards() && ok;

@@ -17,6 +17,7 @@ namespace model {
 
 class DataLoader;
 class KeyValueStore;
+struct Session;
 class PlayerController;
 class Show;
 class YearEndMessageTable;
@@ -49,9 +50,11 @@ class AfterShow {
         std::function<void()> upload;
     };
 
-    // The bookkeeping of a show that has just been played back. False when the store refused it: the
-    // player state is then read back from the store, which still holds the game before the show.
-    static bool FinishShow(PlayerController& player, Show& show, const Hooks& hooks = {});
+    // The bookkeeping of a show that has just been played back, on the player's saved game. False when
+    // the store refused it: the player state is then read back from the store, which still holds the
+    // game before the show. catalogue may be null (no merchandise unlocks).
+    static bool FinishShow(PlayerController& player, Show& show, KeyValueStore& store, const DataLoader* catalogue,
+                           Session& session, const Hooks& hooks = {});
 
     // Draws the survivors of elimination matches the playback did not finish, writes the saved id arrays.
     static void SetUpSegmentID(Show& show);
@@ -59,7 +62,7 @@ class AfterShow {
     static std::vector<int32_t> MerchUnlocks(const PlayerController& player, const Show& show,
                                              const DataLoader& catalogue);
     // Month and year advance after a pay-per-view (inside the caller's transaction).
-    static void AdvanceMonth(PlayerController& player, KeyValueStore& store);
+    static void AdvanceMonth(PlayerController& player, KeyValueStore& store, Session& session);
 
     // The calendar years whose notices wait, oldest first.
     static std::vector<int32_t> PendingYearUnlocks(KeyValueStore& store);
@@ -70,7 +73,7 @@ class AfterShow {
     // and hands it to show (which adds its cards; default: straight into the collection), all in one
     // transaction. Nothing pending: nullopt.
     static std::optional<YearNotice> GiveYearUnlocks(PlayerController& player, KeyValueStore& store,
-                                                     const YearEndMessageTable* messages,
+                                                     const DataLoader* catalogue,
                                                      const std::function<void(const YearNotice&)>& show = {});
 };
 

@@ -93,7 +93,7 @@ int FinishedShows(const PlayerController& p) {
                 st.PopBase = st.PopMax;
             }
         }
-        if (!AfterShow::FinishShow(player, *show))
+        if (!AfterShow::FinishShow(player, *show, *store, &catalogue, Session::Get()))
             _exit(4);
         const int32_t done = n + 1;
         if (write(reportFd, &done, sizeof done) != sizeof done)

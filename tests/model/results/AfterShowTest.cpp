@@ -46,14 +46,14 @@ class AfterShowTest : public simtest::SimFixture {
     }
 
     // Plays the pay-per-view of the current month.
-    void PlayMonth() { ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(3, 0))); }
+    void PlayMonth() { ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(3, 0), *store, &catalogue, Session::Get())); }
 
     std::vector<W> wrestlers;
 };
 
 TEST_F(AfterShowTest, WeeklyShowPaysAndKeepsTheMonth) {
     Session::Get().isTVReward = false;
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(1, 2500)));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(1, 2500), *store, &catalogue, Session::Get()));
     EXPECT_EQ(player->Cash(), 12500);
     EXPECT_EQ(store->GetInt("Cash"), 12500);
     EXPECT_TRUE(Session::Get().isTVReward);
@@ -71,7 +71,7 @@ TEST_F(AfterShowTest, WeeklyShowPaysAndKeepsTheMonth) {
 
 TEST_F(AfterShowTest, LossNeverTakesCashBelowZero) {
     player->SetCash(3000);
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, -5000)));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, -5000), *store, &catalogue, Session::Get()));
     EXPECT_EQ(player->Cash(), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(AfterShowTest, YearNoticeRowsAndGifts) {
         store->SetString(keys::kPendingYearUnlocks, std::to_string(c.unlockYear));
         store->SetInt(keys::kAutofillYearsCompleted, c.completed);
         std::optional<YearNotice> shown;
-        auto notice = AfterShow::GiveYearUnlocks(*player, *store, nullptr,
+        auto notice = AfterShow::GiveYearUnlocks(*player, *store, &catalogue,
                                                  [&](const YearNotice& n) { shown = n; });
         ASSERT_TRUE(notice) << c.unlockYear;
         ASSERT_TRUE(shown);
@@ -150,7 +150,7 @@ TEST_F(AfterShowTest, YearNoticeRowsAndGifts) {
         }
         EXPECT_EQ(store->GetInt(keys::kAutofillYearsCompleted), c.completed + 1);
         EXPECT_FALSE(AfterShow::IsYearUnlock(*store));
-        EXPECT_FALSE(AfterShow::GiveYearUnlocks(*player, *store, nullptr)) << "given twice";
+        EXPECT_FALSE(AfterShow::GiveYearUnlocks(*player, *store, &catalogue)) << "given twice";
     }
     EXPECT_EQ(AfterShow::YearUnlockCards(2000, *player).size(), 28u);
     const auto to1990 = AfterShow::YearUnlockCards(1990, *player);
@@ -167,7 +167,7 @@ TEST_F(AfterShowTest, OwnedYearCardsAreNotGiftedButTheNoticeStillCounts) {
         player->AddCard(card);
     }
     store->SetString(keys::kPendingYearUnlocks, "1981");
-    auto notice = AfterShow::GiveYearUnlocks(*player, *store, nullptr);
+    auto notice = AfterShow::GiveYearUnlocks(*player, *store, &catalogue);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->cards.empty());
     EXPECT_EQ(store->GetInt(keys::kAutofillYearsCompleted), 1);
@@ -188,8 +188,8 @@ TEST_F(AfterShowTest, PendingNoticeOutlivesARestartAndASecondDecember) {
     EXPECT_EQ(player->Month(), 0);
     EXPECT_EQ(player->Year(), 2);
     EXPECT_EQ(AfterShow::PendingYearUnlocks(*store), (std::vector<int32_t>{1981, 1982}));
-    ASSERT_TRUE(AfterShow::GiveYearUnlocks(*player, *store, nullptr));
-    auto second = AfterShow::GiveYearUnlocks(*player, *store, nullptr);
+    ASSERT_TRUE(AfterShow::GiveYearUnlocks(*player, *store, &catalogue));
+    auto second = AfterShow::GiveYearUnlocks(*player, *store, &catalogue);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->unlockYear, 1982);
     EXPECT_EQ(store->GetInt(keys::kAutofillYearsCompleted), 2);
@@ -239,7 +239,7 @@ TEST_F(AfterShowTest, MerchCardOncePerAppearanceAndNothingOneBelowACeiling) {
         for (int32_t id : cards)
             player->AddCard(catalogue.GetCard(id));
     };
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *show, hooks));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *show, *store, &catalogue, Session::Get(), hooks));
     EXPECT_EQ(gifted, (std::vector<int32_t>{700, 700}));
     EXPECT_TRUE(player->IsOwned(700));
 
@@ -250,7 +250,7 @@ TEST_F(AfterShowTest, MerchCardOncePerAppearanceAndNothingOneBelowACeiling) {
 TEST_F(AfterShowTest, TutorialShowChecksNoAchievement) {
     Session::Get().isTutorial = true;
     const std::string before = store->GetString(player_keys::kAchievements, "none");
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, 100)));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, 100), *store, &catalogue, Session::Get()));
     EXPECT_EQ(store->GetString(player_keys::kAchievements, "none"), before);
 }
 
@@ -272,7 +272,7 @@ TEST_F(AfterShowTest, RefusedWriteLeavesTheWholeGameBeforeTheShow) {
     show->showEarnings = 800;
     p.MyShows = {show};
     bool uploaded = false;
-    EXPECT_FALSE(AfterShow::FinishShow(p, *show, {{}, [&] { uploaded = true; }}));
+    EXPECT_FALSE(AfterShow::FinishShow(p, *show, failing, &catalogue, Session::Get(), {{}, [&] { uploaded = true; }}));
     EXPECT_EQ(failing.values, before);
     EXPECT_FALSE(uploaded);
     // Memory follows the store.
