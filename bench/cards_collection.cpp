@@ -15,6 +15,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "engine/gfx/Sprites.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ListView.h"
 #include "model/bundle/Bundle.h"
 #include "model/cards/CardKinds.h"
@@ -33,7 +34,8 @@ using model::CardType;
 // 1,000 cards of every kind, 700 of them wrestlers of 600 characters (so some gimmicks collapse), with
 // the picture names of the built art where it is at hand.
 model::CardList MakeCards(const std::vector<std::string>& pictures) {
-    static const char* kFirst[] = {"Ace", "bolt", "Cara", "Dee", "Edge", "flint", "Grim", "Hawk", "Iron", "jet"};
+    static const char* kFirst[] = {"Ace",   "bolt", "Cara", "Dee",  "Edge",
+                                   "flint", "Grim", "Hawk", "Iron", "jet"};
     static const char* kStyles[] = {"Rassler", "Specimen", "Loner", "Hulk", "Athlete", "Showman", "Bigmouth"};
     model::CardList out;
     for (int i = 0; i < 1000; ++i) {
@@ -43,20 +45,22 @@ model::CardList MakeCards(const std::vector<std::string>& pictures) {
             w->cardType = CardType::WRESTLER;
             w->characterNumber = i % 600;
             w->gender = i % 3 != 0;
-            w->characterAllignment = w->currentCharacterAllignment = static_cast<model::WrestlerBaseCard::Align>(i % 7);
+            w->characterAllignment = w->currentCharacterAllignment =
+                static_cast<model::WrestlerBaseCard::Align>(i % 7);
             w->currentCharacterStatus = static_cast<model::WrestlerBaseCard::Status>(i % 6);
             w->characterWeight = 180 + i % 120;
             w->wrestlerType = kStyles[i % 7];
             card = w;
         } else {
             auto f = std::make_shared<model::FlavorBaseCard>();
-            static const CardType kKinds[] = {CardType::EVENT, CardType::TAG_TEAM, CardType::SPONSOR, CardType::MERCH,
-                                              CardType::FEUD};
+            static const CardType kKinds[] = {CardType::EVENT, CardType::TAG_TEAM, CardType::SPONSOR,
+                                              CardType::MERCH, CardType::FEUD};
             f->cardType = kKinds[i % 5];
             card = f;
         }
         card->id = 100000 + i;
-        card->stringID = pictures.empty() ? std::to_string(card->id) : pictures[static_cast<size_t>(i) % pictures.size()];
+        card->stringID =
+            pictures.empty() ? std::to_string(card->id) : pictures[static_cast<size_t>(i) % pictures.size()];
         card->name = std::string(kFirst[(i * 7) % 10]) + " " + std::to_string((i * 37) % 1000);
         out.push_back(card);
     }
@@ -70,7 +74,8 @@ struct Scene {
     std::optional<model::Bundle> bundle;
     shell::UICards* cards = nullptr;
 
-    bool Start() {
+    // pictures false: the cards stand without their art (to see what the art costs).
+    bool Start(bool withPictures = true, bool openCollection = true) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         engine::AppConfig cfg;
@@ -82,7 +87,7 @@ struct Scene {
         scene = std::make_unique<shell::MainScene>(app.Root(), store.get());
         std::vector<std::string> pictures;
         bundle = model::Bundle::ReadFile(std::string(RINGSIDE_BINARY_DIR) + "/bundles/Desktop/data");
-        if (bundle) {
+        if (bundle && withPictures) {
             shell::DataPictures::SetBundle(*bundle);
             for (const auto& name : bundle->NamesUnder("cards/")) {
                 if (name.find("_head") == std::string::npos && name.size() > 10)
@@ -93,7 +98,8 @@ struct Scene {
             scene->Player().AddCard(card);
         scene->UI().Open(shell::ScreenType::MainCalendar);
         cards = scene->UI().GetScreenAs<shell::UICards>(shell::ScreenType::CardView);
-        cards->OpenCardRegular();
+        if (openCollection)
+            cards->OpenCardRegular();
         app.Step(1.f / 60);
         return true;
     }
@@ -107,10 +113,13 @@ struct Scene {
 
 void BM_CollectionCarouselScrolling(benchmark::State& state) {
     Scene s;
-    if (!s.Start()) {
+    if (!s.Start(state.range(0) != 0)) {
         state.SkipWithError("SDL did not start");
         return;
     }
+    // The screen alone, as the engine's frame bench measures one: the arena ground behind every screen
+    // is measured by BM_GroundOnly.
+    s.scene->Background()->SetActive(false);
     engine::ListView* list = s.cards->scroller;
     float speed = 2400;  // units per second, turning at the ends
     for (auto _ : state) {
@@ -160,6 +169,22 @@ void BM_NameSort(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CollectionCarouselScrolling)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The frame of the arena ground behind the screens (with the calendar placeholder), for comparison.
+void BM_GroundOnly(benchmark::State& state) {
+    Scene s;
+    if (!s.Start(true, false)) {
+        state.SkipWithError("SDL did not start");
+        return;
+    }
+    for (auto _ : state) {
+        s.app.UpdateScene(1.f / 60);
+        s.app.Render();
+        engine::Routines::EndOfFrame();
+    }
+}
+
+// Argument 1: with the generated card art; 0: blank cards.
+BENCHMARK(BM_CollectionCarouselScrolling)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GroundOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterOverOwnedCards)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NameSort)->Unit(benchmark::kMicrosecond);

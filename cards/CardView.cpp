@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "cards/CardViewBack.h"
 #include "cards/CardsAccess.h"
@@ -27,6 +28,7 @@ using engine::Color;
 using engine::FontFace;
 using engine::Image;
 using engine::Text;
+using engine::Vec2;
 using model::CardType;
 
 namespace {
@@ -248,13 +250,25 @@ float CardView::LocalX() const {
 // ---- Wrestlers ----
 
 WrestlerCardView::WrestlerCardView() {
+    // The alignment frame: four bars round the card (nothing is drawn behind the picture).
     outline = front->Add<Image>("Outline", [](Image& i) {
         i.Stretch(-8, -8, -8, -8);
-        i.sprite = engine::Sprites::RoundedRect(24);
-        i.type = Image::Type::Sliced;
+        i.color = Color::clear;
         i.raycastTarget = false;
     });
     outline->SetAsFirstSibling();
+    for (auto [name, min, max, pos, size] :
+         {std::tuple{"Top", Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 0}, Vec2{0, 8}},
+          std::tuple{"Bottom", Vec2{0, 1}, Vec2{1, 1}, Vec2{0, -8}, Vec2{0, 8}},
+          std::tuple{"Left", Vec2{0, 0}, Vec2{0, 1}, Vec2{0, 0}, Vec2{8, 0}},
+          std::tuple{"Right", Vec2{1, 0}, Vec2{1, 1}, Vec2{-8, 0}, Vec2{8, 0}}}) {
+        outlineBars.push_back(outline->Add<Image>(name, [&](Image& bar) {
+            bar.Anchors(min, max).Pivot({0, 0});
+            bar.anchoredPosition = pos;
+            bar.sizeDelta = size;
+            bar.raycastTarget = false;
+        }));
+    }
     for (int i = 0; i < 2; ++i) {
         belts.push_back(front->Add<Image>("Belt" + std::to_string(i), [i](Image& b) {
             b.Place({0.5f, 1}, {i == 0 ? -96.f : 96.f, -96}, {192, 84});
@@ -266,8 +280,9 @@ WrestlerCardView::WrestlerCardView() {
     auto mark = [this](const char* name, float y) {
         return front->Add<Button>(name, [y](Button& b) { b.Place({1, 0}, {-12, y}, {72, 72}); });
     };
-    favorite = mark("Favorite", 12);
-    favorite2 = mark("Favorite2", 96);
+    // Under the rarity gem, on the right edge.
+    favorite = mark("Favorite", 72);
+    favorite2 = mark("Favorite2", 156);
     favorite->AddListener([this] { SwitchFavorite(); });
     favorite2->AddListener([this] { SwitchFavorite2(); });
     MakeTabs(6);
@@ -388,7 +403,10 @@ void WrestlerCardView::SelectMisc() {
     paint(favorite, MarkOn(1), "icons/favorite");
     paint(favorite2, MarkOn(2), "icons/favorite2");
     const auto* w = dynamic_cast<const model::WrestlerBaseCard*>(card.get());
-    outline->color = w ? AlignColour(w->currentCharacterAllignment) : kTweener;
+    Color frame = w ? AlignColour(w->currentCharacterAllignment) : kTweener;
+    outline->color = frame.WithAlpha(0);
+    for (Image* bar : outlineBars)
+        bar->color = frame;
 }
 
 void WrestlerCardView::SwitchFavorite() {
@@ -535,7 +553,8 @@ void TagTeamCardView::Animation() {
     Animate::Scale(label, {1, 1}, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
     Animate::Move(label, {0, labelY}, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
     // Each member comes at the viewer out of the dark, the second half a second later.
-    for (auto [image, delay] : {std::pair<Image*, float>{memberA, 0.f}, std::pair<Image*, float>{cardSide, 0.5f}}) {
+    for (auto [image, delay] :
+         {std::pair<Image*, float>{memberA, 0.f}, std::pair<Image*, float>{cardSide, 0.5f}}) {
         image->color = Color::clear;
         image->scale = {1.6f, 1.6f};
         Animate::Scale(image, {1, 1}, 1)->SetDelay(delay);

@@ -96,6 +96,7 @@ class WrestlerCardView : public CardView {
     engine::Button* favorite = nullptr;
     engine::Button* favorite2 = nullptr;
     engine::Image* outline = nullptr;
+    std::vector<engine::Image*> outlineBars;
     std::vector<engine::Image*> belts;
     int prevTab = 0;
     int beltIndex = 0;

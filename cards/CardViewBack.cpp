@@ -19,10 +19,10 @@
 #include "model/core/Random.h"
 #include "model/core/Session.h"
 #include "model/player/PlayerController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
-#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -54,8 +54,8 @@ UISelector* CollectionSelector(GameContext* context) {
     return screen ? screen->Selector() : nullptr;
 }
 
-Button* SmallButton(engine::Widget* parent, const std::string& name, const std::string& caption, float x, float y,
-                    float w) {
+Button* SmallButton(engine::Widget* parent, const std::string& name, const std::string& caption, float x,
+                    float y, float w) {
     Button* b = Style::SecondaryButton(parent, name, caption);
     b->Place({0, 0}, {x, y}, {w, Style::buttonHeight});
     if (auto* t = dynamic_cast<Text*>(b->FindPath("Label"))) {
@@ -94,8 +94,8 @@ CardViewBack::CardViewBack() {
 Text* CardViewBack::Line(engine::Widget* parent, const std::string& name, const std::string& caption, float x,
                          float y, float width, float captionWidth) {
     if (!caption.empty()) {
-        Text* c = Style::Label(parent, name + "Caption", FontFace::Condensed, Style::captionSize, Style::muted,
-                               caption);
+        Text* c = Style::Label(parent, name + "Caption", FontFace::Condensed, Style::captionSize,
+                               Style::muted, caption);
         c->Place({0, 0}, {x, y}, {captionWidth, kLine});
         c->hAlign = HAlign::Left;
         c->wrap = false;
@@ -196,11 +196,12 @@ void CardViewBackFlavor::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
     title->SetText(f->name);
     UISelector* selector = CollectionSelector(context);
     model::Session* session = cards::Session(context);
-    model::FlavorBackTexts t = model::FlavorBack(
-        *f, *catalogue, cards::Player(context), session ? session->currentType : model::Segment::SegmentType::SKIT,
-        selector != nullptr, selector ? selector->optionIndex : 0);
-    for (auto [image, member, delay] : {std::tuple{wrestler1Sprite, t.wrestler1, 0.f},
-                                        std::tuple{wrestler2Sprite, t.wrestler2, 0.f}}) {
+    model::FlavorBackTexts t =
+        model::FlavorBack(*f, *catalogue, cards::Player(context),
+                          session ? session->currentType : model::Segment::SegmentType::SKIT,
+                          selector != nullptr, selector ? selector->optionIndex : 0);
+    for (auto [image, member, delay] :
+         {std::tuple{wrestler1Sprite, t.wrestler1, 0.f}, std::tuple{wrestler2Sprite, t.wrestler2, 0.f}}) {
         // A member the catalogue lacks leaves an empty slot.
         image->sprite = member ? cards::Picture("cards/" + member->FrontImageName()) : nullptr;
         image->SetActive(image->sprite != nullptr);
@@ -225,7 +226,8 @@ void CardViewBackFlavor::UpdateBackInfo(std::shared_ptr<model::BaseCard> card) {
 
 CardViewBackManager::CardViewBackManager() {
     float y = 80;
-    Text* caption = Style::Label(this, "FansCaption", FontFace::Condensed, Style::captionSize, Style::muted, "FANS");
+    Text* caption =
+        Style::Label(this, "FansCaption", FontFace::Condensed, Style::captionSize, Style::muted, "FANS");
     caption->Place({0, 0}, {kPad, y}, {120, kLine});
     caption->hAlign = HAlign::Left;
     AlignmentValue = Line(this, "AlignmentValue", "", kPad + 120, y, kW - 2 * kPad - 120, 0);
@@ -429,8 +431,8 @@ CardViewBackWrestler::CardViewBackWrestler() {
     upgradeData->SetText("UPGRADE!");
     upgradeData->color = Style::gold.WithAlpha(0);
     styleData = Line(statsPage, "StyleData", "STYLE", cx, 62 + 44, cw, 90);
-    klassHeader = Style::Label(statsPage, "KlassHeader", FontFace::Condensed, Style::captionSize, Style::muted,
-                               "CLASS");
+    klassHeader = Style::Label(statsPage, "KlassHeader", FontFace::Condensed, Style::captionSize,
+                               Style::muted, "CLASS");
     klassHeader->Place({0, 0}, {cx, 62 + 44 + row}, {90, kLine});
     klassHeader->hAlign = HAlign::Left;
     klass = Line(statsPage, "Klass", "", cx + 90, 62 + 44 + row, cw - 90, 0);
@@ -505,7 +507,9 @@ CardViewBackWrestler::CardViewBackWrestler() {
 
     // The alignment, status and gimmick pages: what the card changes offer.
     auto page = [this](const char* name) {
-        auto* p = Add<engine::Widget>(name, [](engine::Widget& w) { w.Place({0, 0}, {0, 272}, {kW, kH - 272}); });
+        auto* p = Add<engine::Widget>(name, [](engine::Widget& w) {
+            w.Place({0, 0}, {0, 272}, {kW, kH - 272});
+        });
         p->SetActive(false);
         return p;
     };
@@ -532,13 +536,15 @@ CardViewBackWrestler::CardViewBackWrestler() {
         s.wholeNumbers = true;
     });
     statusPrice = Line(statusPage, "StatusPrice", "", kPad, 3 * kLine + 40, kW - 2 * kPad, 0);
-    statusChangeButton = SmallButton(statusPage, "StatusChangeButton", "CHANGE", kW / 2 - 90, 4 * kLine + 48, 180);
+    statusChangeButton =
+        SmallButton(statusPage, "StatusChangeButton", "CHANGE", kW / 2 - 90, 4 * kLine + 48, 180);
     gimmickPage = page("GimmickPage");
     gimmickImage = gimmickPage->Add<Image>("GimmickImage", [](Image& i) {
         i.Place({0, 0}, {kPad, 0}, {128, 128});
         i.raycastTarget = false;
     });
-    gimmcikInfo = Style::Label(gimmickPage, "GimmickInfo", FontFace::CondensedBold, Style::captionSize, Style::text);
+    gimmcikInfo =
+        Style::Label(gimmickPage, "GimmickInfo", FontFace::CondensedBold, Style::captionSize, Style::text);
     gimmcikInfo->Place({0, 0}, {kPad + 140, 0}, {kW - 2 * kPad - 140, 128});
     gimmcikInfo->Align(HAlign::Left, VAlign::Middle);
     gimmickUnlock = Line(gimmickPage, "GimmickUnlock", "", kPad, 140, kW - 2 * kPad, 0);
@@ -586,7 +592,8 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     bool open = name != "Gimmick" && !onShop;
     for (Button* b : {statusButton, turnButton, gimmickButton})
         b->interactable = open && t.owned;
-    trainButton->SetActive(open && t.owned && !(cards::Session(context) && cards::Session(context)->isTutorial));
+    trainButton->SetActive(open && t.owned &&
+                           !(cards::Session(context) && cards::Session(context)->isTutorial));
     if (!statusButton->interactable)
         statsButton->Click();
 
@@ -611,8 +618,9 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     maxMic->SetText("/" + t.maxMic);
     maxPop->SetText("/" + t.maxPop);
     maxPush->SetText("/" + t.maxPush);
-    for (auto [value, max, atMax] : {std::tuple{statSkill, maxSkill, t.skillAtMax},
-                                     std::tuple{statMic, maxMic, t.micAtMax}, std::tuple{statPop, maxPop, t.popAtMax}}) {
+    for (auto [value, max, atMax] :
+         {std::tuple{statSkill, maxSkill, t.skillAtMax}, std::tuple{statMic, maxMic, t.micAtMax},
+          std::tuple{statPop, maxPop, t.popAtMax}}) {
         value->color = atMax ? ceiling : Color::white;
         max->color = atMax ? ceiling : Style::muted;
     }
@@ -680,9 +688,11 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
         if (IsUpgrade()) {
             statusButton->interactable = true;
             mySequence = engine::Tweens::NewSequence();
-            mySequence->Append(engine::Animate::FadeColor(statusData, 0, 1)->SetEase(engine::Ease::Linear)
+            mySequence->Append(engine::Animate::FadeColor(statusData, 0, 1)
+                                   ->SetEase(engine::Ease::Linear)
                                    .shared_from_this());
-            mySequence->Append(engine::Animate::FadeColor(upgradeData, 1, 1)->SetDelay(0.25f)
+            mySequence->Append(engine::Animate::FadeColor(upgradeData, 1, 1)
+                                   ->SetDelay(0.25f)
                                    .SetEase(engine::Ease::Linear)
                                    .shared_from_this());
             mySequence->SetLoops(-1, engine::LoopType::Yoyo);

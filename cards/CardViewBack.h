@@ -89,7 +89,8 @@ class CardViewBackSkit : public CardViewBack {
     CardViewBackSkit();
     void UpdateBackInfo(std::shared_ptr<model::BaseCard> card) override;
     engine::Image* headshotSprite;
-    engine::Text *wrestlerTypeText, *minWrestlerText, *maxWrestlerText, *minTagText, *maxTagText, *victimsText;
+    engine::Text *wrestlerTypeText, *minWrestlerText, *maxWrestlerText, *minTagText, *maxTagText,
+        *victimsText;
     engine::Widget* star;
     engine::Image* starRating;
     engine::Text *flavorText, *costText;

@@ -21,10 +21,10 @@
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/Carousel.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
-#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -44,31 +44,32 @@ constexpr float kTop = Style::hudHeight + 11 * Style::unit;
 
 const std::vector<std::string> kActiveLabels = {"ALL", "ACTIVE", "INACTIVE"};
 const std::vector<CardFilter> kFilterBoxes = {
-    CardFilter::ALL,       CardFilter::WRESTLERS, CardFilter::WRESTLERS_MEN, CardFilter::WRESTLERS_LADIES,
-    CardFilter::EVENTS,    CardFilter::TAG_TEAMS, CardFilter::MIC_SPOTS,     CardFilter::SKITS,
-    CardFilter::MATCHES,   CardFilter::VENUES,    CardFilter::SPONSORS,      CardFilter::MERCH};
+    CardFilter::ALL,     CardFilter::WRESTLERS, CardFilter::WRESTLERS_MEN, CardFilter::WRESTLERS_LADIES,
+    CardFilter::EVENTS,  CardFilter::TAG_TEAMS, CardFilter::MIC_SPOTS,     CardFilter::SKITS,
+    CardFilter::MATCHES, CardFilter::VENUES,    CardFilter::SPONSORS,      CardFilter::MERCH};
 const std::vector<std::string> kWrestlerLabels = {
-    "ALL",      "GOOD",      "TWEENER",  "BAD",      "MAIN EVENT", "UPPER MIDCARD", "MIDCARDER",
-    "OPENER",   "JOBBER",    "LEGENDARY", "CHAMP",   "CRUISERWEIGHT", "HARDCORE",   "FAVORITES 1",
-    "FAVORITES 2", "RASSLER", "SPECIMEN", "LONER",   "HULK",       "ATHLETE",       "SHOWMAN",
-    "BIGMOUTH", "FLYER",     "PATRIOT",  "GHOULIE"};
-const std::vector<std::string> kCategoryLabels = {"ALL",  "GOOD",          "TWEENER", "BAD",      "INACTIVE",
-                                                  "MEN",  "LADIES",        "CHAMP",   "HARDCORE", "CRUISERWEIGHT"};
+    "ALL",         "GOOD",    "TWEENER",   "BAD",    "MAIN EVENT",    "UPPER MIDCARD", "MIDCARDER",
+    "OPENER",      "JOBBER",  "LEGENDARY", "CHAMP",  "CRUISERWEIGHT", "HARDCORE",      "FAVORITES 1",
+    "FAVORITES 2", "RASSLER", "SPECIMEN",  "LONER",  "HULK",          "ATHLETE",       "SHOWMAN",
+    "BIGMOUTH",    "FLYER",   "PATRIOT",   "GHOULIE"};
+const std::vector<std::string> kCategoryLabels = {"ALL", "GOOD",   "TWEENER", "BAD",      "INACTIVE",
+                                                  "MEN", "LADIES", "CHAMP",   "HARDCORE", "CRUISERWEIGHT"};
 const std::vector<std::string> kStatusLabels = {"ALL",           "JOBBER",     "OPENER",   "MIDCARDER",
                                                 "UPPER MIDCARD", "MAIN EVENT", "LEGENDARY"};
-const std::vector<std::string> kStyleLabels = {"ALL",     "RASSLER", "SPECIMEN", "LONER",   "HULK",   "ATHLETE",
-                                               "SHOWMAN", "BIGMOUTH", "FLYER",   "PATRIOT", "GHOULIE"};
+const std::vector<std::string> kStyleLabels = {"ALL",   "RASSLER", "SPECIMEN", "LONER",
+                                               "HULK",  "ATHLETE", "SHOWMAN",  "BIGMOUTH",
+                                               "FLYER", "PATRIOT", "GHOULIE"};
 
 std::shared_ptr<engine::Widget> MakeEntry(const std::string& label) {
     auto entry = std::make_shared<engine::Widget>(label);
     entry->sizeDelta = {340, kRow};
-    Text* t = Style::Label(entry.get(), "Label", FontFace::SansBold, Style::secondarySize, Style::text, label);
+    Text* t =
+        Style::Label(entry.get(), "Label", FontFace::SansBold, Style::secondarySize, Style::text, label);
     t->Stretch(6, 0, 6, 0);
     t->shrinkToFit = true;
     t->wrap = false;
     return entry;
 }
-
 
 }  // namespace
 
@@ -79,7 +80,7 @@ UICards::UICards(GameContext& context_)
 }
 
 CircularList* UICards::MakeList(engine::Widget* parent, const std::string& name, float y,
-                                 const std::vector<std::string>& labels) {
+                                const std::vector<std::string>& labels) {
     auto* bar = parent->Add<engine::Panel>(name + "Bar", [y](engine::Panel& p) {
         p.Place({0.5f, 0}, {0, y}, {1032, kRow - 8});
         p.color = Style::secondaryButton;
@@ -152,7 +153,8 @@ void UICards::BuildContent() {
     scroller->RegisterTemplate("tagteam", [cell] { return cell(std::make_shared<TagTeamCardView>()); });
     scroller->RegisterTemplate("card", [cell] { return cell(std::make_shared<CardView>()); });
 
-    currentLetterBig = Style::Label(this, "CurrentLetterBig", FontFace::SansBold, 400, Color::white.WithAlpha(0));
+    currentLetterBig =
+        Style::Label(this, "CurrentLetterBig", FontFace::SansBold, 400, Color::white.WithAlpha(0));
     currentLetterBig->Place({0.5f, 0}, {0, 800}, {600, 500});
     alphabetSlider = Add<engine::Slider>("AlphabetSlider", [](engine::Slider& s) {
         s.Place({0, 1}, {156, -164}, {888, 72});
@@ -161,8 +163,8 @@ void UICards::BuildContent() {
         s.wholeNumbers = true;
     });
     alphabetSlider->onValueChanged = [this](float) { OnLetterChange(); };
-    currentLetterSmall = Style::Label(this, "CurrentLetterSmall", FontFace::SansBold, Style::headingSize,
-                                      Style::gold, "A");
+    currentLetterSmall =
+        Style::Label(this, "CurrentLetterSmall", FontFace::SansBold, Style::headingSize, Style::gold, "A");
     currentLetterSmall->Place({0, 1}, {36, -164}, {96, 96});
 
     favoriteToggle = Add<UIFavoriteToggle>("FavoriteToggle", &context);
@@ -284,7 +286,8 @@ void UICards::ResetSelectorFilter() {
     CardType type = selector ? selector->type : CardType::ALL;
     std::vector<CardFilter> queue;
     if (store)
-        queue = filter.ResetSelectorFilter(type, selector ? selector->hideTypes : std::vector<CardType>{}, *store);
+        queue = filter.ResetSelectorFilter(type, selector ? selector->hideTypes : std::vector<CardType>{},
+                                           *store);
     for (auto& box : filterBoxes)
         box->Detach();
     for (CardFilter f : queue) {
@@ -326,25 +329,25 @@ void UICards::PaintFavorites() {
 }
 
 void UICards::ApplyFilter() {
-    const model::DataLoader* catalogue = cards::Catalogue(&context);
-    if (!catalogue)
-        return;
-    if (alphabetSlider->Value() != 0) {
-        isSkip = true;
-        alphabetSlider->SetValue(0);
-    }
-    Show(filter.ApplyFilter(queueCards, *catalogue, cards::Player(&context)));
+    RunPath(false);
 }
 
 void UICards::ApplyMultiFilter() {
+    RunPath(true);
+}
+
+void UICards::RunPath(bool multi) {
     const model::DataLoader* catalogue = cards::Catalogue(&context);
     if (!catalogue)
         return;
+    // The slider goes back to A without jumping.
     if (alphabetSlider->Value() != 0) {
         isSkip = true;
         alphabetSlider->SetValue(0);
     }
-    Show(filter.ApplyMultiFilter(queueCards, *catalogue, cards::Player(&context)));
+    model::PlayerController* player = cards::Player(&context);
+    Show(multi ? filter.ApplyMultiFilter(queueCards, *catalogue, player)
+               : filter.ApplyFilter(queueCards, *catalogue, player));
 }
 
 void UICards::Show(const model::CardListFilter::Result& result) {
@@ -364,29 +367,30 @@ void UICards::Run(model::CardListFilter::Run run) {
         ApplyMultiFilter();
 }
 
-void UICards::SwitchActive(const std::string& label) {
+void UICards::Handle(model::CardListFilter::Run (model::CardListFilter::*handler)(const std::string&),
+                     const std::string& label) {
+    // The screen's own re-centring of a list changes nothing.
     if (!quietLists)
-        Run(filter.SwitchActive(label));
+        Run((filter.*handler)(label));
+}
+
+void UICards::SwitchActive(const std::string& label) {
+    Handle(&model::CardListFilter::SwitchActive, label);
 }
 void UICards::SwitchFilter(const std::string& label) {
-    if (!quietLists)
-        Run(filter.SwitchFilter(label));
+    Handle(&model::CardListFilter::SwitchFilter, label);
 }
 void UICards::SwitchWrestlers(const std::string& label) {
-    if (!quietLists)
-        Run(filter.SwitchWrestlers(label));
+    Handle(&model::CardListFilter::SwitchWrestlers, label);
 }
 void UICards::SwitchCategoryWrestlers(const std::string& label) {
-    if (!quietLists)
-        Run(filter.SwitchCategoryWrestlers(label));
+    Handle(&model::CardListFilter::SwitchCategoryWrestlers, label);
 }
 void UICards::SwitchStatusWrestlers(const std::string& label) {
-    if (!quietLists)
-        Run(filter.SwitchStatusWrestlers(label));
+    Handle(&model::CardListFilter::SwitchStatusWrestlers, label);
 }
 void UICards::SwitchStyleWrestlers(const std::string& label) {
-    if (!quietLists)
-        Run(filter.SwitchStyleWrestlers(label));
+    Handle(&model::CardListFilter::SwitchStyleWrestlers, label);
 }
 
 void UICards::SwitchFavorite() {
@@ -414,7 +418,8 @@ void UICards::OpenCardRegular(const model::CardList& cards) {
     if (!layoutDone && topPanel->ActiveSelf()) {
         layoutDone = true;
         quietLists = true;
-        for (CircularList* l : {activePanel, filterPanel, wrestlerPanel, categoryPanel, statusPanel, stylePanel})
+        for (CircularList* l :
+             {activePanel, filterPanel, wrestlerPanel, categoryPanel, statusPanel, stylePanel})
             l->Reinitialize();
         quietLists = false;
     }
@@ -481,7 +486,8 @@ void UICards::Update(float dt) {
     UIScreen::Update(dt);
     if (!scroller || myViewCards.empty())
         return;
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold && engine::Input::PointerReleased())
+    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
+        engine::Input::PointerReleased())
         scroller->Snap();
     CarouselShape shape;
     int nearest = ApplyCarousel(*scroller, shape);
@@ -505,7 +511,8 @@ void UICards::ShowCurrentCard(CardView* cell) {
 }
 
 void UICards::EndScroll() {
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold && !engine::Input::PointerHeld())
+    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
+        !engine::Input::PointerHeld())
         scroller->Snap();
 }
 

@@ -112,6 +112,9 @@ class UICards : public UIScreen, public engine::ListViewDelegate {
                                    const std::vector<std::string>& labels);
     void Show(const model::CardListFilter::Result& result);
     void Run(model::CardListFilter::Run run);
+    void Handle(model::CardListFilter::Run (model::CardListFilter::*handler)(const std::string&),
+                const std::string& label);
+    void RunPath(bool multi);
     void ShowCurrentCard(CardView* cell);
     void Jump(int index);
     void CenterLists();

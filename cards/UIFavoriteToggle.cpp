@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/collection/CardListFilter.h"
+#include "model/core/Session.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/Style.h"
-#include "model/core/Session.h"
 
 namespace shell {
 
@@ -29,7 +29,8 @@ void Tint(Button* b, bool disabled, Color disable) {
 UIFavoriteToggle::UIFavoriteToggle(GameContext* context_) : context(context_) {
     Style::Label(this, "Caption", engine::FontFace::Sans, Style::captionSize, Style::muted, "SELECTIONS SHOW")
         ->Place({0, 0.5f}, {36, 0}, {240, 60});
-    auto make = [this](const std::string& name, const std::string& caption, const std::string& icon, float x) {
+    auto make = [this](const std::string& name, const std::string& caption, const std::string& icon,
+                       float x) {
         Button* b = Style::SecondaryButton(this, name, caption);
         b->Place({0, 0.5f}, {x, 0}, {180, Style::buttonHeight});
         if (!icon.empty()) {

@@ -62,7 +62,8 @@ void UILine::ColorWhite() {
         t->color = Color::white;
 }
 
-UIList::UIList(GameContext& context_) : UIScreen(context_, ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
+UIList::UIList(GameContext& context_)
+    : UIScreen(context_, ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
 
 void UIList::BuildContent() {
     body->SetActive(false);
@@ -150,7 +151,8 @@ engine::ListCell* UIList::GetCellView(engine::ListView& list, int dataIndex, int
     if (!line)
         return nullptr;
     line->name = "Cell " + std::to_string(dataIndex);
-    line->Fill(model::CheckLineNumber(dataIndex, count, isReverse), *checkLines[static_cast<size_t>(dataIndex)]);
+    line->Fill(model::CheckLineNumber(dataIndex, count, isReverse),
+               *checkLines[static_cast<size_t>(dataIndex)]);
     return line;
 }
 

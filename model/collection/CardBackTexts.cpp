@@ -86,8 +86,9 @@ int32_t FirstMemberId(const std::string& list) {
     return ec == std::errc() ? id : 0;
 }
 
-FlavorBackTexts FlavorBack(const FlavorBaseCard& card, const DataLoader& catalogue, const PlayerController* player,
-                           Segment::SegmentType segmentType, bool selectorSet, int32_t optionIndex) {
+FlavorBackTexts FlavorBack(const FlavorBaseCard& card, const DataLoader& catalogue,
+                           const PlayerController* player, Segment::SegmentType segmentType, bool selectorSet,
+                           int32_t optionIndex) {
     using ST = Segment::SegmentType;
     FlavorBackTexts t;
     auto a = MemberWrestler(FirstMemberId(card.unlockRequirements.CardA), catalogue, player);

@@ -48,8 +48,9 @@ struct FlavorBackTexts {
     std::string alignment;
 };
 // segmentType is the type of the segment set up last; a manager slot of a match shows +0 and +1 push.
-FlavorBackTexts FlavorBack(const FlavorBaseCard& card, const DataLoader& catalogue, const PlayerController* player,
-                           Segment::SegmentType segmentType, bool selectorSet, int32_t optionIndex);
+FlavorBackTexts FlavorBack(const FlavorBaseCard& card, const DataLoader& catalogue,
+                           const PlayerController* player, Segment::SegmentType segmentType, bool selectorSet,
+                           int32_t optionIndex);
 
 // Manager back.
 struct ManagerBackTexts {

@@ -120,14 +120,17 @@ bool DemotedBad(const WrestlerBaseCard& w, int32_t) {
     return A(w.characterAllignment) >= 4 && A(w.currentCharacterAllignment) < 4;
 }
 bool PromotedStatus(const WrestlerBaseCard& w, int32_t s) {
-    return static_cast<int32_t>(w.characterStatus) != s && static_cast<int32_t>(w.currentCharacterStatus) == s;
+    return static_cast<int32_t>(w.characterStatus) != s &&
+           static_cast<int32_t>(w.currentCharacterStatus) == s;
 }
 bool DemotedStatus(const WrestlerBaseCard& w, int32_t s) {
-    return static_cast<int32_t>(w.characterStatus) == s && static_cast<int32_t>(w.currentCharacterStatus) != s;
+    return static_cast<int32_t>(w.characterStatus) == s &&
+           static_cast<int32_t>(w.currentCharacterStatus) != s;
 }
 
 bool IsAlignGroup(CardFilter f) {
-    return f == CardFilter::WRESTLERS_GOOD || f == CardFilter::WRESTLERS_TWEENER || f == CardFilter::WRESTLERS_BAD;
+    return f == CardFilter::WRESTLERS_GOOD || f == CardFilter::WRESTLERS_TWEENER ||
+           f == CardFilter::WRESTLERS_BAD;
 }
 
 int32_t AlignCorrection(CardFilter group, CardFilter gender, const PlayerController* player) {
@@ -360,8 +363,8 @@ std::string LabelToMember(std::string_view label) {
 }
 
 CardList CardListFilter::GetMultiFilter(CardFilter category, const CardList& queueCards,
-                                        const PlayerController* player, CardFilter gender, int32_t& statusCount,
-                                        int32_t& alignCount) {
+                                        const PlayerController* player, CardFilter gender,
+                                        int32_t& statusCount, int32_t& alignCount) {
     if (!IsMultiStep(category))
         return queueCards;
     CardList out;
@@ -400,8 +403,8 @@ CardListFilter::Result CardListFilter::ApplyFilter(const CardList& queue, const 
             return !w || w->gender != men;
         });
     }
-    return Finish(KeepActive(std::move(list), currentActive), currentFilter, genderFilter, statusCount, alignCount,
-                  catalogue);
+    return Finish(KeepActive(std::move(list), currentActive), currentFilter, genderFilter, statusCount,
+                  alignCount, catalogue);
 }
 
 CardListFilter::Result CardListFilter::ApplyMultiFilter(const CardList& queue, const DataLoader& catalogue,
@@ -463,7 +466,8 @@ void CardListFilter::ResetFilter(KeyValueStore& store) {
     activeShown = false;
 }
 
-std::vector<CardFilter> CardListFilter::ResetSelectorFilter(CardType type, const std::vector<CardType>& hideTypes,
+std::vector<CardFilter> CardListFilter::ResetSelectorFilter(CardType type,
+                                                            const std::vector<CardType>& hideTypes,
                                                             KeyValueStore& store) {
     std::vector<CardFilter> queue = SelectorFilters(type, hideTypes);
     ResetFavoriteOption(store);

@@ -41,8 +41,10 @@ bool PassesActive(const BaseCard& card, ActiveFilter active);
 // since the data file printed them.
 int32_t GetPromotedAlignCount(CardFilter group, CardFilter gender, const PlayerController* player);
 int32_t GetDemotedAlignCount(CardFilter group, CardFilter gender, const PlayerController* player);
-int32_t GetPromoteStatusCount(WrestlerBaseCard::Status status, CardFilter gender, const PlayerController* player);
-int32_t GetDemoteStatusCount(WrestlerBaseCard::Status status, CardFilter gender, const PlayerController* player);
+int32_t GetPromoteStatusCount(WrestlerBaseCard::Status status, CardFilter gender,
+                              const PlayerController* player);
+int32_t GetDemoteStatusCount(WrestlerBaseCard::Status status, CardFilter gender,
+                             const PlayerController* player);
 // The status a status filter stands for; false for the other filters.
 bool StatusOf(CardFilter filter, WrestlerBaseCard::Status& out);
 
@@ -85,7 +87,8 @@ class CardListFilter {
     bool activeShown = false;
 
     // The single path over the candidates.
-    Result ApplyFilter(const CardList& queue, const DataLoader& catalogue, const PlayerController* player) const;
+    Result ApplyFilter(const CardList& queue, const DataLoader& catalogue,
+                       const PlayerController* player) const;
     // The multi path (wrestler selectors).
     Result ApplyMultiFilter(const CardList& queue, const DataLoader& catalogue,
                             const PlayerController* player) const;
@@ -103,7 +106,9 @@ class CardListFilter {
     // in order) and which path starts it.
     std::vector<CardFilter> ResetSelectorFilter(CardType type, const std::vector<CardType>& hideTypes,
                                                 KeyValueStore& store);
-    static Run PathFor(CardType selectorType) { return selectorType == CardType::WRESTLER ? Run::Multi : Run::Single; }
+    static Run PathFor(CardType selectorType) {
+        return selectorType == CardType::WRESTLER ? Run::Multi : Run::Single;
+    }
 
     // The handlers of the six lists, each given the label of the entry nearest the list's centre.
     Run SwitchActive(const std::string& label);

@@ -11,9 +11,9 @@ TEST_F(CardsTest, BrowsesTheOwnedCardsInNameOrderWithVersionsCollapsed) {
     OpenCollection();
     EXPECT_EQ(ui().Current()->screenType, ScreenType::CardView);
     // Two gimmicks of one wrestler and a tag team's two versions stand as one entry each.
-    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"Ace", "Ambush", "Blood Feud", "Bolt", "Cara", "Civic Hall",
-                                                      "Cola", "Dee", "Grim", "Max the Manager", "Plain Match",
-                                                      "Promo", "Twin Towers"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"Ace", "Ambush", "Blood Feud", "Bolt", "Cara",
+                                                      "Civic Hall", "Cola", "Dee", "Grim", "Max the Manager",
+                                                      "Plain Match", "Promo", "Twin Towers"}));
     EXPECT_EQ(cards->myCards.size(), 15u);
     ASSERT_NE(Centred(), nullptr);
     EXPECT_EQ(cards->currentCard->card->name, "Ace");
@@ -42,10 +42,14 @@ TEST_F(CardsTest, EveryFilterPathNarrowsTheListAndTheCounter) {
         const char* label;
         std::vector<std::string> names;
     };
-    const Case kinds[] = {{"EVENTS", {"Max the Manager"}}, {"TAG TEAMS", {"Twin Towers"}},
-                          {"MIC SPOTS", {"Promo"}},        {"SKITS", {"Ambush"}},
-                          {"MATCHES", {"Plain Match"}},    {"VENUES", {"Civic Hall"}},
-                          {"SPONSORS", {"Cola"}},          {"MERCH", {}},
+    const Case kinds[] = {{"EVENTS", {"Max the Manager"}},
+                          {"TAG TEAMS", {"Twin Towers"}},
+                          {"MIC SPOTS", {"Promo"}},
+                          {"SKITS", {"Ambush"}},
+                          {"MATCHES", {"Plain Match"}},
+                          {"VENUES", {"Civic Hall"}},
+                          {"SPONSORS", {"Cola"}},
+                          {"MERCH", {}},
                           {"WRESTLERS MEN", {"Ace", "Bolt", "Grim"}},
                           {"WRESTLERS LADIES", {"Cara", "Dee"}}};
     for (const Case& c : kinds) {

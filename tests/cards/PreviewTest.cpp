@@ -55,9 +55,10 @@ TEST_F(Preview, Collection) {
     driver.Advance(1);
     driver.Screenshot(out + "/collection.png");
     std::vector<std::pair<std::string, int>> kinds;
-    for (auto t : {model::CardType::WRESTLER, model::CardType::TAG_TEAM, model::CardType::FEUD, model::CardType::EVENT,
-                   model::CardType::SPONSOR, model::CardType::MERCH, model::CardType::MATCH, model::CardType::MIC_SPOT,
-                   model::CardType::SKIT, model::CardType::VENUE}) {
+    for (auto t :
+         {model::CardType::WRESTLER, model::CardType::TAG_TEAM, model::CardType::FEUD, model::CardType::EVENT,
+          model::CardType::SPONSOR, model::CardType::MERCH, model::CardType::MATCH, model::CardType::MIC_SPOT,
+          model::CardType::SKIT, model::CardType::VENUE}) {
         for (const auto& c : player().OwnedCards()) {
             if (c->cardType == t) {
                 kinds.emplace_back(model::ToName(t), c->id);

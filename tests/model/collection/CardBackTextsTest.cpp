@@ -14,8 +14,9 @@ TEST_F(CardBackTextsTest, WeightClassesAndInjuryLines) {
         int32_t weight;
         const char* klass;
     };
-    for (const Case& c : {Case{true, 205, "Cruiserweight"}, Case{true, 206, "Light Heavy"},
-                          Case{true, 244, "Light Heavy"}, Case{true, 245, "Heavyweight"}, Case{false, 150, ""}})
+    for (const Case& c :
+         {Case{true, 205, "Cruiserweight"}, Case{true, 206, "Light Heavy"}, Case{true, 244, "Light Heavy"},
+          Case{true, 245, "Heavyweight"}, Case{false, 150, ""}})
         EXPECT_EQ(WeightClass(c.male, c.weight), c.klass) << c.weight;
     EXPECT_EQ(InjuryLine(1), "Injured for 1 Show");
     EXPECT_EQ(InjuryLine(2), "Injured for 2 Shows");
@@ -33,8 +34,8 @@ TEST_F(CardBackTextsTest, CostsUsageAndTheAttackTable) {
         const char* limit;
         std::optional<std::string> text;
     };
-    for (const Usage& u : {Usage{"REG", "Usage: Non-P4Vs"}, Usage{"P4V", "Usage: P4V"}, Usage{"BOTH", "Usage: All"},
-                           Usage{"ELSE", std::nullopt}}) {
+    for (const Usage& u : {Usage{"REG", "Usage: Non-P4Vs"}, Usage{"P4V", "Usage: P4V"},
+                           Usage{"BOTH", "Usage: All"}, Usage{"ELSE", std::nullopt}}) {
         venue.venueLimit = u.limit;
         EXPECT_EQ(VenueBack(venue).usage, u.text) << u.limit;
     }

@@ -109,7 +109,7 @@ TEST_F(CardListFilterTest, CounterCountsEveryVersionAndCorrectsForAlignmentAndSt
 }
 
 TEST_F(CardListFilterTest, MultiPathAddsBothCorrectionsToTheCountOfAllWrestlers) {
-    OwnedWrestler(2)->currentCharacterAllignment = Align::Heroic;      // into GOOD
+    OwnedWrestler(2)->currentCharacterAllignment = Align::Heroic;     // into GOOD
     OwnedWrestler(1)->currentCharacterStatus = Status::Main_Eventer;  // into MAIN EVENT
     filter.ResetSelectorFilter(CardType::WRESTLER, {}, *store);
     store->SetInt(kFavoriteSortOption, 0);
@@ -121,7 +121,8 @@ TEST_F(CardListFilterTest, MultiPathAddsBothCorrectionsToTheCountOfAllWrestlers)
     EXPECT_EQ(r.label, "Collection: 2/9");  // 7 wrestlers + 1 + 1
     // Style then narrows further.
     EXPECT_EQ(filter.SwitchStyleWrestlers("ATHLETE"), Run::Multi);
-    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards), (std::vector<int32_t>{4}));
+    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards),
+              (std::vector<int32_t>{4}));
 }
 
 TEST_F(CardListFilterTest, FavouritesOptionAndInactiveCategory) {
@@ -130,7 +131,8 @@ TEST_F(CardListFilterTest, FavouritesOptionAndInactiveCategory) {
     store->SetInt(kFavoriteSortOption, 3);
     filter.ResetSelectorFilter(CardType::WRESTLER, {}, *store);
     EXPECT_TRUE(filter.favorite && filter.favorite2);
-    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards),
+              (std::vector<int32_t>{3}));
     store->SetInt(kFavoriteSortOption, 2);
     filter.ResetFilter(*store);
     EXPECT_FALSE(filter.favorite);
@@ -145,7 +147,8 @@ TEST_F(CardListFilterTest, FavouritesOptionAndInactiveCategory) {
     EXPECT_EQ(filter.SwitchCategoryWrestlers("INACTIVE"), Run::Multi);
     EXPECT_EQ(filter.currentActive, ActiveFilter::INACTIVE);
     // 4 is injured; 7 is the gimmick of character 6 not in use.
-    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards), (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(Ids(filter.ApplyMultiFilter(Owned(), catalogue, player.get()).cards),
+              (std::vector<int32_t>{4, 7}));
 }
 
 TEST_F(CardListFilterTest, SelectorResetStartsFromItsOwnFiltersWhateverCameBefore) {
@@ -160,7 +163,8 @@ TEST_F(CardListFilterTest, SelectorResetStartsFromItsOwnFiltersWhateverCameBefor
     EXPECT_EQ(SelectorFilters(CardType::FLAVOR, {CardType::TAG_TEAM, CardType::MERCH}),
               (std::vector<CardFilter>{CardFilter::ALL, CardFilter::EVENTS, CardFilter::SPONSORS}));
     EXPECT_EQ(SelectorFilters(CardType::WRESTLER, {}),
-              (std::vector<CardFilter>{CardFilter::WRESTLERS, CardFilter::WRESTLERS_MEN, CardFilter::WRESTLERS_LADIES}));
+              (std::vector<CardFilter>{CardFilter::WRESTLERS, CardFilter::WRESTLERS_MEN,
+                                       CardFilter::WRESTLERS_LADIES}));
     EXPECT_TRUE(SelectorFilters(CardType::FEUD, {}).empty());
     filter.ResetSelectorFilter(CardType::ALL, {}, *store);
     EXPECT_FALSE(filter.activeShown);

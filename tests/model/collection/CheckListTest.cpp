@@ -34,8 +34,8 @@ TEST_F(CheckListTest, KindsCycleAndNameThemselves) {
         names.push_back(CheckTypeName(t));
         t = NextCheckType(t);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"WRESTLER", "VENUE", "MATCH", "MIC SPOT", "SKIT", "EVENT", "SPONSOR",
-                                               "MERCH", "TAG TEAM", "WRESTLER"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"WRESTLER", "VENUE", "MATCH", "MIC SPOT", "SKIT", "EVENT",
+                                               "SPONSOR", "MERCH", "TAG TEAM", "WRESTLER"}));
     EXPECT_EQ(CheckLineType(*catalogue.micSpots.Get(300)), "MICSPOT");
     EXPECT_EQ(CheckLineType(*catalogue.flavors.Get(610)), "TAGTEAM");
 }

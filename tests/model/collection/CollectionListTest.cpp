@@ -90,12 +90,14 @@ TEST_F(CollectionListTest, SelectButtonHonoursCostActivityAndAwards) {
 }
 
 TEST_F(CollectionListTest, NoticesAndCaptions) {
-    EXPECT_EQ(EmptyListText(false, CardFilter::WRESTLERS_OPENER, true), "You don't have any cards of this type.");
+    EXPECT_EQ(EmptyListText(false, CardFilter::WRESTLERS_OPENER, true),
+              "You don't have any cards of this type.");
     EXPECT_EQ(EmptyListText(true, CardFilter::WRESTLERS_OPENER, true),
               "You must demote Wrestlers back to Opener status to populate this match.");
     EXPECT_EQ(EmptyListText(true, CardFilter::WRESTLERS_MIDCARDER, true),
               "You must demote Wrestlers back to Midcard status to populate this match.");
-    EXPECT_EQ(EmptyListText(true, CardFilter::WRESTLERS_OPENER, false), "No cards of this type can be used here.");
+    EXPECT_EQ(EmptyListText(true, CardFilter::WRESTLERS_OPENER, false),
+              "No cards of this type can be used here.");
     EXPECT_EQ(EmptyListText(true, CardFilter::ALL, true), "No cards of this type can be used here.");
     EXPECT_EQ(SelectButtonText(CardType::ALL, true), "Add to my Collection!");
     EXPECT_EQ(SelectButtonText(CardType::VENUE, true), "Select!");
