@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         // The game's data (tables, sound bundle) lies at a fixed place relative to the program, both
         // installed and in the build tree.
         auto data = (ProgramDir(argv[0]) / RINGSIDE_DATA_FROM_BIN).lexically_normal();
-        shell::GameRunner runner(app, settings, (data / "tables").string(), (data / "sound").string());
+        shell::GameRunner runner(app, settings, *store, (data / "tables").string(),
+                                 (data / "sound").string());
         if (!runner.Init(&error)) {
             std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
             return 2;
