@@ -19,10 +19,11 @@ std::string Fonts::FindFile(FontFace face, bool bold, bool italic) {
     } else if (face == FontFace::Mono) {
         family = "DejaVu Sans Mono";
     }
-    FcPattern* pattern = FcPatternBuild(
-        nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), FC_WEIGHT, FcTypeInteger,
-        bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger, italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN,
-        FC_WIDTH, FcTypeInteger, width, FC_SCALABLE, FcTypeBool, FcTrue, static_cast<char*>(nullptr));
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), FC_WEIGHT,
+                       FcTypeInteger, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
+                       italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN, FC_WIDTH, FcTypeInteger, width,
+                       FC_SCALABLE, FcTypeBool, FcTrue, static_cast<char*>(nullptr));
     std::string file;
     if (!pattern)
         return file;

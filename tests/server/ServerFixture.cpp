@@ -122,7 +122,9 @@ void ServerFixture::SetUp() {
     StartServer(settings);
 }
 
-void ServerFixture::TearDown() { StopServer(); }
+void ServerFixture::TearDown() {
+    StopServer();
+}
 
 void ServerFixture::StartServer(server::ServerSettings settings) {
     StopServer();
