@@ -136,7 +136,8 @@ const char* CrowdClip(model::playback::Crowd c, bool fast) {
 
 }  // namespace
 
-UIShow::UIShow(GameContext& context) : UIScreen(context, ScreenType::Show, "", ScreenType::ShowSetup) {}
+// The screen's title stays hidden: each segment shows its own above the table.
+UIShow::UIShow(GameContext& context) : UIScreen(context, ScreenType::Show, "TONIGHT", ScreenType::ShowSetup) {}
 
 void UIShow::BuildContent() {
     body->SetActive(false);
@@ -308,10 +309,9 @@ void UIShow::OnShown() {
     playedSerial = setupSerial;
     ResetSegment();
     engine::Routines::StopAll(this);
-    if (!show || show->segments.empty()) {
-        ChangeScreen();
+    // Without a show there is nothing to play: the skip button leaves for the results.
+    if (!show || show->segments.empty())
         return;
-    }
     engine::Routines::Start(this, PlaySegmentAnimations(false));
 }
 
@@ -685,6 +685,10 @@ engine::Routine UIShow::AnimateEvent(const Event& ev) {
 }
 
 void UIShow::ChangeSegment() {
+    if (!show || show->segments.empty()) {
+        ChangeScreen();
+        return;
+    }
     engine::Routines::StopAll(this);
     engine::Routines::Start(this, PlaySegmentAnimations(true));
     CloseSegment();
