@@ -97,7 +97,7 @@ void BootFixture::StartServer(server::ServerSettings settings) {
     settings.objectStore = objects;
     service = std::make_unique<server::GameService>(std::move(settings), playerStore);
     server::HttpServerOptions options;
-    options.readTimeout = std::chrono::seconds(1);
+    options.requestTimeout = std::chrono::seconds(1);
     options.keepAlive = std::chrono::seconds(1);
     http = std::make_unique<server::HttpServer>(*service, options);
     port = http->Start("127.0.0.1", port);

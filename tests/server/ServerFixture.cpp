@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -60,6 +61,58 @@ std::string RawExchange(int port, const std::string& bytes, std::chrono::millise
     return reply;
 }
 
+RawConnection::RawConnection(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd_ < 0)
+        return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd_);
+        fd_ = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::size_t RawConnection::Send(std::string_view bytes) {
+    if (fd_ < 0 || closed_ || bytes.empty())
+        return 0;
+    ssize_t n = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            closed_ = true;
+        }
+        return 0;
+    }
+    return static_cast<std::size_t>(n);
+}
+
+void RawConnection::Read(std::chrono::milliseconds wait) {
+    auto end = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    while (fd_ >= 0 && !closed_) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0)
+            return;
+        ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n <= 0) {
+            closed_ = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            if (!closed_)
+                continue;
+            return;
+        }
+        received_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 int RawStatus(const std::string& reply) {
     if (!reply.starts_with("HTTP/1."))
         return 0;
@@ -108,10 +161,7 @@ void ServerFixture::StartServer(server::ServerSettings settings) {
     StopServer();
     service_ =
         std::make_unique<server::GameService>(std::move(settings), store_, [this] { return now_.load(); });
-    server::HttpServerOptions options;
-    options.readTimeout = std::chrono::seconds(1);
-    options.keepAlive = std::chrono::seconds(1);
-    http_ = std::make_unique<server::HttpServer>(*service_, options);
+    http_ = std::make_unique<server::HttpServer>(*service_, options_);
     port_ = http_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
 }
