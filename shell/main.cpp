@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--settings")
             settingsFile = args[i + 1];
+    // The reasons name the file themselves.
     if (!settings.LoadFile(settingsFile, &error)) {
-        std::fprintf(stderr, "ringside-game: %s: %s\n", settingsFile.c_str(), error.c_str());
+        std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
         return 2;
     }
-    if (!settings.ApplyArguments(args, &error)) {
+    if (!settings.ApplyArguments(args, &error) || !settings.Validate(&error)) {
         std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
         return 2;
     }

@@ -81,6 +81,7 @@ void BootFixture::SetUp() {
 
 void BootFixture::TearDown() {
     shell::ServerSync::Get().StopAll();
+    shell::ServerSync::Get().retrySeconds = 30.f;
     shell::ServerSync::Get().onReconnectPrompt = nullptr;
     engine::Routines::Clear();
     shell::GameServer::SetCurrent(nullptr);
