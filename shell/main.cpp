@@ -19,6 +19,7 @@
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/boot/GameRunner.h"
+#include "shell/boot/SavedGame.h"
 
 namespace {
 
@@ -63,12 +64,17 @@ int main(int argc, char** argv) {
 
     std::string storePath =
         settings.GetString(model::Settings::kStorePath, engine::Platform::UserDataDir() + "ringside.db");
-    auto store = model::SqliteStore::Open(storePath, &error);
-    if (!store) {
-        std::fprintf(stderr, "ringside-game: cannot open the saved game %s: %s\n", storePath.c_str(),
-                     error.c_str());
+    // A damaged save is replaced only when the player agrees (a headless run never does).
+    auto saved = shell::SavedGame::Open(storePath, [](const std::string& question) {
+        return engine::Platform::ShowDialog("Saved game damaged", question, {"Quit", "Start again"}) == 1;
+    });
+    if (!saved.message.empty())
+        std::fprintf(stderr, "ringside-game: %s\n", saved.message.c_str());
+    if (!saved.store) {
+        engine::Platform::ShowDialog("Saved game", saved.message, {"Quit"});
         return 1;
     }
+    auto store = std::move(saved.store);
     model::KeyValueStore::SetCurrent(store.get());
 
     {

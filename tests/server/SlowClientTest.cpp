@@ -164,6 +164,8 @@ TEST_F(LimitTest, FormsUpToTheBodyLimitAreStored) {
 
 // Chunked bodies, "Expect: 100-continue" and pipelined requests on one connection all work.
 TEST_F(LimitTest, ChunkedContinueAndPipelinedRequests) {
+    options_.requestTimeout = 5s;
+    StartServer(service_->Settings());
     ASSERT_EQ(Post("player_save.php", SaveForm("victim", "V", 40))->Text(), "ok");
     std::string chunked =
         "POST /ringside/player_check.php HTTP/1.1\r\nHost: x\r\n"
@@ -181,7 +183,8 @@ TEST_F(LimitTest, ChunkedContinueAndPipelinedRequests) {
     std::string head = kCheckHead;
     head.insert(head.size() - 2, "Expect: 100-continue\r\n");
     waiting.Send(head);
-    waiting.Read(1000ms);
+    for (int i = 0; i < 100 && waiting.Received().find("\r\n\r\n") == std::string::npos; ++i)
+        waiting.Read(20ms);
     EXPECT_TRUE(waiting.Received().starts_with("HTTP/1.1 100 Continue\r\n\r\n")) << waiting.Received();
     waiting.Send(kCheckBody);
     waiting.Read(500ms);
