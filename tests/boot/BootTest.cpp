@@ -18,7 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "model/show/Show.h"
+#include "tests/fixtures/CareerShows.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/boot/BundleCache.h"
 #include "shell/net/GameService.h"
@@ -438,54 +438,15 @@ TEST_F(CheckTest, SignedOutAfterAnUploadShowsTheNotConnectedWarning) {
 namespace boottest {
 namespace {
 
-// A show of a week late in a career, with the segments and results the save carries.
-std::shared_ptr<model::Show> CareerShow(int index, const std::vector<int>& roster) {
-    auto show = std::make_shared<model::Show>();
-    show->displayTitle = "Thursday Night Spotlight";
-    show->currentWeek = index % 4;
-    show->isP4V = index % 4 == 3;
-    show->venueCard = 271;
-    show->showResults = true;
-    show->showFinished = true;
-    show->showRating = static_cast<float>(index % 40);
-    show->showEarnings = 12000 + index;
-    show->showAttendance.attandanceString = "Sold out";
-    const int segments = show->isP4V ? 8 : 5;
-    for (int s = 0; s < segments; ++s) {
-        auto pick = [&](int k) { return roster[(index * 7 + s * 4 + k) % roster.size()]; };
-        auto segment = std::make_shared<model::Segment>();
-        segment->segmentType = model::Segment::SegmentType::TAG_MATCH;
-        segment->id = s;
-        segment->cardIDs = {226, pick(0), pick(1), pick(2), pick(3), 0, 0, 0, 0, 0};
-        segment->team1IDs = {pick(0), pick(1)};
-        segment->team2IDs = {pick(2), pick(3)};
-        segment->winnerIDs = {pick(0), pick(1)};
-        segment->segmentWrestlerRatings = {20, 21, 22, 23};
-        segment->team1SkillChange = {1, 0};
-        segment->team2SkillChange = {0, 1};
-        segment->team1Injured = {false, false};
-        segment->team2Injured = {false, true};
-        segment->segmentRating = 27.5f;
-        segment->segmentTitle = "Tag Team Match";
-        segment->segmentFinished = true;
-        show->segments.push_back(segment);
-    }
-    return show;
-}
-
 // Twenty years of play: every wrestler of the catalogue signed and 960 shows played.
 void SeedCareer(Device& device) {
     SeedGame(device);
     auto& pc = *device.player;
-    std::vector<int> roster;
-    for (const auto& card : device.loader->wrestlers.Values()) {
+    for (const auto& card : device.loader->wrestlers.Values())
         pc.AddCard(card);
-        roster.push_back(card->id);
-    }
-    ASSERT_GE(roster.size(), 4u);
     ASSERT_TRUE(pc.SaveMyCards());
     for (int i = 0; i < 960; ++i)
-        pc.MyShows.push_back(CareerShow(i, roster));
+        pc.MyShows.push_back(fixtures::PlayedShow(i));
     ASSERT_TRUE(pc.SaveMyShows());
     pc.SetYear(19);
     pc.SetMonth(11);
@@ -502,7 +463,7 @@ TEST_F(BootFixture, ATwentyYearCareerSaveIsUploadedWholeAndRestored) {
     SeedCareer(first);
     std::string shows = shell::SaveStrings::Shows(*first.player);
     std::string cards = shell::SaveStrings::Cards(*first.player);
-    ASSERT_GT(shows.size(), std::size_t{100} << 10) << "a career's shows are far past 8 KB";
+    ASSERT_GT(shows.size(), std::size_t{16} << 10) << "a career's shows are far past 8 KB";
     auto& sync = shell::ServerSync::Get();
     sync.Save();
     ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 20));

@@ -24,18 +24,28 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, error);
 }
 
-std::string RawExchange(int port, const std::string& bytes, std::chrono::milliseconds wait) {
+namespace {
+// A socket connected to 127.0.0.1:port, -1 when the connection failed.
+int ConnectLoopback(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
-        return "";
+        return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(fd);
-        return "";
+        return -1;
     }
+    return fd;
+}
+}  // namespace
+
+std::string RawExchange(int port, const std::string& bytes, std::chrono::milliseconds wait) {
+    int fd = ConnectLoopback(port);
+    if (fd < 0)
+        return "";
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -61,19 +71,7 @@ std::string RawExchange(int port, const std::string& bytes, std::chrono::millise
     return reply;
 }
 
-RawConnection::RawConnection(int port) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd_ < 0)
-        return;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        close(fd_);
-        fd_ = -1;
-    }
-}
+RawConnection::RawConnection(int port) : fd_(ConnectLoopback(port)) {}
 
 RawConnection::~RawConnection() {
     if (fd_ >= 0)
