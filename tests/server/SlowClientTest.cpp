@@ -156,10 +156,8 @@ TEST_F(LimitTest, FormsUpToTheBodyLimitAreStored) {
         }
     }
     EXPECT_TRUE(found);
-    auto tooBig = Run(client_->PostRaw(Url("player_save.php"),
-                                       "PlayerID=big&Cash=" + std::string(server::GameService::kMaxBodyBytes, 'x'),
-                                       "application/x-www-form-urlencoded"));
-    EXPECT_EQ(tooBig->Status(), 413);
+    engine::FormFields huge = {{"PlayerID", "big"}, {"Cash", std::string(server::GameService::kMaxBodyBytes, 'x')}};
+    EXPECT_EQ(Post("player_save.php", huge)->Status(), 413);
 }
 
 // Chunked bodies, "Expect: 100-continue" and pipelined requests on one connection all work.
