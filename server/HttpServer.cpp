@@ -37,10 +37,11 @@ constexpr std::size_t kReadChunk = std::size_t{64} << 10;
 constexpr int kReadsPerRound = 16;
 // Reply bytes gathered before they are sent; a reply below this goes out in one write.
 constexpr std::size_t kFlushBytes = std::size_t{256} << 10;
-// After refusing a request, what the client still sends is read and dropped for a while, so that it
-// reads the refusal instead of a reset connection.
-constexpr auto kLinger = std::chrono::milliseconds(1000);
-constexpr std::size_t kMaxLingerBytes = std::size_t{1} << 20;
+// After refusing a request, what the client still sends is read and dropped for a while (up to twice
+// the body limit, so that a client sending a whole oversized body before it reads), so that it reads the
+// refusal instead of a reset connection.
+constexpr auto kLinger = std::chrono::milliseconds(2000);
+constexpr std::size_t kMaxLingerBytes = 2 * GameService::kMaxBodyBytes;
 
 int Milliseconds(Clock::duration duration) {
     auto ms = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
