@@ -97,7 +97,7 @@ struct Game {
     }
 
     std::unique_ptr<shell::GameRunner> NewRunner() {
-        auto runner = std::make_unique<shell::GameRunner>(app, settings,
+        auto runner = std::make_unique<shell::GameRunner>(app, settings, *store,
                                                           std::string(RINGSIDE_SOURCE_DIR) + "/data/tables",
                                                           (kBuilt / "sound").string());
         std::string error;
