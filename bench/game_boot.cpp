@@ -135,15 +135,17 @@ struct IdleProbe {
     }
 };
 
-// The main menu standing still under App::Run: the CPU it takes as a share of one core
-// ("cpu_percent"), and the resident memory at the main menu ("rss_mb", "peak_rss_mb"). Runs first, so
-// the memory is that of one boot.
+// The main menu left alone under App::Run: the CPU it takes as a share of one core ("cpu_percent"),
+// and the resident memory at the main menu ("rss_mb", "peak_rss_mb"). Argument 0: the arena ground's
+// animation switched off (a still screen); 1: on, as a fresh game has it (its spotlight drifts for
+// ever). Runs first, so the memory is that of one boot.
 void BM_MainMenuIdle(benchmark::State& state) {
     Game& g = TheGame();
     if (!g.ready) {
         state.SkipWithError("no bundles or no SDL: build the ringside_bundles target first");
         return;
     }
+    g.store->SetBool("FoilPlasma", state.range(0) != 0);
     auto runner = g.NewRunner();
     if (!runner || !g.BootToMainMenu(*runner)) {
         state.SkipWithError("the boot did not reach the main menu");
@@ -159,7 +161,7 @@ void BM_MainMenuIdle(benchmark::State& state) {
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
     engine::Routines::StopAll(&probe);
 }
-BENCHMARK(BM_MainMenuIdle)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_MainMenuIdle)->Unit(benchmark::kSecond)->Iterations(1)->Arg(0)->Arg(1);
 
 void Boot(benchmark::State& state, bool cold) {
     Game& g = TheGame();
