@@ -49,8 +49,9 @@ class SoundController {
     SoundController(const SoundController&) = delete;
     SoundController& operator=(const SoundController&) = delete;
 
-    // Registers every clip of a sound bundle under its name without ".wav" and answers the playlist's
-    // track names ("music/playlist.txt", one a line).
+    // Makes the sound bundle the source of the clips, each under its name without ".wav" (decoded when
+    // first played, music streamed), and answers the playlist's track names ("music/playlist.txt", one
+    // a line).
     static std::vector<std::string> LoadBundle(const model::Bundle& bundle);
     // The track names; track i plays the clip "music/" + mLabels[i].
     void SetTracks(std::vector<std::string> labels);

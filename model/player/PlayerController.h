@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/achievements/Achievement.h"
@@ -20,6 +21,7 @@
 #include "model/catalogue/CardDictionary.h"
 #include "model/player/Roster.h"
 #include "model/records/Championship.h"
+#include "model/records/ResultIndex.h"
 #include "model/records/TagChampionship.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
@@ -89,7 +91,10 @@ class PlayerController {
     static int32_t CalendarYearNow();
 
     // Where the state is stored; nullptr = the process's current store (KeyValueStore::Current()).
-    void SetStore(KeyValueStore* store) { storeOverride = store; }
+    void SetStore(KeyValueStore* store) {
+        storeOverride = store;
+        managerFocus.clear();
+    }
     // Where token reports go; nullptr = the process's current client (GameServerClient::Current()).
     void SetServer(std::shared_ptr<GameServerClient> client) { serverOverride = std::move(client); }
     // The player's support id, sent with every token report.
@@ -152,8 +157,15 @@ class PlayerController {
     // Loans to the first and second rival; an empty slot is nullptr.
     std::vector<std::shared_ptr<Roster>> Fed1RosterCards;
     std::vector<std::shared_ptr<Roster>> Fed2RosterCards;
+    // The manager-focus flag "Focus_<managerId>_<wrestlerId>": read from the store the first time, then
+    // from memory.
+    bool ManagerFocus(int32_t managerId, int32_t wrestlerId) const;
+    // Sets a manager-focus flag in memory and in the store; false when the store refused it.
+    bool SetManagerFocus(int32_t managerId, int32_t wrestlerId, bool on);
     // The player's shows by global week number; an entry may be empty.
     std::vector<std::shared_ptr<Show>> MyShows;
+    // The results of MyShows per card, for the record queries (see ResultIndex for when it is rebuilt).
+    ResultIndex showResults;
     // Year index -> the card ids of that year's award holders, in award order.
     std::map<int32_t, std::vector<int32_t>> Awards;
     // The player's achievements in the order they were added.
@@ -338,6 +350,8 @@ class PlayerController {
     std::vector<std::shared_ptr<BaseCard>> myCards;
 
     KeyValueStore* storeOverride = nullptr;
+    // The manager-focus flags read so far, by manager and wrestler id.
+    mutable std::unordered_map<int64_t, bool> managerFocus;
     std::shared_ptr<GameServerClient> serverOverride;
     std::function<std::string()> supportKey;
     std::function<void()> onCommissionerChanged;

@@ -51,4 +51,37 @@ std::vector<const Show*> AllShows() {
     return Finished(*shows, 0, static_cast<int64_t>(shows->size()));
 }
 
+namespace {
+
+ResultIndex::Counts Results(int32_t id, int64_t first, int64_t last) {
+    const PlayerController* player = PlayerController::Current();
+    if (!player)
+        return {};
+    return player->showResults.Over(player->MyShows, id, first, last);
+}
+
+}  // namespace
+
+ResultIndex::Counts YearResults(int32_t id, int32_t year) {
+    if (year < 0)
+        return {};
+    const int64_t first = static_cast<int64_t>(year) * 48;
+    return Results(id, first, first + 48);
+}
+
+ResultIndex::Counts LatestResults(int32_t id, int32_t count) {
+    const PlayerController* player = PlayerController::Current();
+    if (!player || count <= 0)
+        return {};
+    const int64_t size = static_cast<int64_t>(player->MyShows.size());
+    return Results(id, size - count, size);
+}
+
+ResultIndex::Counts AllResults(int32_t id) {
+    const PlayerController* player = PlayerController::Current();
+    if (!player)
+        return {};
+    return Results(id, 0, static_cast<int64_t>(player->MyShows.size()));
+}
+
 }  // namespace model::history

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/records/ResultIndex.h"
 #include "model/show/Show.h"
 
 namespace model::history {
@@ -23,5 +24,10 @@ std::vector<const Show*> YearWindow(int32_t year);
 std::vector<const Show*> LatestWindow(int32_t count);
 // Every finished show, oldest first.
 std::vector<const Show*> AllShows();
+
+// The results of card id over the same windows, from the player's result index.
+ResultIndex::Counts YearResults(int32_t id, int32_t year);
+ResultIndex::Counts LatestResults(int32_t id, int32_t count);
+ResultIndex::Counts AllResults(int32_t id);
 
 }  // namespace model::history

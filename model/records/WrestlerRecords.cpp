@@ -20,22 +20,6 @@ using Title = Segment::TitleMatchType;
 
 namespace {
 
-struct WinLoss {
-    int32_t wins = 0;
-    int32_t losses = 0;
-};
-
-WinLoss Count(const WrestlerBaseCard& w, const std::vector<const Show*>& shows) {
-    WinLoss out;
-    for (const Show* show : shows) {
-        if (show->IsWinner(w))
-            ++out.wins;
-        else if (show->IsLoser(w))
-            ++out.losses;
-    }
-    return out;
-}
-
 float Stars(const Segment& s) {
     return s.GetStarRating() * 5.0f;
 }
@@ -116,31 +100,26 @@ float TalkPoints(const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
 }  // namespace
 
 int32_t BaseCard::GetShowsPlayed(int32_t count) const {
-    int32_t played = 0;
-    for (const Show* show : history::LatestWindow(count)) {
-        if (show->IsPlayed(*this))
-            ++played;
-    }
-    return played;
+    return history::LatestResults(id, count).played;
 }
 
 int32_t WrestlerBaseCard::GetWinLossData(int32_t year, bool win) const {
-    const WinLoss c = Count(*this, history::YearWindow(year));
+    const auto c = history::YearResults(id, year);
     return win ? c.wins : c.losses;
 }
 
 std::string WrestlerBaseCard::GetWinLossString() const {
-    const WinLoss c = Count(*this, history::AllShows());
+    const auto c = history::AllResults(id);
     return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
 }
 
 std::string WrestlerBaseCard::GetWinLossLatestString(int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(count));
+    const auto c = history::LatestResults(id, count);
     return std::to_string(c.wins) + "-" + std::to_string(c.losses);
 }
 
 int32_t WrestlerBaseCard::GetWinLossLatestRating(int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(count));
+    const auto c = history::LatestResults(id, count);
     return c.wins - c.losses;
 }
 

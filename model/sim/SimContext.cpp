@@ -23,6 +23,8 @@ bool IsTutorial() {
 }
 
 bool FocusSet(int32_t flavorId, int32_t wrestlerId) {
+    if (const PlayerController* player = Player())
+        return player->ManagerFocus(flavorId, wrestlerId);
     KeyValueStore* store = KeyValueStore::Current();
     if (store == nullptr)
         return false;

@@ -19,7 +19,8 @@ PlayerController* Player();
 const DataLoader* Catalogue();
 // The first-play tutorial is running.
 bool IsTutorial();
-// The stored focus flag "Focus_<flavorId>_<wrestlerId>" (false without a store).
+// The focus flag "Focus_<flavorId>_<wrestlerId>", as the player in use holds it (read from the store
+// once); the store's without a player, false without either.
 bool FocusSet(int32_t flavorId, int32_t wrestlerId);
 // Title points of a wrestler for the combined push: 2 world, 1 for each other title slot held.
 int TitlePush(const WrestlerBaseCard& wrestler);

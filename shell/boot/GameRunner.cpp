@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/web/ServerAddress.h"
@@ -87,6 +88,9 @@ bool GameRunner::Init(std::string* error) {
 void GameRunner::Frame() {
     GameService::Get().Update();
     web->Poll();
+    // Replies are polled each frame: the loop does not sleep while requests are out.
+    if (web->Active() > 0)
+        engine::Time::RequestFrame();
     // The rebuild waits for the routines' turn: the frame's other hooks belong to the scene.
     if (restartPending && !restartRoutine.IsRunning())
         restartRoutine = engine::Routines::Start(this, Rebuild());

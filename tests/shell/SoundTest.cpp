@@ -353,7 +353,8 @@ TEST_F(SoundTest, TheTrackListRowsFollowThePlayerAndTheirToggles) {
 TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     model::BundleWriter w;
     ASSERT_TRUE(w.AddText("music/playlist.txt", "Opening Bell\r\nMain Event\n\nLast Call\n"));
-    auto wav = shelltest::Wav(0.2f);
+    // Long enough not to end (on the real clock) while the test runs.
+    auto wav = shelltest::Wav(5);
     ASSERT_TRUE(w.Add("music/Main Event.wav", wav));
     ASSERT_TRUE(w.Add("effects/click.wav", wav));
     ASSERT_TRUE(w.AddText("readme.txt", "not a sound"));
