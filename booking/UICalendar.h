@@ -1,0 +1,52 @@
+#pragma once
+// The calendar (MainCalendar): the year and month with their arrows, the month's four week tiles and
+// the television ratings board with its prize; the way to the other parts of the game.
+
+#include <array>
+
+#include "booking/UIWeek.h"
+#include "shell/UIScreen.h"
+
+namespace shell {
+class UIFedImage;
+}
+
+namespace booking {
+
+class UICalendar : public shell::UIScreen {
+  public:
+    UICalendar();
+
+    // Set by the after-show bookkeeping when a played show is finalised; the next showing draws the
+    // board anew and makes its prize claimable.
+    static inline bool isTVReward = false;
+
+    engine::Text* year = nullptr;
+    engine::Text* month = nullptr;
+    engine::Button* forward = nullptr;
+    engine::Button* backward = nullptr;
+    engine::Widget* claimNews = nullptr;
+    engine::Button* claimReward = nullptr;
+    engine::Image* outline = nullptr;
+    std::array<UIWeek*, 4> weeks{};
+    shell::UIFedImage* newsFed = nullptr;
+    std::array<shell::UIFedImage*, 4> fedTitle{};
+    std::array<engine::Text*, 4> fedValue{};
+    std::array<engine::Text*, 4> fedName{};
+
+    void UpdateCalendar();
+    void UpdateRatings();
+    void ClaimTVBonus();
+    void MonthForward();
+    void MonthBackward();
+
+  protected:
+    void BuildContent() override;
+    void OnShown() override;
+
+  private:
+    void SetClaimable(bool on);
+    bool gameStartedWritten = false;
+};
+
+}  // namespace booking
