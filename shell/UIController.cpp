@@ -5,7 +5,7 @@
 #include "engine/app/App.h"
 #include "model/player/PlayerController.h"
 #include "model/tables/ColourSchemeTable.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/HUDController.h"
 
 namespace shell {
@@ -26,7 +26,7 @@ engine::Color ToColor(const model::SchemeColour& c) {
 
 }  // namespace
 
-UIController::UIController(engine::Widget* sceneRoot) {
+UIController::UIController(GameContext& context_, engine::Widget* sceneRoot) : context(context_) {
     safeAreaTransform = sceneRoot ? sceneRoot->FindDescendant("SafeArea") : nullptr;
     if (safeAreaTransform)
         CollectPanels(safeAreaTransform, screens);
@@ -86,7 +86,7 @@ bool UIController::ShowsHUD(ScreenType type) {
 }
 
 void UIController::CheckHUD(ScreenType type) {
-    HUDController* hud = GameController::HUDController;
+    HUDController* hud = context.hud;
     if (!hud)
         return;
     if (ShowsHUD(type))
@@ -96,7 +96,7 @@ void UIController::CheckHUD(ScreenType type) {
 }
 
 engine::Color UIController::CurrentScheme(int type) const {
-    const model::PlayerController* player = GameController::PlayerController;
+    const model::PlayerController* player = &context.player;
     int s = player ? player->ColorScheme() : -1;
     // A stored scheme that the tables do not hold counts as no scheme chosen.
     auto holds = [s](const std::vector<engine::Color>& v) { return static_cast<size_t>(s) < v.size(); };

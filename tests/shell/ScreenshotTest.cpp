@@ -54,7 +54,7 @@ TEST_F(Screenshot, PopUpAndHudOverTheCalendar) {
     player().SetCash(48250);
     player().SetTokens(12);
     player().SetGimmicks(3);
-    loader.unreadCount = 2;
+    loader().unreadCount = 2;
     auto show = std::make_shared<model::Show>();
     show->showRating = 72;
     player().MyShows = {show};
