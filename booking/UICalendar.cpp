@@ -9,19 +9,18 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UIFedImage.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
 
-namespace booking {
+namespace shell {
 
 using engine::FontFace;
-using shell::ScreenType;
-using shell::Style;
 
-UICalendar::UICalendar() : UIScreen(ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
+UICalendar::UICalendar(GameContext& context) : UIScreen(context, ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
 
 void UICalendar::BuildContent() {
     titleLabel->SetActive(false);
@@ -41,7 +40,7 @@ void UICalendar::BuildContent() {
         w.Place({0.5f, 0}, {0, Style::hudHeight + 162}, {2 * UIWeek::kWidth + 24, 2 * UIWeek::kHeight + 24});
     });
     for (int n = 0; n < 4; ++n) {
-        weeks[static_cast<size_t>(n)] = grid->Add<UIWeek>("Week" + std::to_string(n), n);
+        weeks[static_cast<size_t>(n)] = grid->Add<UIWeek>("Week" + std::to_string(n), context, n);
         weeks[static_cast<size_t>(n)]->Place({0, 0},
                                              {static_cast<float>(n % 2) * (UIWeek::kWidth + 24),
                                               static_cast<float>(n / 2) * (UIWeek::kHeight + 24)},
@@ -64,7 +63,7 @@ void UICalendar::BuildContent() {
                                                [&](engine::Widget& w) { w.Place({0, 0}, {24, y}, {600, 72}); });
         Style::Label(row, "Number", FontFace::CondensedBold, Style::bodySize, Style::gold, std::to_string(i + 1))
             ->Place({0, 0.5f}, {0, 0}, {48, 72});
-        fedTitle[static_cast<size_t>(i)] = row->Add<shell::UIFedImage>("Logo");
+        fedTitle[static_cast<size_t>(i)] = row->Add<UIFedImage>("Logo", context);
         fedTitle[static_cast<size_t>(i)]->Place({0, 0.5f}, {60, 0}, {72, 72});
         fedName[static_cast<size_t>(i)] =
             Style::Label(row, "Name", FontFace::CondensedBold, Style::secondarySize, Style::text);
@@ -76,7 +75,7 @@ void UICalendar::BuildContent() {
         fedValue[static_cast<size_t>(i)]->Align(engine::HAlign::Right, engine::VAlign::Middle);
     }
     claimNews = board->Add<engine::Widget>("ClaimNews", [](engine::Widget& w) { w.Place({1, 0}, {-36, 40}, {300, 220}); });
-    newsFed = claimNews->Add<shell::UIFedImage>("Fed");
+    newsFed = claimNews->Add<UIFedImage>("Fed", context);
     newsFed->Place({0.5f, 0}, {0, 0}, {150, 150});
     Style::Label(claimNews, "Caption", FontFace::Sans, Style::captionSize, Style::muted, "This week's prize")
         ->Place({0.5f, 0}, {0, 160}, {300, 44});
@@ -116,7 +115,7 @@ void UICalendar::BuildContent() {
 void UICalendar::OnShown() {
     // The calendar's first showing of this scene: a game has been started.
     if (!gameStartedWritten) {
-        if (model::KeyValueStore* store = Store())
+        if (model::KeyValueStore* store = context.store)
             gameStartedWritten = store->SetBool(model::booking::board_keys::kIsGameStarted, true);
     }
     UpdateCalendar();
@@ -124,7 +123,7 @@ void UICalendar::OnShown() {
 }
 
 void UICalendar::UpdateCalendar() {
-    model::PlayerController* player = Player();
+    model::PlayerController* player = (&context.player);
     if (!player)
         return;
     year->SetText(player->YearString());
@@ -144,26 +143,26 @@ void UICalendar::SetClaimable(bool on) {
     claimReward->interactable = on;
     if (on) {
         outline->color = engine::Color::white;
-        Pulse(outline, 1.015f, 1, 1);
+        BookingLook::Pulse(outline, 1.015f, 1, 1);
         outline->SetGradient(true, Style::gold, Style::cash);
     } else {
-        StopPulse(outline);
+        BookingLook::StopPulse(outline);
         outline->color = Style::muted;
         outline->SetGradient(false);
     }
 }
 
 void UICalendar::UpdateRatings() {
-    model::PlayerController* player = Player();
-    model::KeyValueStore* store = Store();
+    model::PlayerController* player = (&context.player);
+    model::KeyValueStore* store = context.store;
     if (!player || !store)
         return;
     const auto view = model::booking::UpdateBoard(*store, *player, isTVReward);
     newsFed->Init(player->Federation());
-    if (!shell::UITutorial::IsTutorial())
-        Pulse(claimNews, 1, 0.9f, 1);
+    if (!UITutorial::IsTutorial())
+        BookingLook::Pulse(claimNews, 1, 0.9f, 1);
     SetClaimable(view.canClaim);
-    const model::DataLoader* loader = model::DataLoader::Instance();
+    const model::DataLoader* loader = &context.catalogue;
     for (size_t i = 0; i < 4; ++i) {
         fedValue[i]->SetText(view.values[i]);
         const int fed = view.federations[i];
@@ -178,15 +177,15 @@ void UICalendar::UpdateRatings() {
 }
 
 void UICalendar::ClaimTVBonus() {
-    model::PlayerController* player = Player();
-    model::KeyValueStore* store = Store();
+    model::PlayerController* player = (&context.player);
+    model::KeyValueStore* store = context.store;
     if (!player || !store)
         return;
     SetClaimable(false);
     const int place = model::booking::ClaimBoard(*store, *player);
     if (place == 0)
         return;
-    if (shell::UIPopUp* pop = PopUp()) {
+    if (UIPopUp* pop = BookingLook::PopUp(context)) {
         pop->giftCash = model::booking::BoardPrize(place);
         pop->SetMessage(model::booking::PlaceMessage(place));
         pop->Show();
@@ -196,7 +195,7 @@ void UICalendar::ClaimTVBonus() {
 }
 
 void UICalendar::MonthForward() {
-    model::PlayerController* player = Player();
+    model::PlayerController* player = (&context.player);
     if (!player)
         return;
     const auto next = model::booking::MonthForward({player->Year(), player->Month()}, player->StartYear());
@@ -206,7 +205,7 @@ void UICalendar::MonthForward() {
 }
 
 void UICalendar::MonthBackward() {
-    model::PlayerController* player = Player();
+    model::PlayerController* player = (&context.player);
     if (!player)
         return;
     const auto next = model::booking::MonthBackward({player->Year(), player->Month()}, player->StartYear());
@@ -215,4 +214,4 @@ void UICalendar::MonthBackward() {
     UpdateCalendar();
 }
 
-}  // namespace booking
+}  // namespace shell

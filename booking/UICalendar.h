@@ -11,11 +11,11 @@ namespace shell {
 class UIFedImage;
 }
 
-namespace booking {
+namespace shell {
 
-class UICalendar : public shell::UIScreen {
+class UICalendar : public UIScreen {
   public:
-    UICalendar();
+    explicit UICalendar(GameContext& context);
 
     // Set by the after-show bookkeeping when a played show is finalised; the next showing draws the
     // board anew and makes its prize claimable.
@@ -29,8 +29,8 @@ class UICalendar : public shell::UIScreen {
     engine::Button* claimReward = nullptr;
     engine::Image* outline = nullptr;
     std::array<UIWeek*, 4> weeks{};
-    shell::UIFedImage* newsFed = nullptr;
-    std::array<shell::UIFedImage*, 4> fedTitle{};
+    UIFedImage* newsFed = nullptr;
+    std::array<UIFedImage*, 4> fedTitle{};
     std::array<engine::Text*, 4> fedValue{};
     std::array<engine::Text*, 4> fedName{};
 
@@ -49,4 +49,4 @@ class UICalendar : public shell::UIScreen {
     bool gameStartedWritten = false;
 };
 
-}  // namespace booking
+}  // namespace shell

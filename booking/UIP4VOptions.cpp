@@ -9,20 +9,19 @@
 #include "model/booking/ProgrammeRules.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
-namespace booking {
+namespace shell {
 
 using engine::FontFace;
-using shell::ScreenType;
-using shell::Style;
 
 namespace {
 constexpr float kOptionHeight = 264;
 }
 
-UIP4VOptions::UIP4VOptions() : UIScreen(ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
+UIP4VOptions::UIP4VOptions(GameContext& context) : UIScreen(context, ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
 
 void UIP4VOptions::BuildContent() {
     body->Place({0.5f, 0}, {0, Style::hudHeight + 108}, {936, 120});
@@ -72,8 +71,8 @@ void UIP4VOptions::OnShown() {
 }
 
 void UIP4VOptions::Fill() {
-    const model::DataLoader* loader = model::DataLoader::Instance();
-    model::PlayerController* player = Player();
+    const model::DataLoader* loader = &context.catalogue;
+    model::PlayerController* player = (&context.player);
     if (!loader || !player)
         return;
     const int count = loader->showTemplates.ProgrammeCount();
@@ -88,7 +87,7 @@ void UIP4VOptions::Fill() {
         const model::ShowNameTable::Entry* entry = nullptr;
         if (m >= 0 && static_cast<size_t>(m) < showNames.size() && at < showNames[static_cast<size_t>(m)].size())
             entry = &showNames[static_cast<size_t>(m)][at];
-        logo[at]->sprite = entry ? Picture("pictures/" + entry->icon) : nullptr;
+        logo[at]->sprite = entry ? BookingLook::Picture("pictures/" + entry->icon) : nullptr;
         logo[at]->color = logo[at]->sprite ? engine::Color::white : Style::outline;
         names[at]->SetText(entry ? entry->name : "Programme " + std::to_string(i + 1));
         if (i == 0)
@@ -100,12 +99,12 @@ void UIP4VOptions::Fill() {
 }
 
 void UIP4VOptions::UIShowPreview(int id) {
-    shell::UIController* ui = Screens();
+    UIController* ui = Screens();
     if (!ui)
         return;
-    if (auto* preview = ui->GetScreenAs<booking::UIShowPreview>(ScreenType::ShowPreview))
+    if (auto* preview = ui->GetScreenAs<shell::UIShowPreview>(ScreenType::ShowPreview))
         preview->Setup(id);
     ui->Open(ScreenType::ShowPreview, 0.15f);
 }
 
-}  // namespace booking
+}  // namespace shell

@@ -6,13 +6,13 @@
 
 #include "shell/UIScreen.h"
 
-namespace booking {
+namespace shell {
 
 class UIShowPreview;
 
-class UIP4VOptions : public shell::UIScreen {
+class UIP4VOptions : public UIScreen {
   public:
-    UIP4VOptions();
+    explicit UIP4VOptions(GameContext& context);
 
     std::vector<engine::Widget*> options;
     std::vector<engine::Image*> logo;
@@ -34,4 +34,4 @@ class UIP4VOptions : public shell::UIScreen {
     void MakeOptions(int count);
 };
 
-}  // namespace booking
+}  // namespace shell

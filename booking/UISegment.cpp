@@ -12,18 +12,17 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
-namespace booking {
+namespace shell {
 
 using engine::FontFace;
 using engine::HAlign;
 using engine::VAlign;
 using model::CardFilter;
 using model::Segment;
-using shell::ScreenType;
-using shell::Style;
 using Type = Segment::SegmentType;
 using Title = Segment::TitleMatchType;
 using Round = Segment::Tournament;
@@ -67,7 +66,7 @@ const char* SingleTitleName(Title t) {
 
 }  // namespace
 
-UISegment::UISegment() {
+UISegment::UISegment(GameContext& context_) : context(context_) {
     sizeDelta = {kWidth, kHeight};
 }
 
@@ -130,7 +129,7 @@ void UISegment::Build() {
 bool UISegment::IsContender() const {
     if (!currentSegment || !setupButton || !setupButton->interactable)
         return false;
-    const model::DataLoader* loader = model::DataLoader::Instance();
+    const model::DataLoader* loader = &context.catalogue;
     if (!loader || !loader->IsProgramContender(currentSegment->id))
         return false;
     currentSegment->segmentProgram = true;
@@ -159,7 +158,7 @@ void UISegment::MakeHeads(int count, float left, float width, std::vector<engine
 }
 
 void UISegment::ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::Text* name, engine::Image* head,
-                         bool hideWhenEmpty) {
+                         bool hideWhenEmpty) const {
     if (!card) {
         if (hideWhenEmpty) {
             name->SetActive(false);
@@ -170,9 +169,9 @@ void UISegment::ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::T
     name->SetActive(true);
     head->SetActive(true);
     name->SetText(card->name);
-    const model::DataLoader* loader = model::DataLoader::Instance();
+    const model::DataLoader* loader = &context.catalogue;
     const auto catalogue = loader ? loader->GetCard(card->id) : nullptr;
-    if (auto sprite = HeadshotOf(catalogue ? catalogue->id : card->id)) {
+    if (auto sprite = BookingLook::HeadshotOf(catalogue ? catalogue->id : card->id)) {
         head->sprite = sprite;
         head->color = engine::Color::white;
     }
@@ -196,8 +195,8 @@ void UISegment::ShowSegment(const model::Show* preview) {
         if (currentSegment)
             currentSegment->isPendingSetup = true;
     } else {
-        const auto& week = model::Session::Get().week;
-        model::PlayerController* player = Player();
+        const auto& week = context.session.week;
+        model::PlayerController* player = (&context.player);
         if (week && player && week->showID >= 0 && static_cast<size_t>(week->showID) < player->MyShows.size()) {
             const auto& show = player->MyShows[static_cast<size_t>(week->showID)];
             if (show && segmentID >= 0 && static_cast<size_t>(segmentID) < show->segments.size())
@@ -237,7 +236,7 @@ void UISegment::EditSegmentSetup() {
 }
 
 void UISegment::EditSegment() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::AddSegment, 0.15f);
 }
 
@@ -256,7 +255,7 @@ void UIMatchSegment::BuildKind() {
 }
 
 void UIMatchSegment::OpenSegmentSetup() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::MatchSetup, 0.15f);
 }
 
@@ -354,7 +353,7 @@ void UITagMatchSegment::BuildKind() {
 }
 
 void UITagMatchSegment::OpenSegmentSetup() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::TagMatchSetup, 0.15f);
 }
 
@@ -423,7 +422,7 @@ void UIMicSpotSegment::BuildKind() {
 }
 
 void UIMicSpotSegment::OpenSegmentSetup() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::MicSpotSetup, 0.15f);
 }
 
@@ -451,7 +450,7 @@ void UISkitSegment::BuildKind() {
 }
 
 void UISkitSegment::OpenSegmentSetup() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::SkitSetup, 0.15f);
 }
 
@@ -477,7 +476,7 @@ void UIBattleRoyalSegment::BuildKind() {
 }
 
 void UIBattleRoyalSegment::OpenSegmentSetup() {
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = context.ui)
         ui->Open(ScreenType::BattleRoyalSetup, 0.15f);
 }
 
@@ -499,37 +498,37 @@ void UIBattleRoyalSegment::UpdateSegmentData() {
 
 // ---- Making tiles ----
 
-std::shared_ptr<UISegment> MakeSegmentTile(int segmentType) {
+std::shared_ptr<UISegment> MakeSegmentTile(GameContext& context, int segmentType) {
     std::shared_ptr<UISegment> tile;
     switch (static_cast<Type>(segmentType)) {
         case Type::MATCH:
         case Type::MATCH3:
-            tile = std::make_shared<UIMatchSegment>();
+            tile = std::make_shared<UIMatchSegment>(context);
             break;
         case Type::TAG_MATCH:
         case Type::TAG3_MATCH:
         case Type::TAG2_MATCH:
-            tile = std::make_shared<UITagMatchSegment>();
+            tile = std::make_shared<UITagMatchSegment>(context);
             break;
         case Type::MIC_SPOT:
-            tile = std::make_shared<UIMicSpotSegment>();
+            tile = std::make_shared<UIMicSpotSegment>(context);
             break;
         case Type::SKIT:
-            tile = std::make_shared<UISkitSegment>();
+            tile = std::make_shared<UISkitSegment>(context);
             break;
         case Type::BATTLE_ROYAL_10:
         case Type::BATTLE_ROYAL_20:
-            tile = std::make_shared<UIBattleRoyalSegment>();
+            tile = std::make_shared<UIBattleRoyalSegment>(context);
             break;
     }
     if (!tile)
-        tile = std::make_shared<UISegment>();
+        tile = std::make_shared<UISegment>(context);
     tile->Build();
     return tile;
 }
 
-std::shared_ptr<UISegment> MakePlusTile() {
-    auto tile = std::make_shared<UISegment>();
+std::shared_ptr<UISegment> MakePlusTile(GameContext& context) {
+    auto tile = std::make_shared<UISegment>(context);
     tile->Build();
     tile->segmentID = -1;
     tile->sizeDelta = {UISegment::kWidth, 160};
@@ -545,4 +544,4 @@ std::shared_ptr<UISegment> MakePlusTile() {
     return tile;
 }
 
-}  // namespace booking
+}  // namespace shell

@@ -19,7 +19,9 @@ class Segment;
 class Show;
 }  // namespace model
 
-namespace booking {
+namespace shell {
+
+class GameContext;
 
 // One tile. Made by the show setup and the preview; they set segmentID, then call ShowSegment.
 class UISegment : public engine::Widget {
@@ -28,7 +30,9 @@ class UISegment : public engine::Widget {
     static constexpr float kWidth = 1008;
     static constexpr float kHeight = 252;
 
-    UISegment();
+    explicit UISegment(GameContext& context);
+
+    GameContext& context;
 
     // The segment shown; null on the "+" tile.
     std::shared_ptr<model::Segment> currentSegment;
@@ -67,11 +71,12 @@ class UISegment : public engine::Widget {
     void MakeHeads(int count, float left, float width, std::vector<engine::Image*>& heads,
                    std::vector<engine::Text*>& names);
     // Shows a card's name and headshot in a slot's widgets; hides both for an empty slot when asked.
-    static void ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::Text* name, engine::Image* head,
-                         bool hideWhenEmpty);
+    void ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::Text* name, engine::Image* head,
+                  bool hideWhenEmpty) const;
     // The card of a slot, or null.
     std::shared_ptr<model::BaseCard> Slot(size_t index) const;
     bool HasSlots() const;
+  public:
     // Labels shared by the kinds: the big title, the line under it, the round or sides at the right.
     engine::Text* title = nullptr;
     engine::Text* subtitle = nullptr;
@@ -83,6 +88,7 @@ class UISegment : public engine::Widget {
 // Singles and triple threats.
 class UIMatchSegment : public UISegment {
   public:
+    using UISegment::UISegment;
     engine::Color titleSegmentNormalColor;
     engine::Text* setupButtonText = nullptr;
     engine::Text* matchTitle = nullptr;
@@ -103,6 +109,7 @@ class UIMatchSegment : public UISegment {
 // Tag, three-on-three and handicap matches.
 class UITagMatchSegment : public UISegment {
   public:
+    using UISegment::UISegment;
     engine::Color titleSegmentNormalColor, mixedSegmentNormalColor, eliminationSegmentNormalColor;
     engine::Text* setupButtonText = nullptr;
     engine::Text* matchName = nullptr;
@@ -121,6 +128,7 @@ class UITagMatchSegment : public UISegment {
 // Mic spots.
 class UIMicSpotSegment : public UISegment {
   public:
+    using UISegment::UISegment;
     engine::Text* conteder = nullptr;
     engine::Text* micSpotName = nullptr;
     std::vector<engine::Text*> wrestlerNames;
@@ -136,6 +144,7 @@ class UIMicSpotSegment : public UISegment {
 // Skits.
 class UISkitSegment : public UISegment {
   public:
+    using UISegment::UISegment;
     engine::Text* conteder = nullptr;
     engine::Text* skitName = nullptr;
     std::vector<engine::Text*> wrestlerNames;
@@ -151,6 +160,7 @@ class UISkitSegment : public UISegment {
 // Battle royals of ten and twenty.
 class UIBattleRoyalSegment : public UISegment {
   public:
+    using UISegment::UISegment;
     engine::Text* matchTitle = nullptr;
 
     void OpenSegmentSetup() override;
@@ -161,8 +171,8 @@ class UIBattleRoyalSegment : public UISegment {
 };
 
 // Makes the tile of a segment type (the segmentTypes table); built, not yet bound.
-std::shared_ptr<UISegment> MakeSegmentTile(int segmentType);
+std::shared_ptr<UISegment> MakeSegmentTile(GameContext& context, int segmentType);
 // The "+" tile of a bonus slot.
-std::shared_ptr<UISegment> MakePlusTile();
+std::shared_ptr<UISegment> MakePlusTile(GameContext& context);
 
-}  // namespace booking
+}  // namespace shell

@@ -12,14 +12,13 @@
 #include "model/show/Show.h"
 #include "shell/SoundController.h"
 #include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
-namespace booking {
+namespace shell {
 
 using engine::FontFace;
-using shell::ScreenType;
-using shell::Style;
 
 void StackTiles(engine::Widget* content, const std::vector<engine::Widget*>& tiles) {
     float y = 0;
@@ -30,7 +29,7 @@ void StackTiles(engine::Widget* content, const std::vector<engine::Widget*>& til
     content->sizeDelta = {content->sizeDelta.x, std::max(0.f, y - Style::unit * 2)};
 }
 
-UIShowPreview::UIShowPreview() : UIScreen(ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
+UIShowPreview::UIShowPreview(GameContext& context) : UIScreen(context, ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
 
 void UIShowPreview::BuildContent() {
     body->SetActive(false);
@@ -58,13 +57,13 @@ void UIShowPreview::BuildContent() {
     selectShow = Style::PrimaryButton(this, "Select", "SELECT", Style::cash);
     selectShow->Place({1, 1}, {-36, -36}, {480, Style::buttonHeight});
     selectShow->AddListener([this] { Select(); });
-    Pulse(selectShow, 1, 0.9f, 1);
+    BookingLook::Pulse(selectShow, 1, 0.9f, 1);
 }
 
 void UIShowPreview::Setup(int id) {
     showTypeID = id;
-    const model::DataLoader* loader = model::DataLoader::Instance();
-    model::PlayerController* player = Player();
+    const model::DataLoader* loader = &context.catalogue;
+    model::PlayerController* player = (&context.player);
     const int m = player ? player->Month() : 0;
     std::shared_ptr<model::Show> tmpl = loader ? loader->showTemplates.Find(m, id, 3) : nullptr;
 
@@ -74,13 +73,12 @@ void UIShowPreview::Setup(int id) {
         if (id >= 0 && static_cast<size_t>(id) < programmes.size())
             entry = &programmes[static_cast<size_t>(id)];
     }
-    showTypeImage->sprite = entry ? Picture("pictures/" + entry->icon) : nullptr;
+    showTypeImage->sprite = entry ? BookingLook::Picture("pictures/" + entry->icon) : nullptr;
     showTypeImage->color = showTypeImage->sprite ? engine::Color::white : Style::outline;
     showTypeName->SetText(entry ? entry->name : tmpl ? tmpl->displayTitle : "");
     if (entry) {
         if (auto clip = engine::Audio::Clip("shows/" + entry->sound)) {
-            if (shell::SoundController* sound = shell::GameController::SoundController)
-                sound->PlaySound(clip);
+            context.sound.PlaySound(clip);
         }
     }
 
@@ -94,7 +92,7 @@ void UIShowPreview::Setup(int id) {
     for (size_t i = 0; i < tmpl->segments.size(); ++i) {
         if (!tmpl->segments[i])
             continue;
-        auto tile = MakeSegmentTile(static_cast<int>(tmpl->segments[i]->segmentType));
+        auto tile = MakeSegmentTile(context, static_cast<int>(tmpl->segments[i]->segmentType));
         tile->name = "Segment" + std::to_string(i);
         segmentContainer->AddChild(tile);
         tile->segmentID = static_cast<int>(i);
@@ -108,13 +106,13 @@ void UIShowPreview::Setup(int id) {
 }
 
 void UIShowPreview::Select() {
-    model::PlayerController* player = Player();
+    model::PlayerController* player = (&context.player);
     if (!player || showTypeID < 0)
         return;
     if (!model::booking::SelectProgramme(*player, showTypeID))
         return;
-    if (shell::UIController* ui = Screens())
+    if (UIController* ui = Screens())
         ui->Open(ScreenType::MainCalendar, 0.15f);
 }
 
-}  // namespace booking
+}  // namespace shell

@@ -12,11 +12,11 @@ namespace engine {
 class ScrollView;
 }
 
-namespace booking {
+namespace shell {
 
-class UIShowPreview : public shell::UIScreen {
+class UIShowPreview : public UIScreen {
   public:
-    UIShowPreview();
+    explicit UIShowPreview(GameContext& context);
 
     engine::Image* showTypeImage = nullptr;
     engine::Text* showTypeName = nullptr;
@@ -38,4 +38,4 @@ class UIShowPreview : public shell::UIScreen {
 // Lays tiles one under the other in a list's content, from the top, and sizes the content.
 void StackTiles(engine::Widget* content, const std::vector<engine::Widget*>& tiles);
 
-}  // namespace booking
+}  // namespace shell

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booking/BookingView.h"
+#include "booking/UIShowSetup.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,16 +14,15 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
 
-namespace booking {
+namespace shell {
 
 using engine::FontFace;
-using shell::ScreenType;
-using shell::Style;
 
 namespace {
 
@@ -36,14 +36,14 @@ constexpr int kLogoColours[4][3][3] = {
     {{2, 0, 0}, {2, 0, -1}, {1, 2, 0}},
 };
 
-engine::Color Scheme(int part) {
-    shell::UIController* ui = Screens();
+engine::Color Scheme(GameContext& context, int part) {
+    UIController* ui = context.ui;
     return ui ? ui->CurrentScheme(part) : engine::Color::white;
 }
 
 }  // namespace
 
-UIWeek::UIWeek(int number_) : number(number_) {
+UIWeek::UIWeek(GameContext& context_, int number_) : context(context_), number(number_) {
     sizeDelta = {kWidth, kHeight};
     weekButton = Add<engine::Button>("Week", [](engine::Button& b) {
         b.Stretch();
@@ -77,7 +77,7 @@ UIWeek::UIWeek(int number_) : number(number_) {
     logoC = layer("LogoC");
     locked = Add<engine::Image>("Locked", [](engine::Image& im) {
         im.Place({0.5f, 0}, {0, 88}, {96, 96});
-        im.sprite = Picture("icons/lock");
+        im.sprite = BookingLook::Picture("icons/lock");
         im.color = im.sprite ? engine::Color::white : Style::muted;
         im.preserveAspect = true;
         im.raycastTarget = false;
@@ -120,11 +120,11 @@ UIWeek::UIWeek(int number_) : number(number_) {
             im.raycastTarget = false;
         };
         auto* empty = stars->Add<engine::Image>("Empty" + std::to_string(i), place);
-        empty->sprite = Picture("icons/star_empty");
+        empty->sprite = BookingLook::Picture("icons/star_empty");
         empty->color = empty->sprite ? engine::Color::white : engine::Color::Rgb(0x3A4058);
         empty->SetSiblingIndex(i);
         auto* full = showRating->Add<engine::Image>("Star" + std::to_string(i), place);
-        full->sprite = Picture("icons/star");
+        full->sprite = BookingLook::Picture("icons/star");
         full->color = full->sprite ? engine::Color::white : Style::gold;
     }
 
@@ -144,10 +144,10 @@ UIWeek::UIWeek(int number_) : number(number_) {
 
 void UIWeek::SetState(bool enabled, bool hint) {
     weekButton->interactable = enabled;
-    StopPulse(message->Child(0));
+    BookingLook::StopPulse(message->Child(0));
     message->SetActive(hint);
     if (hint)
-        Pulse(message->Child(0), 1, 0.95f, 1.5f);
+        BookingLook::Pulse(message->Child(0), 1, 0.95f, 1.5f);
 }
 
 void UIWeek::SetStars(float fraction) {
@@ -159,24 +159,24 @@ void UIWeek::ShowHead(size_t i, int cardId) {
     if (i >= heads.size())
         return;
     heads[i]->SetActive(true);
-    heads[i]->sprite = HeadshotOf(cardId);
+    heads[i]->sprite = BookingLook::HeadshotOf(cardId);
     heads[i]->color = heads[i]->sprite ? engine::Color::white : engine::Color::Rgb(0x3A4470);
 }
 
 void UIWeek::SetupShow() {
-    model::PlayerController* player = Player();
+    model::PlayerController* player = (&context.player);
     const auto show = week ? week->GetShow() : nullptr;
     locked->SetActive(false);
     const bool enabled = weekButton->interactable;
     const bool finished = model::booking::IsShowFinished(show.get());
     if (!enabled || finished) {
-        StopPulse(outline);
-        outline->color = Scheme(0);
+        BookingLook::StopPulse(outline);
+        outline->color = Scheme(context, 0);
         outline->SetGradient(false);
     } else {
         outline->color = engine::Color::white;
-        Pulse(outline, 1.015f, 1, 1);
-        outline->SetGradient(true, Style::gold, Scheme(0));
+        BookingLook::Pulse(outline, 1.015f, 1, 1);
+        outline->SetGradient(true, Style::gold, Scheme(context, 0));
     }
     showName->SetText(model::booking::TileHeadline(enabled, show.get()));
     for (auto* h : heads)
@@ -186,9 +186,9 @@ void UIWeek::SetupShow() {
 
     // The logo.
     const int federation = player ? player->Federation() : 0;
-    const model::DataLoader* loader = model::DataLoader::Instance();
+    const model::DataLoader* loader = &context.catalogue;
     if (number == 3) {
-        logoB->sprite = Picture("icons/ppv");
+        logoB->sprite = BookingLook::Picture("icons/ppv");
         logoB->SetActive(false);
         logoC->SetActive(false);
         const int programme = week ? week->showTypeID : -1;
@@ -201,9 +201,9 @@ void UIWeek::SetupShow() {
         }
         if (programme == -1 || icon.empty()) {
             logoA->sprite = logoB->sprite;
-            logoA->color = Scheme(0);
+            logoA->color = Scheme(context, 0);
         } else {
-            logoA->sprite = Picture("pictures/" + icon);
+            logoA->sprite = BookingLook::Picture("pictures/" + icon);
             logoA->color = engine::Color::white;
         }
         logoA->SetActive(logoA->sprite != nullptr);
@@ -214,11 +214,11 @@ void UIWeek::SetupShow() {
         engine::Image* layers[3] = {logoA, logoB, logoC};
         const std::string names[3] = {fed ? fed->spriteA : "", fed ? fed->spriteB : "", fed ? fed->spriteC : ""};
         for (int i = 0; i < 3; ++i) {
-            layers[i]->sprite = names[i].empty() ? nullptr : Picture("pictures/" + names[i]);
+            layers[i]->sprite = names[i].empty() ? nullptr : BookingLook::Picture("pictures/" + names[i]);
             layers[i]->SetActive(layers[i]->sprite != nullptr);
             const int part = federation >= 0 && federation < 4 ? kLogoColours[federation][number][i] : i;
             if (part >= 0)
-                layers[i]->color = Scheme(part);
+                layers[i]->color = Scheme(context, part);
         }
     }
 
@@ -255,7 +255,7 @@ void UIWeek::SetupShow() {
             for (size_t i = 0; i < defence.holders.size() && i < 2; ++i) {
                 ShowHead(i, defence.holders[i]->id);
                 belts[i]->SetActive(true);
-                belts[i]->sprite = BeltPicture(defence.beltType);
+                belts[i]->sprite = BookingLook::BeltPicture(defence.beltType);
                 belts[i]->color = belts[i]->sprite ? engine::Color::white : Style::gold;
             }
         }
@@ -271,8 +271,8 @@ void UIWeek::SetupShow() {
 void UIWeek::OpenShow() {
     if (!week)
         return;
-    model::PlayerController* player = Player();
-    shell::UIController* ui = Screens();
+    model::PlayerController* player = (&context.player);
+    UIController* ui = context.ui;
     if (!player || !ui)
         return;
     const auto show = week->GetShow();
@@ -281,18 +281,23 @@ void UIWeek::OpenShow() {
             ui->Open(ScreenType::AddP4V, 0.15f);
             return;
         case model::booking::TileAction::Results:
-            model::Session::Get().week = week;
+            context.session.week = week;
             ui->Open(ScreenType::ShowResults, 0.15f);
             return;
         case model::booking::TileAction::Awards:
-            Notice(model::booking::kAwardsNotice);
+            BookingLook::Notice(context, model::booking::kAwardsNotice);
             ui->Open(ScreenType::Awards, 0.15f);
             return;
         case model::booking::TileAction::ShowSetup:
             break;
     }
-    model::Session::Get().week = week;
+    context.session.week = week;
+    auto* setup = ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup);
+    if (setup)
+        setup->SetShowLogo(logoA, logoB, logoC);
     ui->Open(ScreenType::ShowSetup, 0.15f);
+    if (setup && !UITutorial::IsTutorial())
+        setup->PlayShow();
 }
 
-}  // namespace booking
+}  // namespace shell

@@ -16,7 +16,9 @@ namespace model {
 class Week;
 }
 
-namespace booking {
+namespace shell {
+
+class GameContext;
 
 class UIWeek : public engine::Widget {
   public:
@@ -24,7 +26,9 @@ class UIWeek : public engine::Widget {
     static constexpr float kHeight = 410;
 
     // number is the tile's week of the month, 0 to 3.
-    explicit UIWeek(int number);
+    UIWeek(GameContext& context, int number);
+
+    GameContext& context;
 
     // The week shown (set by the calendar).
     std::shared_ptr<model::Week> week;
@@ -64,4 +68,4 @@ class UIWeek : public engine::Widget {
     void ShowHead(size_t i, int cardId);
 };
 
-}  // namespace booking
+}  // namespace shell

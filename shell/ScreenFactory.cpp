@@ -4,13 +4,15 @@
 
 // One header per class of the screen table (a screen moved to cards/, booking/ or show/ is included
 // from there).
+#include "booking/UIAddSegment.h"
+#include "booking/UICalendar.h"
+#include "booking/UIP4VOptions.h"
+#include "booking/UIShowPreview.h"
+#include "booking/UIShowSetup.h"
 #include "shell/UIPopUp.h"
 #include "shell/screens/UIAchievements.h"
-#include "shell/screens/UIAddP4V.h"
-#include "shell/screens/UIAddSegment.h"
 #include "shell/screens/UIAwards.h"
 #include "shell/screens/UIBattleRoyalSegmentSetup.h"
-#include "shell/screens/UICalendar.h"
 #include "shell/screens/UICards.h"
 #include "shell/screens/UICheat.h"
 #include "shell/screens/UICredits.h"
@@ -39,8 +41,6 @@
 #include "shell/screens/UISchemeSelect.h"
 #include "shell/screens/UIShop.h"
 #include "shell/screens/UIShow.h"
-#include "shell/screens/UIShowPreview.h"
-#include "shell/screens/UIShowSetup.h"
 #include "shell/screens/UISingle.h"
 #include "shell/screens/UISkitSegmentSetup.h"
 #include "shell/screens/UIStats.h"

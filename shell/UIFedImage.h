@@ -9,9 +9,13 @@ class Image;
 
 namespace shell {
 
+class GameContext;
+
 class UIFedImage : public engine::Widget {
   public:
-    UIFedImage();
+    explicit UIFedImage(GameContext& context);
+
+    GameContext& context;
     // The three layers, ground to lettering.
     engine::Image* layers[3] = {nullptr, nullptr, nullptr};
     // Shows the layers of that federation (a federation outside the table hides them).

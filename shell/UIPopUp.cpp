@@ -18,7 +18,7 @@
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
 #include "shell/screens/UICards.h"
-#include "shell/screens/UIShowSetup.h"
+#include "booking/UIShowSetup.h"
 
 namespace shell {
 
