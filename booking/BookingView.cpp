@@ -45,7 +45,9 @@ void BookingLook::Pulse(engine::Widget* w, float from, float to, float seconds) 
         return;
     engine::Animate::Kill(w);
     w->scale = {from, from};
-    engine::Animate::Scale(w, {to, to}, seconds)->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Animate::Scale(w, {to, to}, seconds)
+        ->SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void BookingLook::StopPulse(engine::Widget* w) {

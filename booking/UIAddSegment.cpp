@@ -69,7 +69,8 @@ void UIAddSegment::BuildContent() {
     constexpr float kRow = Style::buttonHeight + 24;
     float y = 0;
     const auto section = [&](const std::string& name, const std::string& caption) {
-        auto* heading = Style::Label(content, name, FontFace::SansBold, Style::secondarySize, Style::gold, caption);
+        auto* heading =
+            Style::Label(content, name, FontFace::SansBold, Style::secondarySize, Style::gold, caption);
         heading->Place({0, 0}, {12, y}, {1000, 60});
         heading->Align(engine::HAlign::Left, engine::VAlign::Middle);
         y += 72;
@@ -83,7 +84,8 @@ void UIAddSegment::BuildContent() {
                     caption += "  <color=#FF0000>$" + std::to_string(rule->price) + "</color>";
             }
             engine::Button* b = Style::SecondaryButton(content, c.type, caption);
-            b->Place({0, 0}, {static_cast<float>(i % 2) * (kColumn + 24), y + static_cast<float>(i / 2) * kRow},
+            b->Place({0, 0},
+                     {static_cast<float>(i % 2) * (kColumn + 24), y + static_cast<float>(i / 2) * kRow},
                      {kColumn, Style::buttonHeight});
             if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
                 label->fontSize = Style::secondarySize;

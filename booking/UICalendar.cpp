@@ -20,7 +20,8 @@ namespace shell {
 
 using engine::FontFace;
 
-UICalendar::UICalendar(GameContext& context) : UIScreen(context, ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
+UICalendar::UICalendar(GameContext& context)
+    : UIScreen(context, ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
 
 void UICalendar::BuildContent() {
     titleLabel->SetActive(false);
@@ -59,9 +60,11 @@ void UICalendar::BuildContent() {
     heading->Align(engine::HAlign::Left, engine::VAlign::Middle);
     for (int i = 0; i < 4; ++i) {
         const float y = 92 + static_cast<float>(i) * 78;
-        auto* row = board->Add<engine::Widget>("Place" + std::to_string(i + 1),
-                                               [&](engine::Widget& w) { w.Place({0, 0}, {24, y}, {600, 72}); });
-        Style::Label(row, "Number", FontFace::CondensedBold, Style::bodySize, Style::gold, std::to_string(i + 1))
+        auto* row = board->Add<engine::Widget>("Place" + std::to_string(i + 1), [&](engine::Widget& w) {
+            w.Place({0, 0}, {24, y}, {600, 72});
+        });
+        Style::Label(row, "Number", FontFace::CondensedBold, Style::bodySize, Style::gold,
+                     std::to_string(i + 1))
             ->Place({0, 0.5f}, {0, 0}, {48, 72});
         fedTitle[static_cast<size_t>(i)] = row->Add<UIFedImage>("Logo", context);
         fedTitle[static_cast<size_t>(i)]->Place({0, 0.5f}, {60, 0}, {72, 72});
@@ -74,7 +77,9 @@ void UICalendar::BuildContent() {
         fedValue[static_cast<size_t>(i)]->Place({1, 0.5f}, {0, 0}, {160, 72});
         fedValue[static_cast<size_t>(i)]->Align(engine::HAlign::Right, engine::VAlign::Middle);
     }
-    claimNews = board->Add<engine::Widget>("ClaimNews", [](engine::Widget& w) { w.Place({1, 0}, {-36, 40}, {300, 220}); });
+    claimNews = board->Add<engine::Widget>("ClaimNews", [](engine::Widget& w) {
+        w.Place({1, 0}, {-36, 40}, {300, 220});
+    });
     newsFed = claimNews->Add<UIFedImage>("Fed", context);
     newsFed->Place({0.5f, 0}, {0, 0}, {150, 150});
     Style::Label(claimNews, "Caption", FontFace::Sans, Style::captionSize, Style::muted, "This week's prize")

@@ -21,7 +21,8 @@ namespace {
 constexpr float kOptionHeight = 264;
 }
 
-UIP4VOptions::UIP4VOptions(GameContext& context) : UIScreen(context, ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
+UIP4VOptions::UIP4VOptions(GameContext& context)
+    : UIScreen(context, ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
 
 void UIP4VOptions::BuildContent() {
     body->Place({0.5f, 0}, {0, Style::hudHeight + 108}, {936, 120});
@@ -52,7 +53,8 @@ void UIP4VOptions::MakeOptions(int count) {
         name->Place({0, 0}, {264, 48}, {720, 64});
         name->Align(engine::HAlign::Left, engine::VAlign::Middle);
         name->shrinkToFit = true;
-        auto* line = Style::Label(button, "Required", FontFace::CondensedBold, Style::secondarySize, Style::text);
+        auto* line =
+            Style::Label(button, "Required", FontFace::CondensedBold, Style::secondarySize, Style::text);
         line->Place({0, 0}, {264, 128}, {720, 52});
         line->Align(engine::HAlign::Left, engine::VAlign::Middle);
         line->shrinkToFit = true;
@@ -85,7 +87,8 @@ void UIP4VOptions::Fill() {
         const auto at = static_cast<size_t>(i);
         required[at]->SetText("");
         const model::ShowNameTable::Entry* entry = nullptr;
-        if (m >= 0 && static_cast<size_t>(m) < showNames.size() && at < showNames[static_cast<size_t>(m)].size())
+        if (m >= 0 && static_cast<size_t>(m) < showNames.size() &&
+            at < showNames[static_cast<size_t>(m)].size())
             entry = &showNames[static_cast<size_t>(m)][at];
         logo[at]->sprite = entry ? BookingLook::Picture("pictures/" + entry->icon) : nullptr;
         logo[at]->color = logo[at]->sprite ? engine::Color::white : Style::outline;

@@ -35,8 +35,8 @@ constexpr engine::Color kMixedColour = engine::Color::Rgb(0x3B2F63);
 constexpr engine::Color kEliminationColour = engine::Color::Rgb(0x5C2433);
 constexpr engine::Color kEmptyHead = engine::Color::Rgb(0x3A4470);
 
-engine::Text* Label(engine::Widget* parent, const std::string& name, FontFace face, float size, engine::Color c,
-                    HAlign align) {
+engine::Text* Label(engine::Widget* parent, const std::string& name, FontFace face, float size,
+                    engine::Color c, HAlign align) {
     engine::Text* t = Style::Label(parent, name, face, size, c);
     t->Align(align, VAlign::Middle);
     t->wrap = false;
@@ -98,7 +98,9 @@ void UISegment::Build() {
     corner = Label(this, "Type", FontFace::CondensedBold, Style::secondarySize, Style::gold, HAlign::Right);
     corner->Place({1, 0}, {-24, 16}, {320, 52});
 
-    pendingState = Add<engine::Widget>("Pending", [](engine::Widget& w) { w.Place({1, 0}, {-24, 72}, {300, 52}); });
+    pendingState = Add<engine::Widget>("Pending", [](engine::Widget& w) {
+        w.Place({1, 0}, {-24, 72}, {300, 52});
+    });
     pendingState->Add<engine::Panel>("Badge", [](engine::Panel& p) {
         p.Stretch();
         p.radius = 26;
@@ -108,11 +110,14 @@ void UISegment::Build() {
         p.edgeLight = 0.5f;
         p.raycastTarget = false;
     });
-    pendingLabel = Label(pendingState, "Label", FontFace::SansBold, Style::captionSize, Style::gold, HAlign::Center);
+    pendingLabel =
+        Label(pendingState, "Label", FontFace::SansBold, Style::captionSize, Style::gold, HAlign::Center);
     pendingLabel->Stretch(12, 0, 12, 0);
     pendingLabel->SetText("SET UP");
 
-    activeState = Add<engine::Widget>("Active", [](engine::Widget& w) { w.Place({1, 0}, {-24, 72}, {300, 52}); });
+    activeState = Add<engine::Widget>("Active", [](engine::Widget& w) {
+        w.Place({1, 0}, {-24, 72}, {300, 52});
+    });
     activeButton = activeState->Add<engine::Button>("Edit", [](engine::Button& b) {
         b.Stretch();
         b.sprite = engine::Sprites::RoundedRect(26);
@@ -148,8 +153,8 @@ void UISegment::MakeHeads(int count, float left, float width, std::vector<engine
             im.preserveAspect = true;
             im.raycastTarget = false;
         });
-        engine::Text* name = Label(this, "Name" + std::to_string(i + 1), FontFace::CondensedBold, Style::captionSize,
-                                   Style::text, HAlign::Center);
+        engine::Text* name = Label(this, "Name" + std::to_string(i + 1), FontFace::CondensedBold,
+                                   Style::captionSize, Style::text, HAlign::Center);
         name->Place({0, 0}, {x - column / 2 + 4, 126 + size + 4}, {column - 8, 36});
         name->SetText("—");
         heads.push_back(head);
@@ -157,8 +162,8 @@ void UISegment::MakeHeads(int count, float left, float width, std::vector<engine
     }
 }
 
-void UISegment::ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::Text* name, engine::Image* head,
-                         bool hideWhenEmpty) const {
+void UISegment::ShowCard(const std::shared_ptr<model::BaseCard>& card, engine::Text* name,
+                         engine::Image* head, bool hideWhenEmpty) const {
     if (!card) {
         if (hideWhenEmpty) {
             name->SetActive(false);
@@ -197,7 +202,8 @@ void UISegment::ShowSegment(const model::Show* preview) {
     } else {
         const auto& week = context.session.week;
         model::PlayerController* player = (&context.player);
-        if (week && player && week->showID >= 0 && static_cast<size_t>(week->showID) < player->MyShows.size()) {
+        if (week && player && week->showID >= 0 &&
+            static_cast<size_t>(week->showID) < player->MyShows.size()) {
             const auto& show = player->MyShows[static_cast<size_t>(week->showID)];
             if (show && segmentID >= 0 && static_cast<size_t>(segmentID) < show->segments.size())
                 currentSegment = show->segments[static_cast<size_t>(segmentID)];

@@ -76,6 +76,7 @@ class UISegment : public engine::Widget {
     // The card of a slot, or null.
     std::shared_ptr<model::BaseCard> Slot(size_t index) const;
     bool HasSlots() const;
+
   public:
     // Labels shared by the kinds: the big title, the line under it, the round or sides at the right.
     engine::Text* title = nullptr;

@@ -10,9 +10,9 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
-#include "shell/SoundController.h"
-#include "shell/GameController.h"
 #include "shell/GameContext.h"
+#include "shell/GameController.h"
+#include "shell/SoundController.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
@@ -29,7 +29,8 @@ void StackTiles(engine::Widget* content, const std::vector<engine::Widget*>& til
     content->sizeDelta = {content->sizeDelta.x, std::max(0.f, y - Style::unit * 2)};
 }
 
-UIShowPreview::UIShowPreview(GameContext& context) : UIScreen(context, ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
+UIShowPreview::UIShowPreview(GameContext& context)
+    : UIScreen(context, ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
 
 void UIShowPreview::BuildContent() {
     body->SetActive(false);

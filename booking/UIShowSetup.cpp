@@ -38,13 +38,16 @@ constexpr float kVenueHeight = 150;
 constexpr float kListBottom = 1920 - 36 - Style::buttonHeight - 24;
 
 const char* const kDuplicateSegment =
-    "The fans are unhappy!\n\nThey just saw this segment on the last show!\n\nYou will get a low rating if you "
+    "The fans are unhappy!\n\nThey just saw this segment on the last show!\n\nYou will get a low rating if "
+    "you "
     "don't change the lineup for this show!";
 const char* const kDuplicateP4VVenue =
-    "The fans are unhappy!\n\nP4V Shows have been held at the same Venue for back-to-back months!\n\nYour ticket "
+    "The fans are unhappy!\n\nP4V Shows have been held at the same Venue for back-to-back months!\n\nYour "
+    "ticket "
     "sales will be cut in half if you don't hold this show at a different venue!";
 const char* const kDuplicateVenue =
-    "The fans are unhappy!\n\nShows have been held at the same Venue for back-to-back weeks!\n\nYour ticket sales "
+    "The fans are unhappy!\n\nShows have been held at the same Venue for back-to-back weeks!\n\nYour ticket "
+    "sales "
     "will be cut in half if you don't hold this show at a different venue!";
 
 }  // namespace
@@ -85,7 +88,8 @@ UIShowSetup::Dialog UIShowSetup::MakeDialog(const std::string& name, const std::
     d.label->shrinkToFit = true;
     d.label->minFontSize = Style::captionSize;
     d.accept = Style::PrimaryButton(box, "Accept", acceptCaption, Style::cash);
-    d.accept->Place({withCancel ? 1.f : 0.5f, 1}, {withCancel ? -48.f : 0.f, -48}, {384, Style::buttonHeight});
+    d.accept->Place({withCancel ? 1.f : 0.5f, 1}, {withCancel ? -48.f : 0.f, -48},
+                    {384, Style::buttonHeight});
     d.accept->AddListener([root = d.root] { root->SetActive(false); });
     if (withCancel) {
         d.cancel = Style::SecondaryButton(box, "Cancel", "CANCEL");
@@ -100,7 +104,8 @@ void UIShowSetup::BuildContent() {
     body->SetActive(false);
     titleLabel->Place({0, 0}, {180, Style::hudHeight + 16}, {864, 96});
     titleLabel->Align(engine::HAlign::Left, engine::VAlign::Middle);
-    weekCaption = Style::Label(this, "WeekCaption", FontFace::CondensedBold, Style::secondarySize, Style::muted);
+    weekCaption =
+        Style::Label(this, "WeekCaption", FontFace::CondensedBold, Style::secondarySize, Style::muted);
     weekCaption->Place({0, 0}, {180, Style::hudHeight + 108}, {864, 48});
     weekCaption->Align(engine::HAlign::Left, engine::VAlign::Middle);
     auto* logo = Add<engine::Widget>("ShowLogo", [](engine::Widget& w) {
@@ -126,14 +131,15 @@ void UIShowSetup::BuildContent() {
     });
     for (int i = 0; i < 4; ++i) {
         engine::Widget* half = i < 2 ? bonusesLeft : bonusesRight;
-        bonus[static_cast<size_t>(i)] = half->Add<engine::Button>("Bonus" + std::to_string(i), [&](engine::Button& b) {
-            b.Place({0, 0}, {static_cast<float>(i % 2) * 264, 0}, {240, kBonusHeight});
-            b.sprite = engine::Sprites::RoundedRect(24);
-            b.type = engine::Image::Type::Sliced;
-            b.color = Style::secondaryButton;
-        });
-        auto* label = Style::Label(bonus[static_cast<size_t>(i)], "Label", FontFace::SansBold, Style::secondarySize,
-                                   Style::text);
+        bonus[static_cast<size_t>(i)] =
+            half->Add<engine::Button>("Bonus" + std::to_string(i), [&](engine::Button& b) {
+                b.Place({0, 0}, {static_cast<float>(i % 2) * 264, 0}, {240, kBonusHeight});
+                b.sprite = engine::Sprites::RoundedRect(24);
+                b.type = engine::Image::Type::Sliced;
+                b.color = Style::secondaryButton;
+            });
+        auto* label = Style::Label(bonus[static_cast<size_t>(i)], "Label", FontFace::SansBold,
+                                   Style::secondarySize, Style::text);
         label->Stretch(12, 12, 12, 12);
         label->shrinkToFit = true;
         label->minFontSize = 20;
@@ -159,7 +165,8 @@ void UIShowSetup::BuildContent() {
     });
     Style::Label(venueChosen, "Caption", FontFace::CondensedBold, Style::captionSize, Style::muted, "VENUE")
         ->Place({0, 0}, {144, 20}, {600, 40});
-    dynamic_cast<engine::Text*>(venueChosen->FindPath("Caption"))->Align(engine::HAlign::Left, engine::VAlign::Middle);
+    dynamic_cast<engine::Text*>(venueChosen->FindPath("Caption"))
+        ->Align(engine::HAlign::Left, engine::VAlign::Middle);
     venueName = Style::Label(venueChosen, "Name", FontFace::SansBold, Style::bodySize, Style::text);
     venueName->Place({0, 0}, {144, 62}, {800, 64});
     venueName->Align(engine::HAlign::Left, engine::VAlign::Middle);
@@ -183,7 +190,8 @@ void UIShowSetup::BuildContent() {
                               "MERCHANDISE TABLE");
     merchLabel->Place({0, 0.5f}, {36, 0}, {640, 80});
     merchLabel->Align(engine::HAlign::Left, engine::VAlign::Middle);
-    merchSpots = Style::Label(merchTableButton, "Spots", FontFace::CondensedBold, Style::bodySize, Style::text);
+    merchSpots =
+        Style::Label(merchTableButton, "Spots", FontFace::CondensedBold, Style::bodySize, Style::text);
     merchSpots->Place({1, 0.5f}, {-36, 0}, {280, 80});
     merchSpots->Align(engine::HAlign::Right, engine::VAlign::Middle);
     segmentContainer->AddChild(merchTableButton->Detach());
@@ -239,8 +247,9 @@ void UIShowSetup::OnShown() {
     if (!week)
         return;
     titleLabel->SetText(context.player.MonthString());
-    weekCaption->SetText((week->number == 3 ? std::string("PAY-PER-VIEW") : "WEEK " + std::to_string(week->number + 1)) +
-                         "  ·  " + context.player.MonthString() + "  ·  " + context.player.YearString());
+    weekCaption->SetText(
+        (week->number == 3 ? std::string("PAY-PER-VIEW") : "WEEK " + std::to_string(week->number + 1)) +
+        "  ·  " + context.player.MonthString() + "  ·  " + context.player.YearString());
     Layout(week->number != 3);
     if (context.session.showID != week->showID) {
         segmentArea->SetVerticalNormalizedPosition(0);

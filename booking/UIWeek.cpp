@@ -64,7 +64,9 @@ UIWeek::UIWeek(GameContext& context_, int number_) : context(context_), number(n
                              number == 3 ? "PAY-PER-VIEW" : "WEEK " + std::to_string(number + 1));
     weekLabel->Place({0.5f, 0}, {0, 14}, {460, 40});
 
-    auto* logo = Add<engine::Widget>("Logo", [](engine::Widget& w) { w.Place({0.5f, 0}, {0, 58}, {156, 156}); });
+    auto* logo = Add<engine::Widget>("Logo", [](engine::Widget& w) {
+        w.Place({0.5f, 0}, {0, 58}, {156, 156});
+    });
     const auto layer = [&](const char* name) {
         return logo->Add<engine::Image>(name, [](engine::Image& im) {
             im.Stretch();
@@ -194,7 +196,8 @@ void UIWeek::SetupShow() {
         const int programme = week ? week->showTypeID : -1;
         const int month = player ? player->Month() : 0;
         std::string icon;
-        if (loader && programme >= 0 && month >= 0 && static_cast<size_t>(month) < loader->tables.showNames.months.size()) {
+        if (loader && programme >= 0 && month >= 0 &&
+            static_cast<size_t>(month) < loader->tables.showNames.months.size()) {
             const auto& programmes = loader->tables.showNames.months[static_cast<size_t>(month)];
             if (static_cast<size_t>(programme) < programmes.size())
                 icon = programmes[static_cast<size_t>(programme)].icon;
@@ -212,7 +215,8 @@ void UIWeek::SetupShow() {
         if (loader && federation >= 0 && static_cast<size_t>(federation) < loader->federations.size())
             fed = &loader->federations[static_cast<size_t>(federation)];
         engine::Image* layers[3] = {logoA, logoB, logoC};
-        const std::string names[3] = {fed ? fed->spriteA : "", fed ? fed->spriteB : "", fed ? fed->spriteC : ""};
+        const std::string names[3] = {fed ? fed->spriteA : "", fed ? fed->spriteB : "",
+                                      fed ? fed->spriteC : ""};
         for (int i = 0; i < 3; ++i) {
             layers[i]->sprite = names[i].empty() ? nullptr : BookingLook::Picture("pictures/" + names[i]);
             layers[i]->SetActive(layers[i]->sprite != nullptr);

@@ -102,7 +102,8 @@ bool IsDuplicateVenue(const std::vector<std::shared_ptr<Show>>& shows, const Wee
     if (!previous)
         return false;
     const int venue = current->venueCard;
-    return previous->venueCard == venue && venue != kFreeVenueA && venue != kFreeVenueB;
+    // Two shows without a venue do not repeat one.
+    return venue != 0 && previous->venueCard == venue && venue != kFreeVenueA && venue != kFreeVenueB;
 }
 
 bool IsVenuePlayable(const Show& show, const VenueBaseCard& venue) {

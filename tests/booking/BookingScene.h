@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/ShellFixture.h"
 #include "model/cards/CardKinds.h"
 #include "model/show/ShowTemplates.h"
+#include "shell/ShellFixture.h"
 
 namespace bookingtest {
 
@@ -40,8 +40,8 @@ class BookingScene : public shelltest::ShellTest {
             w->characterNumber = 2000 + id;
             w->gender = id % 2 == 1;
             w->characterWeight = 180 + (id * 37) % 140;
-            w->stats = model::Stats{12 + id % 17, 8 + id % 13, 9 + id % 11, 2 + id % 9, 30 + id % 10, 25 + id % 9,
-                                    26 + id % 8};
+            w->stats = model::Stats{12 + id % 17, 8 + id % 13, 9 + id % 11, 2 + id % 9,
+                                    30 + id % 10, 25 + id % 9, 26 + id % 8};
             w->currentStats = w->stats;
             c.wrestlers.Add(id, w);
         }

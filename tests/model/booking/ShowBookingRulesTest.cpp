@@ -170,6 +170,9 @@ TEST_F(ShowBookingRules, RepeatedVenues) {
     shows[7]->venueCard = 12;
     shows[3]->venueCard = 12;
     EXPECT_TRUE(IsDuplicateVenue(shows, p4v, false));
+    // No venue chosen yet is no repeat.
+    shows[7]->venueCard = shows[3]->venueCard = 0;
+    EXPECT_FALSE(IsDuplicateVenue(shows, p4v, false));
     // No entry for the week: no warning.
     week.showID = 9;
     EXPECT_FALSE(IsDuplicateVenue(shows, week, false));
