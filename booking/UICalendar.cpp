@@ -162,7 +162,7 @@ void UICalendar::UpdateRatings() {
     model::KeyValueStore* store = context.store;
     if (!player || !store)
         return;
-    const auto view = model::booking::UpdateBoard(*store, *player, isTVReward);
+    const auto view = model::booking::UpdateBoard(*store, *player, context.session.isTVReward);
     newsFed->Init(player->Federation());
     if (!UITutorial::IsTutorial())
         BookingLook::Pulse(claimNews, 1, 0.9f, 1);

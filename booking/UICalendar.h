@@ -17,10 +17,6 @@ class UICalendar : public UIScreen {
   public:
     explicit UICalendar(GameContext& context);
 
-    // Set by the after-show bookkeeping when a played show is finalised; the next showing draws the
-    // board anew and makes its prize claimable.
-    static inline bool isTVReward = false;
-
     engine::Text* year = nullptr;
     engine::Text* month = nullptr;
     engine::Button* forward = nullptr;

@@ -106,9 +106,9 @@ TEST_F(CalendarScreen, APlayedShowMakesOneClaimablePrizePaidThroughThePopUp) {
     store->SetBool("IsTutorialComplete", true);
     PlayJanuary(500);
     player().MyShows[2]->venueCost = 1200;  // week 3's show is ranked (the pay-per-view is passed over)
-    UICalendar::isTVReward = true;
+    context().session.isTVReward = true;
     ui().Open(ScreenType::MainCalendar);
-    EXPECT_FALSE(UICalendar::isTVReward);
+    EXPECT_FALSE(context().session.isTVReward);
     ASSERT_TRUE(calendar().claimReward->interactable);
     EXPECT_EQ(calendar().fedValue[0]->GetText().size(), 5u);  // "nn.nn"
     const int32_t cash = player().Cash();
