@@ -417,60 +417,51 @@ void UITagMatchSegment::UpdateSegmentData() {
     }
 }
 
-// ---- Mic spot ----
+// ---- Mic spot and skit ----
+
+UITalkSegment::UITalkSegment(GameContext& context_, std::string kind_, int wrestlers_, ScreenType setup_)
+    : UISegment(context_), kind(std::move(kind_)), wrestlers(wrestlers_), setup(setup_) {}
+
+void UITalkSegment::BuildKind() {
+    cardName = title;
+    conteder = subtitle;
+    title->SetText(kind);
+    corner->SetText(kind);
+    MakeHeads(wrestlers, 24, kWidth - 48, wrestlerHeadshots, wrestlerNames);
+}
+
+void UITalkSegment::OpenSegmentSetup() {
+    if (UIController* ui = context.ui)
+        ui->Open(setup, 0.15f);
+}
+
+void UITalkSegment::UpdateSegmentData() {
+    if (!currentSegment)
+        return;
+    if (IsContender())
+        conteder->SetText("P4V Contender " + kind);
+    if (NoSlots(*currentSegment))
+        return;
+    if (auto card = Slot(0))
+        cardName->SetText(card->name);
+    for (size_t k = 0; k < static_cast<size_t>(wrestlers); ++k)
+        ShowCard(Slot(k + 1), wrestlerNames[k], wrestlerHeadshots[k], true);
+}
+
+UIMicSpotSegment::UIMicSpotSegment(GameContext& context_)
+    : UITalkSegment(context_, "Mic Spot", 5, ScreenType::MicSpotSetup) {}
 
 void UIMicSpotSegment::BuildKind() {
-    micSpotName = title;
-    conteder = subtitle;
-    title->SetText("Mic Spot");
-    corner->SetText("Mic Spot");
-    MakeHeads(5, 24, kWidth - 48, wrestlerHeadshots, wrestlerNames);
+    UITalkSegment::BuildKind();
+    micSpotName = cardName;
 }
 
-void UIMicSpotSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(ScreenType::MicSpotSetup, 0.15f);
-}
-
-void UIMicSpotSegment::UpdateSegmentData() {
-    if (!currentSegment)
-        return;
-    if (IsContender())
-        conteder->SetText("P4V Contender Mic Spot");
-    if (NoSlots(*currentSegment))
-        return;
-    if (auto card = Slot(0))
-        micSpotName->SetText(card->name);
-    for (size_t k = 0; k < 5; ++k)
-        ShowCard(Slot(k + 1), wrestlerNames[k], wrestlerHeadshots[k], true);
-}
-
-// ---- Skit ----
+UISkitSegment::UISkitSegment(GameContext& context_)
+    : UITalkSegment(context_, "Skit", 6, ScreenType::SkitSetup) {}
 
 void UISkitSegment::BuildKind() {
-    skitName = title;
-    conteder = subtitle;
-    title->SetText("Skit");
-    corner->SetText("Skit");
-    MakeHeads(6, 24, kWidth - 48, wrestlerHeadshots, wrestlerNames);
-}
-
-void UISkitSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(ScreenType::SkitSetup, 0.15f);
-}
-
-void UISkitSegment::UpdateSegmentData() {
-    if (!currentSegment)
-        return;
-    if (IsContender())
-        conteder->SetText("P4V Contender Skit");
-    if (NoSlots(*currentSegment))
-        return;
-    if (auto card = Slot(0))
-        skitName->SetText(card->name);
-    for (size_t k = 0; k < 6; ++k)
-        ShowCard(Slot(k + 1), wrestlerNames[k], wrestlerHeadshots[k], true);
+    UITalkSegment::BuildKind();
+    skitName = cardName;
 }
 
 // ---- Battle royal ----

@@ -3,10 +3,12 @@
 // in it, pending until booked. The plain tile without a segment is the bonus "+" tile.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Widget.h"
+#include "shell/ScreenType.h"
 
 namespace engine {
 class Button;
@@ -126,12 +128,12 @@ class UITagMatchSegment : public UISegment {
     void BuildKind() override;
 };
 
-// Mic spots.
-class UIMicSpotSegment : public UISegment {
+// Mic spots and skits: the card in slot 0 and the wrestlers after it.
+class UITalkSegment : public UISegment {
   public:
-    using UISegment::UISegment;
+    // kind is "Mic Spot" or "Skit"; wrestlers the number of wrestler slots; setup the kind's screen.
+    UITalkSegment(GameContext& context, std::string kind, int wrestlers, ScreenType setup);
     engine::Text* conteder = nullptr;
-    engine::Text* micSpotName = nullptr;
     std::vector<engine::Text*> wrestlerNames;
     std::vector<engine::Image*> wrestlerHeadshots;
 
@@ -140,19 +142,28 @@ class UIMicSpotSegment : public UISegment {
 
   protected:
     void BuildKind() override;
+    // The name of the booked mic spot or skit card.
+    engine::Text* cardName = nullptr;
+
+  private:
+    std::string kind;
+    int wrestlers;
+    ScreenType setup;
 };
 
-// Skits.
-class UISkitSegment : public UISegment {
+class UIMicSpotSegment : public UITalkSegment {
   public:
-    using UISegment::UISegment;
-    engine::Text* conteder = nullptr;
-    engine::Text* skitName = nullptr;
-    std::vector<engine::Text*> wrestlerNames;
-    std::vector<engine::Image*> wrestlerHeadshots;
+    explicit UIMicSpotSegment(GameContext& context);
+    engine::Text* micSpotName = nullptr;
 
-    void OpenSegmentSetup() override;
-    void UpdateSegmentData() override;
+  protected:
+    void BuildKind() override;
+};
+
+class UISkitSegment : public UITalkSegment {
+  public:
+    explicit UISkitSegment(GameContext& context);
+    engine::Text* skitName = nullptr;
 
   protected:
     void BuildKind() override;

@@ -176,6 +176,19 @@ TEST_F(ShowSetupScreen, SegmentTilesSayWhatTheSegmentIs) {
     EXPECT_EQ(title.wrestlerNames[0]->GetText(), "Wrestler 3");
     EXPECT_EQ(title.wrestlerNames[1]->GetText(), "Wrestler 4");
 
+    // A mic spot shows its card and only the booked wrestlers.
+    auto& mic = dynamic_cast<UIMicSpotSegment&>(*setup().segments[1]);
+    std::vector<std::shared_ptr<model::BaseCard>> talk(
+        static_cast<size_t>(model::Segment::SlotCount(Type::MIC_SPOT)));
+    talk[0] = loader().GetCard(400);
+    talk[1] = loader().GetCard(5);
+    mic.SetSegmentData(talk);
+    EXPECT_EQ(mic.micSpotName->GetText(), "Promo");
+    EXPECT_EQ(mic.wrestlerNames[0]->GetText(), "Wrestler 5");
+    EXPECT_TRUE(mic.wrestlerNames[0]->ActiveSelf());
+    EXPECT_FALSE(mic.wrestlerNames[1]->ActiveSelf());
+    EXPECT_FALSE(mic.wrestlerHeadshots[1]->ActiveSelf());
+
     // Added kinds drawn as their tiles: a mixed elimination tag match reads "Elimination".
     store->SetBool(model::booking::BonusSlotKey(0, 0), true);
     store->SetBool(model::booking::BonusSlotKey(1, 0), true);
