@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "model/playback/Playback.h"
@@ -120,8 +121,8 @@ TEST_F(PlaybackTest, TweenerTakesFaceOrHeelMoveByADrawAndUnknownStyleUsesAll) {
     SegmentPlayback p(*s);
     p.LayOut();
     p.Next();  // intro
-    // Face draw 0.4 (heel), column 0, flash (one candidate: position 8) 0, no violent clips.
-    script->Floats({0.4f}).Ints({0, 0});
+    // Face draw 0.4 (heel), column 0 of 2, flash (one candidate: position 8) 0, no violent clips.
+    script->Floats({0.4f}).Int(0, 2, 0).Int(0, 1, 0);
     Event ev = p.Next();
     ASSERT_EQ(ev.kind, K::Step);
     EXPECT_EQ(ev.text, "+1 <color=#f93d3e>Full\nNelson!</color>");
@@ -246,22 +247,24 @@ TEST_F(PlaybackTest, EliminationSurvivors) {
         T type;
         float r;
         std::vector<int32_t> ratings;
-        // Indices, drawn targets.
-        std::vector<int> draws;
+        // Per lowered winner: the pick among the winners left and its new target from lo to hi - 1 of
+        // the losers' targets, each as {min, max exclusive, answer}.
+        std::vector<std::array<int, 3>> draws;
         size_t winnersLeft;
         int dq;
         bool teamTwoWins = false;
     } cases[] = {
         // r <= 0.48: winner 1 lowered to 2, finishes before the last loser (4): one survivor.
-        {"tag one survivor", T::TAG_MATCH, 0.3f, {9, 9, 2, 4}, {1, 2}, 1, 0},
+        {"tag one survivor", T::TAG_MATCH, 0.3f, {9, 9, 2, 4}, {{0, 2, 1}, {2, 4, 2}}, 1, 0},
         // Team two wins; its lowered winner ties the losers, who step first and end the match: both stay.
-        {"tag last loser first", T::TAG_MATCH, 0.3f, {4, 4, 9, 9}, {1, 4}, 2, 0, true},
+        {"tag last loser first", T::TAG_MATCH, 0.3f, {4, 4, 9, 9}, {{0, 2, 1}, {4, 4, 4}}, 2, 0, true},
         // Two survivors in a tag match: no target changes.
         {"tag two", T::TAG_MATCH, 0.7f, {9, 9, 2, 4}, {}, 2, 0},
         // Three-on-three above 0.88: all three winners stay.
         {"three all", T::TAG3_MATCH, 0.9f, {9, 9, 9, 2, 3, 4}, {}, 3, 0},
         // Three-on-three, one survivor: two winners lowered to the losers' range.
-        {"three one", T::TAG3_MATCH, 0.2f, {9, 9, 9, 2, 3, 5}, {0, 2, 0, 3}, 1, 0},
+        {"three one", T::TAG3_MATCH, 0.2f, {9, 9, 9, 2, 3, 5},
+         {{0, 3, 0}, {2, 5, 2}, {0, 2, 0}, {2, 5, 3}}, 1, 0},
     };
     for (const Case& c : cases) {
         auto script = std::make_shared<ScriptedRandom>();
@@ -280,8 +283,8 @@ TEST_F(PlaybackTest, EliminationSurvivors) {
         s->isEliminationMatch = true;
         s->segmentWrestlerRatings = c.ratings;
         script->Floats({c.r});
-        for (int d : c.draws)
-            script->Ints({d});
+        for (const auto& [min, max, answer] : c.draws)
+            script->Int(min, max, answer);
         SegmentPlayback p(*s);
         EXPECT_EQ(script->Remaining(), 0u) << c.name;
         p.LayOut();

@@ -207,8 +207,12 @@ TEST_F(AfterShowTest, UnfinishedEliminationSurvivors) {
         s->isEliminationMatch = true;
         s->winners = {wrestlers[0], wrestlers[1], wrestlers[2]};
         show->segments = {s};
-        script->Floats({c.r}).Ints({0, 0});
+        // Each removal picks the first of the winners still in.
+        script->Floats({c.r});
+        for (size_t in = 3; in > c.left; --in)
+            script->Int(0, static_cast<int>(in), 0);
         AfterShow::SetUpSegmentID(*show);
+        EXPECT_EQ(script->Remaining(), 0u) << c.r;
         EXPECT_EQ(s->winnerIDs.size(), c.left) << c.r;
         EXPECT_EQ(s->DisQualify, 0);
     }
