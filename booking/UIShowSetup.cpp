@@ -4,6 +4,7 @@
 
 #include "booking/BookingView.h"
 #include "booking/UIShowPreview.h"
+#include "cards/UICards.h"
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,6 @@
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
-#include "shell/screens/UICards.h"
 #include "shell/screens/UIShow.h"
 
 namespace shell {

@@ -17,8 +17,8 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
-#include "shell/screens/UICards.h"
 #include "booking/UIShowSetup.h"
+#include "cards/UICards.h"
 
 namespace shell {
 
