@@ -17,8 +17,8 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
+#include "booking/UIShowSetup.h"
 #include "cards/UICards.h"
-#include "shell/screens/UIShowSetup.h"
 
 namespace shell {
 

@@ -132,6 +132,8 @@ class Show {
 
 // Fraction of five stars (0, 0.1 ... 1) for a rating of 0 to 40.
 float StarRating(float rating);
+// The same fraction in whole tenths (0 to 10), for comparing ratings exactly.
+int StarTenths(float rating);
 // Earnings multiplier for a show rating of 0 to 40.
 float MultiplierRating(float rating);
 
