@@ -1,5 +1,6 @@
 #include "shell/UIController.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/app/App.h"
@@ -40,7 +41,9 @@ void UIController::SetSchemes(const model::ColourSchemeTable& table) {
     schemeA.clear();
     schemeB.clear();
     schemeC.clear();
+    schemeNames.clear();
     for (const auto& s : table.schemes) {
+        schemeNames.push_back(s.name);
         schemeA.push_back(ToColor(s.a));
         schemeB.push_back(ToColor(s.b));
         schemeC.push_back(ToColor(s.c));
@@ -97,7 +100,10 @@ void UIController::CheckHUD(ScreenType type) {
 
 engine::Color UIController::CurrentScheme(int type) const {
     const model::PlayerController* player = GameController::PlayerController;
-    int s = player ? player->ColorScheme() : -1;
+    return SchemeColour(player ? player->ColorScheme() : -1, type);
+}
+
+engine::Color UIController::SchemeColour(int s, int type) const {
     // A stored scheme that the tables do not hold counts as no scheme chosen.
     auto holds = [s](const std::vector<engine::Color>& v) { return static_cast<size_t>(s) < v.size(); };
     if (s < 0 || !holds(schemeA) || !holds(schemeB) || !holds(schemeC))
@@ -112,6 +118,10 @@ engine::Color UIController::CurrentScheme(int type) const {
         default:
             return engine::Color::black;
     }
+}
+
+int UIController::SchemeCount() const {
+    return static_cast<int>(std::min({schemeA.size(), schemeB.size(), schemeC.size()}));
 }
 
 void UIController::UpdateSafeArea(engine::Rect safeArea, engine::Vec2 screen) {
