@@ -5,18 +5,12 @@
 #include "engine/app/App.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
-#include "shell/SoundController.h"
+#include "shell/GameContext.h"
 #include "shell/net/ServerSync.h"
 
 namespace shell {
 
-GameController::GameController(shell::UIController* ui, shell::HUDController* hud,
-                               model::PlayerController* player, shell::SoundController* sound) {
-    Controller = this;
-    UIController = ui;
-    HUDController = hud;
-    PlayerController = player;
-    SoundController = sound;
+GameController::GameController(GameContext& context_) : context(context_) {
     if (engine::App* app = engine::App::Current())
         frameHook = app->AddFrameHook([this] { Update(); });
 }
@@ -25,14 +19,6 @@ GameController::~GameController() {
     if (frameHook != 0) {
         if (engine::App* app = engine::App::Current())
             app->RemoveFrameHook(frameHook);
-    }
-    // References that still point at this object's components would dangle.
-    if (Controller == this) {
-        Controller = nullptr;
-        UIController = nullptr;
-        HUDController = nullptr;
-        PlayerController = nullptr;
-        SoundController = nullptr;
     }
 }
 
@@ -53,8 +39,6 @@ void GameController::AddGimmickLabel(engine::Text* label) {
 }
 
 void GameController::UpdateLabels() {
-    if (!PlayerController)
-        return;
     auto write = [](std::vector<std::weak_ptr<engine::Text>>& list, const std::string& value) {
         std::erase_if(list, [](const std::weak_ptr<engine::Text>& w) { return w.expired(); });
         for (const auto& w : list) {
@@ -62,20 +46,19 @@ void GameController::UpdateLabels() {
                 t->SetText(value);
         }
     };
-    write(cash, "$ " + std::to_string(PlayerController->Cash()));
-    write(token, std::to_string(PlayerController->Tokens()));
-    write(gimmick, std::to_string(PlayerController->Gimmicks()));
+    const model::PlayerController& player = context.player;
+    write(cash, "$ " + std::to_string(player.Cash()));
+    write(token, std::to_string(player.Tokens()));
+    write(gimmick, std::to_string(player.Gimmicks()));
 }
 
 void GameController::Update() {
     UpdateLabels();
-    if (SoundController)
-        SoundController->Update();
+    context.sound.Update();
 }
 
 void GameController::Init() {
-    if (PlayerController)
-        PlayerController->Init();
+    context.player.Init();
     ServerSync::Get().StartDeviceCheck();
 }
 

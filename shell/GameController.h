@@ -1,6 +1,5 @@
 #pragma once
-// The game's hub: the static references through which every part reaches the screen manager, the HUD,
-// the player's state and the sound, and the money labels rewritten every frame.
+// The money labels rewritten every frame, the frame's sound check and the game server's saves.
 
 #include <memory>
 #include <string>
@@ -9,33 +8,18 @@
 namespace engine {
 class Text;
 }
-namespace model {
-class PlayerController;
-}
-
 namespace shell {
 
-class HUDController;
-class SoundController;
-class UIController;
+class GameContext;
 class UITutorial;
 
 class GameController {
   public:
-    // Stores itself and the other four components of the main object in the static references
-    // (overwriting those of any earlier main object) and starts the per-frame label update.
-    GameController(shell::UIController* ui, shell::HUDController* hud, model::PlayerController* player,
-                   shell::SoundController* sound);
+    // Starts the per-frame label update of the game of the context.
+    explicit GameController(GameContext& context);
     ~GameController();
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
-
-    // The main object's components; set on creation and never cleared while that object lives.
-    static inline GameController* Controller = nullptr;
-    static inline shell::UIController* UIController = nullptr;
-    static inline shell::HUDController* HUDController = nullptr;
-    static inline model::PlayerController* PlayerController = nullptr;
-    static inline shell::SoundController* SoundController = nullptr;
 
     // The tutorial component.
     shell::UITutorial* tutorial = nullptr;
@@ -62,6 +46,7 @@ class GameController {
     std::string SupportKey() const;
 
   private:
+    GameContext& context;
     static void Add(std::vector<std::weak_ptr<engine::Text>>& list, engine::Text* label);
     std::vector<std::weak_ptr<engine::Text>> cash, token, gimmick;
     int frameHook = 0;

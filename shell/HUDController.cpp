@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
@@ -52,7 +52,7 @@ Image* AddIcon(engine::Widget* parent, const std::string& name, const std::strin
 
 }  // namespace
 
-HUDController::HUDController(engine::Widget* safeArea) {
+HUDController::HUDController(GameContext& context_, engine::Widget* safeArea) : context(context_) {
     fullInbox = Icon("inbox_full");
     emptyInbox = Icon("inbox_empty");
     fullAchievements = Icon("achievements_full");
@@ -135,8 +135,8 @@ void HUDController::Build(engine::Widget* safeArea) {
         });
         badge = Style::Label(dot, "Badge", FontFace::CondensedBold, Style::captionSize, Style::text);
         badge->Stretch();
-        b->AddListener([target] {
-            if (UIController* ui = GameController::UIController)
+        b->AddListener([this, target] {
+            if (UIController* ui = context.ui)
                 ui->Open(target, 0.15f);
         });
         buttons.push_back(b);
@@ -162,8 +162,8 @@ bool HUDController::IsShown() const {
 void HUDController::HUDUpdate() {
     if (!IsShown())
         return;
-    const model::PlayerController* player = GameController::PlayerController;
-    const model::DataLoader* data = model::DataLoader::Instance();
+    const model::PlayerController* player = &context.player;
+    const model::DataLoader* data = &context.catalogue;
     int u = data ? data->unreadCount : 0;
     int n = player ? player->NotClaimed() : 0;
     unreadInbox->SetText(u != 0 ? std::to_string(u) : "");

@@ -20,10 +20,12 @@ class PlayerController;
 
 namespace shell {
 
+class GameContext;
+
 class HUDController {
   public:
     // Builds the bar (hidden) at the top of the safe area.
-    explicit HUDController(engine::Widget* safeArea);
+    HUDController(GameContext& context, engine::Widget* safeArea);
     HUDController(const HUDController&) = delete;
     HUDController& operator=(const HUDController&) = delete;
 
@@ -59,6 +61,7 @@ class HUDController {
     void Enable();
 
   private:
+    GameContext& context;
     void Build(engine::Widget* safeArea);
 };
 

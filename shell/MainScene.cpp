@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
+#include "shell/GameContext.h"
 #include "shell/GameController.h"
 #include "shell/HUDController.h"
 #include "shell/ScreenFactory.h"
@@ -14,7 +15,9 @@
 
 namespace shell {
 
-MainScene::MainScene(engine::Widget* canvas) {
+MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
+                     std::shared_ptr<model::GameServerClient> server, GameServer* gameServer)
+    : context(std::make_unique<GameContext>(store, std::move(server), gameServer)) {
     root = canvas->Add<engine::Widget>("Main", [](engine::Widget& w) { w.Stretch(); });
     background = root->Add<engine::Image>("Background", [](engine::Image& img) {
         img.Stretch();
@@ -36,7 +39,7 @@ MainScene::MainScene(engine::Widget* canvas) {
     std::vector<UIScreen*> screens;
     std::shared_ptr<UIScreen> popUpScreen;
     for (ScreenType type : AllScreenTypes()) {
-        std::shared_ptr<UIScreen> s = ScreenFactory::Create(type);
+        std::shared_ptr<UIScreen> s = ScreenFactory::Create(type, *context);
         s->name = std::string(ToName(type));
         s->SetActive(false);
         if (type == ScreenType::PopUp) {
@@ -47,24 +50,24 @@ MainScene::MainScene(engine::Widget* canvas) {
         safeArea->AddChild(s);
     }
 
-    player = std::make_unique<model::PlayerController>();
-    model::PlayerController::SetCurrent(player.get());
-    sound = std::make_unique<SoundController>();
-    hud = std::make_unique<HUDController>(safeArea);
+    hud = std::make_unique<HUDController>(*context, safeArea);
     popUp = static_cast<UIPopUp*>(safeArea->AddChild(popUpScreen));
     screens.push_back(popUp);
-    ui = std::make_unique<UIController>(root);
-    game = std::make_unique<GameController>(ui.get(), hud.get(), player.get(), sound.get());
+    ui = std::make_unique<UIController>(*context, root);
+    game = std::make_unique<GameController>(*context);
+    context->ui = ui.get();
+    context->hud = hud.get();
+    context->game = game.get();
     game->AddCashLabel(hud->cashLabel);
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
-    player->SetCommissionerChanged([h = hud.get()] { h->HUDUpdate(); });
+    context->player.SetCommissionerChanged([h = hud.get()] { h->HUDUpdate(); });
 
     for (UIScreen* s : screens)
         s->Build();
-    sound->image = background;
+    context->sound.image = background;
     // The settings hold before any track is known; the sound bundle's playlist starts the music.
-    sound->Start();
+    context->sound.Start();
     if (Panel* loading = ui->Current()) {
         ui->CheckHUD(loading->screenType);
         loading->Open();
@@ -72,22 +75,31 @@ MainScene::MainScene(engine::Widget* canvas) {
 }
 
 MainScene::~MainScene() {
-    // Screens first: their handlers reach the controllers through the static references.
+    // Screens first: their handlers reach the controllers through the context.
     if (root)
         root->Destroy();
     root = nullptr;
+    context->player.SetCommissionerChanged(nullptr);
+    context->game = nullptr;
+    context->hud = nullptr;
+    context->ui = nullptr;
     game.reset();
     hud.reset();
     ui.reset();
-    sound.reset();
-    if (model::PlayerController::Current() == player.get())
-        model::PlayerController::SetCurrent(nullptr);
-    player.reset();
+    context.reset();
+}
+
+SoundController& MainScene::Sound() const {
+    return context->sound;
+}
+
+model::PlayerController& MainScene::Player() const {
+    return context->player;
 }
 
 void MainScene::LoadSounds(const model::Bundle& soundBundle) {
-    sound->SetTracks(SoundController::LoadBundle(soundBundle));
-    sound->Start();
+    context->sound.SetTracks(SoundController::LoadBundle(soundBundle));
+    context->sound.Start();
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
-// The main object of the game: the arena ground, the "SafeArea" with every screen, the HUD and the
-// pop-up, and the five controllers published through GameController's static references. Reloading
-// the game (reconnect, restore) destroys it and makes a new one.
+// The main object of the game and its composition root: it makes the game context (catalogue, player
+// state, session, sound, the shell's controllers) and hands it to every screen; under the canvas the
+// arena ground, the "SafeArea" with every screen, the HUD and the pop-up. Reloading the game
+// (reconnect, restore) destroys it and makes a new one.
 
 #include <memory>
 
@@ -11,12 +12,16 @@ class Widget;
 }  // namespace engine
 namespace model {
 class Bundle;
+class GameServerClient;
+class KeyValueStore;
 class PlayerController;
 }  // namespace model
 
 namespace shell {
 
+class GameContext;
 class GameController;
+class GameServer;
 class HUDController;
 class SoundController;
 class UIController;
@@ -25,8 +30,10 @@ class UIPopUp;
 class MainScene {
   public:
     // Builds everything under the canvas and shows the Loading screen. The player state is created here
-    // and installed as the current one; it reads nothing until the boot starts it.
-    explicit MainScene(engine::Widget* canvas);
+    // over the saved game `store`; it reads nothing until the boot starts it. server (token reports)
+    // and gameServer (the boot's and the saves' client) may be null.
+    MainScene(engine::Widget* canvas, model::KeyValueStore* store,
+              std::shared_ptr<model::GameServerClient> server = nullptr, GameServer* gameServer = nullptr);
     ~MainScene();
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;
@@ -37,21 +44,23 @@ class MainScene {
     engine::Widget* Root() const { return root; }
     engine::Widget* SafeArea() const { return safeArea; }
     engine::Image* Background() const { return background; }
+    // The game context every screen is given.
+    GameContext& Context() const { return *context; }
     UIController& UI() const { return *ui; }
     HUDController& HUD() const { return *hud; }
-    SoundController& Sound() const { return *sound; }
-    model::PlayerController& Player() const { return *player; }
+    SoundController& Sound() const;
+    model::PlayerController& Player() const;
     GameController& Game() const { return *game; }
     // The pop-up screen.
     UIPopUp& PopUp() const { return *popUp; }
 
   private:
+    // Declared first: it outlives the screens and controllers that hold references into it.
+    std::unique_ptr<GameContext> context;
     engine::Widget* root = nullptr;
     engine::Widget* safeArea = nullptr;
     engine::Image* background = nullptr;
     UIPopUp* popUp = nullptr;
-    std::unique_ptr<model::PlayerController> player;
-    std::unique_ptr<SoundController> sound;
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;

@@ -1,5 +1,9 @@
 #include "shell/ScreenFactory.h"
 
+#include <type_traits>
+
+// One header per class of the screen table (a screen moved to cards/, booking/ or show/ is included
+// from there).
 #include "shell/UIPopUp.h"
 #include "shell/screens/UIAchievements.h"
 #include "shell/screens/UIAddP4V.h"
@@ -45,94 +49,26 @@
 
 namespace shell {
 
-std::shared_ptr<UIScreen> ScreenFactory::Create(ScreenType type) {
+namespace {
+
+// A class that serves several screens is told which one it is.
+template <class Screen>
+std::shared_ptr<UIScreen> Make(GameContext& context, ScreenType type) {
+    if constexpr (std::is_constructible_v<Screen, GameContext&, ScreenType>)
+        return std::make_shared<Screen>(context, type);
+    else
+        return std::make_shared<Screen>(context);
+}
+
+}  // namespace
+
+std::shared_ptr<UIScreen> ScreenFactory::Create(ScreenType type, GameContext& context) {
     switch (type) {
-        case ScreenType::Loading:
-            return std::make_shared<UILoading>();
-        case ScreenType::Main:
-            return std::make_shared<UIMain>();
-        case ScreenType::Disclaimer:
-            return std::make_shared<UIDisclaimer>();
-        case ScreenType::StatSelect:
-            return std::make_shared<UIStats>();
-        case ScreenType::CheckList:
-            return std::make_shared<UIList>();
-        case ScreenType::Welcome:
-            return std::make_shared<UIWelcome>();
-        case ScreenType::FedSelect:
-            return std::make_shared<UIFCSelect>(ScreenType::FedSelect);
-        case ScreenType::CommishSelect:
-            return std::make_shared<UIFCSelect>(ScreenType::CommishSelect);
-        case ScreenType::Fed:
-            return std::make_shared<UIFed>();
-        case ScreenType::CardView:
-            return std::make_shared<UICards>();
-        case ScreenType::MainCalendar:
-            return std::make_shared<UICalendar>();
-        case ScreenType::ShowSetup:
-            return std::make_shared<UIShowSetup>();
-        case ScreenType::MatchSetup:
-            return std::make_shared<UIMatchSegmentSetup>();
-        case ScreenType::TagMatchSetup:
-            return std::make_shared<UITagMatchSegmentSetup>();
-        case ScreenType::MicSpotSetup:
-            return std::make_shared<UIMicSpotSegmentSetup>();
-        case ScreenType::SkitSetup:
-            return std::make_shared<UISkitSegmentSetup>();
-        case ScreenType::Show:
-            return std::make_shared<UIShow>();
-        case ScreenType::ShowResults:
-            return std::make_shared<UIResult>();
-        case ScreenType::Shop:
-            return std::make_shared<UIShop>();
-        case ScreenType::NowYouKnow:
-            return std::make_shared<UINowYouKnow>();
-        case ScreenType::PopUp:
-            return std::make_shared<UIPopUp>();
-        case ScreenType::Help:
-            return std::make_shared<UIHelp>();
-        case ScreenType::Credits:
-            return std::make_shared<UICredits>();
-        case ScreenType::Awards:
-            return std::make_shared<UIAwards>();
-        case ScreenType::Inbox:
-            return std::make_shared<UIMails>();
-        case ScreenType::SchemeSelect:
-            return std::make_shared<UISchemeSelect>();
-        case ScreenType::AddSegment:
-            return std::make_shared<UIAddSegment>();
-        case ScreenType::MerchTable:
-            return std::make_shared<UIMerchTable>();
-        case ScreenType::GameCenter:
-            return std::make_shared<UIGameCenter>();
-        case ScreenType::Cheat:
-            return std::make_shared<UICheat>();
-        case ScreenType::AddP4V:
-            return std::make_shared<UIAddP4V>();
-        case ScreenType::ShowPreview:
-            return std::make_shared<UIShowPreview>();
-        case ScreenType::BattleRoyalSetup:
-            return std::make_shared<UIBattleRoyalSegmentSetup>();
-        case ScreenType::GameVersion:
-            return std::make_shared<UIGameVersion>();
-        case ScreenType::DataCollision:
-            return std::make_shared<UIDataCollision>();
-        case ScreenType::Achievements:
-            return std::make_shared<UIAchievements>();
-        case ScreenType::News:
-            return std::make_shared<UINews>();
-        case ScreenType::StatSingle:
-            return std::make_shared<UISingle>();
-        case ScreenType::Roster:
-            return std::make_shared<UIRoster>();
-        case ScreenType::FedResults:
-            return std::make_shared<UIFedResult>();
-        case ScreenType::RosterList:
-            return std::make_shared<UIRosterList>();
-        case ScreenType::Factions:
-            return std::make_shared<UIFactions>();
-        case ScreenType::GameClosed:
-            return std::make_shared<UIGameClosed>();
+#define RINGSIDE_SCREEN_CASE(member, number, cls) \
+    case ScreenType::member:                      \
+        return Make<cls>(context, type);
+        RINGSIDE_SCREENS(RINGSIDE_SCREEN_CASE)
+#undef RINGSIDE_SCREEN_CASE
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the screen object of each screen type.
+// Makes the screen object of each screen type from the screen table (ScreenType.h).
 
 #include <memory>
 
@@ -10,8 +10,9 @@ namespace shell {
 
 class ScreenFactory {
   public:
-    // A new, unbuilt screen of the type; nullptr for a value outside the enum.
-    static std::shared_ptr<UIScreen> Create(ScreenType type);
+    // A new, unbuilt screen of the type for the game of the context; nullptr for a value outside the
+    // enum.
+    static std::shared_ptr<UIScreen> Create(ScreenType type, GameContext& context);
 };
 
 }  // namespace shell

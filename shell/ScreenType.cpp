@@ -4,17 +4,26 @@ namespace shell {
 
 namespace {
 
-constexpr std::array<std::string_view, kScreenTypeCount> kNames = {
-    "Loading",      "Main",        "Disclaimer",       "StatSelect",    "CheckList",
-    "Welcome",      "FedSelect",   "CommishSelect",    "Fed",           "CardView",
-    "MainCalendar", "ShowSetup",   "MatchSetup",       "TagMatchSetup", "MicSpotSetup",
-    "SkitSetup",    "Show",        "ShowResults",      "Shop",          "NowYouKnow",
-    "PopUp",        "Help",        "Credits",          "Awards",        "Inbox",
-    "SchemeSelect", "AddSegment",  "MerchTable",       "GameCenter",    "Cheat",
-    "AddP4V",       "ShowPreview", "BattleRoyalSetup", "GameVersion",   "DataCollision",
-    "Achievements", "News",        "StatSingle",       "Roster",        "FedResults",
-    "RosterList",   "Factions",    "GameClosed",
+struct Entry {
+    ScreenType type;
+    std::string_view name;
 };
+
+constexpr std::array<Entry, kScreenTypeCount> kEntries = {{
+#define RINGSIDE_SCREEN_ENTRY(type, number, cls) {ScreenType::type, #type},
+    RINGSIDE_SCREENS(RINGSIDE_SCREEN_ENTRY)
+#undef RINGSIDE_SCREEN_ENTRY
+}};
+
+// The table lists the screens in number order, from 0 without a gap.
+constexpr bool InNumberOrder() {
+    for (size_t i = 0; i < kEntries.size(); ++i) {
+        if (static_cast<size_t>(kEntries[i].type) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InNumberOrder(), "the screen table must list the screens in number order");
 
 }  // namespace
 
@@ -22,13 +31,13 @@ std::string_view ToName(ScreenType type) {
     int v = static_cast<int>(type);
     if (v < 0 || v >= kScreenTypeCount)
         return {};
-    return kNames[static_cast<size_t>(v)];
+    return kEntries[static_cast<size_t>(v)].name;
 }
 
 std::optional<ScreenType> ScreenTypeFromName(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name)
-            return static_cast<ScreenType>(i);
+    for (const Entry& e : kEntries) {
+        if (e.name == name)
+            return e.type;
     }
     return std::nullopt;
 }
@@ -36,8 +45,8 @@ std::optional<ScreenType> ScreenTypeFromName(std::string_view name) {
 const std::array<ScreenType, kScreenTypeCount>& AllScreenTypes() {
     static const std::array<ScreenType, kScreenTypeCount> all = [] {
         std::array<ScreenType, kScreenTypeCount> a{};
-        for (int i = 0; i < kScreenTypeCount; ++i)
-            a[static_cast<size_t>(i)] = static_cast<ScreenType>(i);
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = kEntries[i].type;
         return a;
     }();
     return all;

@@ -7,55 +7,66 @@
 
 namespace shell {
 
+// THE screen table: one line per screen, X(type, number, class). The type's name is the member's
+// name; the class is made by ScreenFactory with the game context (and the type, for a class that
+// serves several screens). A new screen is one line here plus its class, whose header
+// ScreenFactory.cpp includes. Numbers are stored: never reuse or renumber one.
+#define RINGSIDE_SCREENS(X)                            \
+    X(Loading, 0, UILoading)                           \
+    X(Main, 1, UIMain)                                 \
+    X(Disclaimer, 2, UIDisclaimer)                     \
+    X(StatSelect, 3, UIStats)                          \
+    X(CheckList, 4, UIList)                            \
+    X(Welcome, 5, UIWelcome)                           \
+    X(FedSelect, 6, UIFCSelect)                        \
+    X(CommishSelect, 7, UIFCSelect)                    \
+    X(Fed, 8, UIFed)                                   \
+    X(CardView, 9, UICards)                            \
+    X(MainCalendar, 10, UICalendar)                    \
+    X(ShowSetup, 11, UIShowSetup)                      \
+    X(MatchSetup, 12, UIMatchSegmentSetup)             \
+    X(TagMatchSetup, 13, UITagMatchSegmentSetup)       \
+    X(MicSpotSetup, 14, UIMicSpotSegmentSetup)         \
+    X(SkitSetup, 15, UISkitSegmentSetup)               \
+    X(Show, 16, UIShow)                                \
+    X(ShowResults, 17, UIResult)                       \
+    X(Shop, 18, UIShop)                                \
+    X(NowYouKnow, 19, UINowYouKnow)                    \
+    X(PopUp, 20, UIPopUp)                              \
+    X(Help, 21, UIHelp)                                \
+    X(Credits, 22, UICredits)                          \
+    X(Awards, 23, UIAwards)                            \
+    X(Inbox, 24, UIMails)                              \
+    X(SchemeSelect, 25, UISchemeSelect)                \
+    X(AddSegment, 26, UIAddSegment)                    \
+    X(MerchTable, 27, UIMerchTable)                    \
+    X(GameCenter, 28, UIGameCenter)                    \
+    X(Cheat, 29, UICheat)                              \
+    X(AddP4V, 30, UIAddP4V)                            \
+    X(ShowPreview, 31, UIShowPreview)                  \
+    X(BattleRoyalSetup, 32, UIBattleRoyalSegmentSetup) \
+    X(GameVersion, 33, UIGameVersion)                  \
+    X(DataCollision, 34, UIDataCollision)              \
+    X(Achievements, 35, UIAchievements)                \
+    X(News, 36, UINews)                                \
+    X(StatSingle, 37, UISingle)                        \
+    X(Roster, 38, UIRoster)                            \
+    X(FedResults, 39, UIFedResult)                     \
+    X(RosterList, 40, UIRosterList)                    \
+    X(Factions, 41, UIFactions)                        \
+    X(GameClosed, 42, UIGameClosed)
+
 // Every screen of the game, by number.
 enum class ScreenType : int {
-    Loading = 0,
-    Main = 1,
-    Disclaimer = 2,
-    StatSelect = 3,
-    CheckList = 4,
-    Welcome = 5,
-    FedSelect = 6,
-    CommishSelect = 7,
-    Fed = 8,
-    CardView = 9,
-    MainCalendar = 10,
-    ShowSetup = 11,
-    MatchSetup = 12,
-    TagMatchSetup = 13,
-    MicSpotSetup = 14,
-    SkitSetup = 15,
-    Show = 16,
-    ShowResults = 17,
-    Shop = 18,
-    NowYouKnow = 19,
-    PopUp = 20,
-    Help = 21,
-    Credits = 22,
-    Awards = 23,
-    Inbox = 24,
-    SchemeSelect = 25,
-    AddSegment = 26,
-    MerchTable = 27,
-    GameCenter = 28,
-    Cheat = 29,
-    AddP4V = 30,
-    ShowPreview = 31,
-    BattleRoyalSetup = 32,
-    GameVersion = 33,
-    DataCollision = 34,
-    Achievements = 35,
-    News = 36,
-    StatSingle = 37,
-    Roster = 38,
-    FedResults = 39,
-    RosterList = 40,
-    Factions = 41,
-    GameClosed = 42,
+#define RINGSIDE_SCREEN_MEMBER(type, number, cls) type = number,
+    RINGSIDE_SCREENS(RINGSIDE_SCREEN_MEMBER)
+#undef RINGSIDE_SCREEN_MEMBER
 };
 
 // Number of screen types.
-inline constexpr int kScreenTypeCount = 43;
+#define RINGSIDE_SCREEN_ONE(type, number, cls) +1
+inline constexpr int kScreenTypeCount = 0 RINGSIDE_SCREENS(RINGSIDE_SCREEN_ONE);
+#undef RINGSIDE_SCREEN_ONE
 
 // The member's name ("Loading" … "GameClosed"); "" for a value outside the enum.
 std::string_view ToName(ScreenType type);

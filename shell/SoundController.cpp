@@ -16,7 +16,7 @@
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
@@ -24,9 +24,10 @@ namespace shell {
 
 using engine::Color;
 
-SoundController::SoundController()
+SoundController::SoundController(GameContext& context_)
     : audioSource(std::make_shared<engine::AudioSource>()),
-      musicSource(std::make_shared<engine::AudioSource>()) {
+      musicSource(std::make_shared<engine::AudioSource>()),
+      context(context_) {
     clickOwner = this;
     engine::Button::onAnyPress = [this] { PlaySound(click); };
 }
@@ -70,7 +71,7 @@ void SoundController::SetTracks(std::vector<std::string> labels) {
 }
 
 model::KeyValueStore* SoundController::Store() const {
-    return model::KeyValueStore::Current();
+    return context.store;
 }
 
 bool SoundController::ReadFlag(const std::string& key, bool def) const {
@@ -126,7 +127,7 @@ void SoundController::Update() {
     // A track without its clip is not retried every frame: the next start or switch tries again.
     if (!musicSource->clip && clipMissing)
         return;
-    UIController* ui = GameController::UIController;
+    UIController* ui = context.ui;
     if (ui && ui->Current() && ui->Current()->screenType == ScreenType::Show) {
         if (musicSource->clip)
             musicSource->Play();
@@ -141,7 +142,7 @@ void SoundController::MarkRow(int index, bool playing) {
     auto i = static_cast<size_t>(index);
     if (i < mToggle.size() && mToggle[i]) {
         if (auto* name = dynamic_cast<engine::Text*>(mToggle[i]->FindPath("Name"))) {
-            UIController* ui = GameController::UIController;
+            UIController* ui = context.ui;
             name->color = playing ? (ui ? ui->CurrentScheme(0) : Style::achieved) : Color::black;
         }
     }
@@ -237,9 +238,7 @@ void SoundController::PlayPurchase() {
 
 engine::Routine SoundController::CardSound(int id) {
     co_await engine::WaitForSeconds(1);
-    model::PlayerController* player = GameController::PlayerController;
-    if (!player)
-        co_return;
+    model::PlayerController* player = &context.player;
     // Callers pass a card just gained; a card no longer owned has nothing to play.
     if (auto card = player->GetCard(id))
         PlaySound("cards/" + card->SoundName());

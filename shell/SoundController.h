@@ -28,6 +28,8 @@ class KeyValueStore;
 
 namespace shell {
 
+class GameContext;
+
 class SoundController {
   public:
     // Keys of the settings and the track toggles.
@@ -42,7 +44,7 @@ class SoundController {
     // Volume of a track when it starts.
     static constexpr float kMusicVolume = 0.7f;
 
-    SoundController();
+    explicit SoundController(GameContext& context);
     ~SoundController();
     SoundController(const SoundController&) = delete;
     SoundController& operator=(const SoundController&) = delete;
@@ -123,6 +125,7 @@ class SoundController {
     bool FoilPlasma() const;
 
   private:
+    GameContext& context;
     model::KeyValueStore* Store() const;
     bool ReadFlag(const std::string& key, bool def) const;
     void WriteFlag(const std::string& key, bool value) const;

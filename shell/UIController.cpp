@@ -6,7 +6,7 @@
 #include "engine/app/App.h"
 #include "model/player/PlayerController.h"
 #include "model/tables/ColourSchemeTable.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/HUDController.h"
 
 namespace shell {
@@ -27,7 +27,7 @@ engine::Color ToColor(const model::SchemeColour& c) {
 
 }  // namespace
 
-UIController::UIController(engine::Widget* sceneRoot) {
+UIController::UIController(GameContext& context_, engine::Widget* sceneRoot) : context(context_) {
     safeAreaTransform = sceneRoot ? sceneRoot->FindDescendant("SafeArea") : nullptr;
     if (safeAreaTransform)
         CollectPanels(safeAreaTransform, screens);
@@ -89,7 +89,7 @@ bool UIController::ShowsHUD(ScreenType type) {
 }
 
 void UIController::CheckHUD(ScreenType type) {
-    HUDController* hud = GameController::HUDController;
+    HUDController* hud = context.hud;
     if (!hud)
         return;
     if (ShowsHUD(type))
@@ -99,8 +99,7 @@ void UIController::CheckHUD(ScreenType type) {
 }
 
 engine::Color UIController::CurrentScheme(int type) const {
-    const model::PlayerController* player = GameController::PlayerController;
-    return SchemeColour(player ? player->ColorScheme() : -1, type);
+    return SchemeColour(context.player.ColorScheme(), type);
 }
 
 engine::Color UIController::SchemeColour(int s, int type) const {

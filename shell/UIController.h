@@ -16,11 +16,13 @@ class ColourSchemeTable;
 
 namespace shell {
 
+class GameContext;
+
 class UIController {
   public:
     // Collects every Panel under the widget named "SafeArea" below sceneRoot (inactive ones included),
     // makes Loading current and fits the safe area to the app's.
-    explicit UIController(engine::Widget* sceneRoot);
+    UIController(GameContext& context, engine::Widget* sceneRoot);
     UIController(const UIController&) = delete;
     UIController& operator=(const UIController&) = delete;
 
@@ -78,6 +80,7 @@ class UIController {
     bool isPreviousNews() const { return current && current->screenType == ScreenType::Roster; }
 
   private:
+    GameContext& context;
     bool PreviousIs(ScreenType type) const { return previous && previous->screenType == type; }
     Panel* current = nullptr;
     Panel* previous = nullptr;

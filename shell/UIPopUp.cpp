@@ -13,7 +13,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
@@ -47,7 +47,7 @@ std::string WithApostrophes(std::string text) {
 
 }  // namespace
 
-UIPopUp::UIPopUp() : UIScreen(ScreenType::PopUp, "", ScreenType::Main) {}
+UIPopUp::UIPopUp(GameContext& context_) : UIScreen(context_, ScreenType::PopUp, "", ScreenType::Main) {}
 
 void UIPopUp::BuildContent() {
     const float u = Style::unit;
@@ -155,7 +155,7 @@ void UIPopUp::OnShown() {
 }
 
 void UIPopUp::PayGifts() {
-    model::PlayerController* player = GameController::PlayerController;
+    model::PlayerController* player = &context.player;
     if (player && !isYear) {
         player->SetCash(AddClamped(player->Cash(), giftCash));
         player->SetTokens(AddClamped(player->Tokens(), giftToken));
@@ -168,7 +168,7 @@ void UIPopUp::PayGifts() {
     if (!giftCards || giftCards->empty())
         return;
 
-    model::KeyValueStore* store = model::KeyValueStore::Current();
+    model::KeyValueStore* store = context.store;
     int32_t slots[kShopSlots];
     for (int i = 0; i < kShopSlots; ++i)
         slots[i] = store ? store->GetInt("StoreIDs" + std::to_string(i), -1) : -1;
@@ -179,7 +179,7 @@ void UIPopUp::PayGifts() {
     if (purchases.size() < kShopSlots)
         purchases.resize(kShopSlots, 0);
 
-    const model::DataLoader* data = model::DataLoader::Instance();
+    const model::DataLoader* data = &context.catalogue;
     for (int32_t id : *giftCards) {
         std::shared_ptr<model::BaseCard> card = data ? data->GetCard(id) : nullptr;
         if (!card)
@@ -225,8 +225,8 @@ void UIPopUp::Okay() {
         return;
     }
     // In the first year there is no year-unlock line to add: the notice simply closes.
-    model::PlayerController* player = GameController::PlayerController;
-    if (!player || player->Year() == 0) {
+    model::PlayerController* player = &context.player;
+    if (player->Year() == 0) {
         Hide();
         return;
     }

@@ -18,7 +18,7 @@ namespace shell {
 
 class UIPopUp : public UIScreen {
   public:
-    UIPopUp();
+    explicit UIPopUp(GameContext& context);
 
     // Decoration of the television-rating reward; hidden whenever the pop-up is shown.
     engine::Widget* tv = nullptr;

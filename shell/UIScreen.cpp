@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/GameController.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 
@@ -10,12 +9,8 @@ namespace shell {
 
 using engine::FontFace;
 
-UIScreen::UIScreen(ScreenType type, std::string title_, ScreenType backTo_)
-    : Panel(type), title(std::move(title_)), backTo(backTo_) {}
-
-UIController* UIScreen::Screens() {
-    return GameController::UIController;
-}
+UIScreen::UIScreen(GameContext& context_, ScreenType type, std::string title_, ScreenType backTo_)
+    : Panel(type), context(context_), title(std::move(title_)), backTo(backTo_) {}
 
 void UIScreen::Build() {
     if (built)
@@ -62,7 +57,7 @@ engine::Button* UIScreen::AddAction(const std::string& name, const std::string& 
 }
 
 engine::Button* UIScreen::AddLink(const std::string& name, const std::string& caption, ScreenType target) {
-    engine::Button* b = AddAction(name, caption, [target] {
+    engine::Button* b = AddAction(name, caption, [this, target] {
         if (UIController* ui = Screens())
             ui->Open(target, 0.15f);
     });

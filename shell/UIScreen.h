@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/GameContext.h"
 #include "shell/Panel.h"
 
 namespace engine {
@@ -19,11 +20,12 @@ namespace shell {
 class UIController;
 
 // A screen with a title and a back button. Build makes its widgets; a screen adds its own in
-// BuildContent. The logic a screen runs when shown goes in OnShown.
+// BuildContent. The logic a screen runs when shown goes in OnShown. Everything of the game a screen
+// reads or changes it reaches through `context`.
 class UIScreen : public Panel {
   public:
     // backTo is the screen the back button opens.
-    UIScreen(ScreenType type, std::string title, ScreenType backTo);
+    UIScreen(GameContext& context, ScreenType type, std::string title, ScreenType backTo);
 
     // Makes the widget tree once (the screen should be inactive while it is built).
     void Build();
@@ -44,6 +46,8 @@ class UIScreen : public Panel {
     void ApplyScheme();
 
   protected:
+    // The game this screen belongs to.
+    GameContext& context;
     // Adds the screen's own widgets (after the title, body and back button exist).
     virtual void BuildContent() {}
     // Runs each time the screen is shown.
@@ -56,8 +60,8 @@ class UIScreen : public Panel {
     engine::Button* AddLink(const std::string& name, const std::string& caption, ScreenType target);
     // A primary button in the link column with its own action.
     engine::Button* AddAction(const std::string& name, const std::string& caption, std::function<void()> fn);
-    // The screen manager (through the game's static reference).
-    static UIController* Screens();
+    // The screen manager (null until the main scene has made it).
+    UIController* Screens() const { return context.ui; }
     void OnEnable() override;
 
   private:

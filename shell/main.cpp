@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
 
     {
         // The boot runs from the loading screen to the main menu; a reconnect or restore rebuilds all.
-        shell::GameRunner runner(app, settings, RINGSIDE_DATA_DIR "/tables",
+        shell::GameRunner runner(app, settings, *store, RINGSIDE_DATA_DIR "/tables",
                                  (ProgramDir(argv[0]).parent_path() / "bundles" / "sound").string());
         if (!runner.Init(&error)) {
             std::fprintf(stderr, "ringside-game: %s\n", error.c_str());

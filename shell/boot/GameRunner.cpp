@@ -18,6 +18,7 @@
 #include "model/net/GameServerClient.h"
 #include "model/player/PlayerController.h"
 #include "model/tables/ColourSchemeTable.h"
+#include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/boot/Boot.h"
@@ -36,13 +37,15 @@ std::string ReadText(const std::string& path) {
     out << in.rdbuf();
     return out.str();
 }
-
-// The catalogue of the scene being built; a reload makes a new one.
-std::unique_ptr<model::DataLoader> loaderOfScene;
 }  // namespace
 
-GameRunner::GameRunner(engine::App& app_, model::Settings& settings_, std::string tables, std::string sound)
-    : app(app_), settings(settings_), defaultTables(std::move(tables)), defaultSound(std::move(sound)) {}
+GameRunner::GameRunner(engine::App& app_, model::Settings& settings_, model::KeyValueStore& store_,
+                       std::string tables, std::string sound)
+    : app(app_),
+      settings(settings_),
+      store(store_),
+      defaultTables(std::move(tables)),
+      defaultSound(std::move(sound)) {}
 
 GameRunner::~GameRunner() {
     engine::Routines::StopAll(this);
@@ -96,7 +99,7 @@ engine::Routine GameRunner::Rebuild() {
 }
 
 void GameRunner::Load() {
-    scene = std::make_unique<MainScene>(app.Root());
+    scene = std::make_unique<MainScene>(app.Root(), &store, reporter, server.get());
     std::string tables = settings.GetString("tables", defaultTables);
     try {
         scene->UI().SetSchemes(model::ColourSchemeTable::Parse("colour_schemes.json",
@@ -105,7 +108,6 @@ void GameRunner::Load() {
         std::fprintf(stderr, "ringside-game: %s\n", e.what());
     }
     view = std::make_unique<SceneBootView>(*scene, [this] { RequestRestart(); });
-    loaderOfScene = std::make_unique<model::DataLoader>();
     ServerSync& sync = ServerSync::Get();
     sync.onReconnectPrompt = [this](const std::string& message) {
         if (!view || !scene)
@@ -122,7 +124,7 @@ void GameRunner::Load() {
     options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
     options.onDataBundle = [](const model::Bundle& b) { DataPictures::SetBundle(b); };
     scene->Player().Start();
-    boot = std::make_unique<Boot>(*server, *loaderOfScene, scene->Player(), *view, options);
+    boot = std::make_unique<Boot>(*server, scene->Context().catalogue, scene->Player(), *view, options);
     view->SetBoot(boot.get());
     boot->Start();
 }
@@ -134,9 +136,6 @@ void GameRunner::Unload() {
     boot.reset();
     view.reset();
     scene.reset();
-    if (model::DataLoader::Instance() == loaderOfScene.get())
-        model::DataLoader::SetInstance(nullptr);
-    loaderOfScene.reset();
 }
 
 }  // namespace shell

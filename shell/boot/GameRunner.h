@@ -15,6 +15,7 @@ class WebGameServerClient;
 }  // namespace engine
 namespace model {
 class Bundle;
+class KeyValueStore;
 class Settings;
 }  // namespace model
 
@@ -31,8 +32,9 @@ class GameRunner {
     //   "tables" (the editor tables folder), "sound" (the sound bundle), "cache" (the bundle cache
     //   folder), "platform" (the object-store folder, "Desktop/").
     // False from Init with a reason when a setting is unusable.
-    GameRunner(engine::App& app, model::Settings& settings, std::string defaultTables,
-               std::string defaultSound);
+    // store is the saved game; it outlives the runner.
+    GameRunner(engine::App& app, model::Settings& settings, model::KeyValueStore& store,
+               std::string defaultTables, std::string defaultSound);
     ~GameRunner();
     GameRunner(const GameRunner&) = delete;
     GameRunner& operator=(const GameRunner&) = delete;
@@ -53,6 +55,7 @@ class GameRunner {
 
     engine::App& app;
     model::Settings& settings;
+    model::KeyValueStore& store;
     std::string defaultTables, defaultSound;
     std::shared_ptr<engine::WebClient> web;
     std::unique_ptr<GameServer> server;

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-UIAchievements::UIAchievements()
-    : UIScreen(ScreenType::Achievements, "ACHIEVEMENTS", ScreenType::MainCalendar) {}
+UIAchievements::UIAchievements(GameContext& context_)
+    : UIScreen(context_, ScreenType::Achievements, "ACHIEVEMENTS", ScreenType::MainCalendar) {}
 
 void UIAchievements::BuildContent() {
     body->SetText("Goals, progress and rewards.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIAchievements : public UIScreen {
   public:
-    UIAchievements();
+    explicit UIAchievements(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIAddP4V::UIAddP4V() : UIScreen(ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
+UIAddP4V::UIAddP4V(GameContext& context_)
+    : UIScreen(context_, ScreenType::AddP4V, "PAY-PER-VIEW", ScreenType::MainCalendar) {}
 
 void UIAddP4V::BuildContent() {
     body->SetText("Choose this month's pay-per-view programme.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIAddP4V : public UIScreen {
   public:
-    UIAddP4V();
+    explicit UIAddP4V(GameContext& context);
 
   protected:
     void BuildContent() override;

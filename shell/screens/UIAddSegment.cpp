@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIAddSegment::UIAddSegment() : UIScreen(ScreenType::AddSegment, "ADD A SEGMENT", ScreenType::ShowSetup) {}
+UIAddSegment::UIAddSegment(GameContext& context_)
+    : UIScreen(context_, ScreenType::AddSegment, "ADD A SEGMENT", ScreenType::ShowSetup) {}
 
 void UIAddSegment::BuildContent() {
     body->SetText("Choose the kind of the new segment.");

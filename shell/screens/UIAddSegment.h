@@ -7,7 +7,7 @@ namespace shell {
 
 class UIAddSegment : public UIScreen {
   public:
-    UIAddSegment();
+    explicit UIAddSegment(GameContext& context);
 
   protected:
     void BuildContent() override;

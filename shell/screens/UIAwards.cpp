@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIAwards::UIAwards() : UIScreen(ScreenType::Awards, "AWARDS", ScreenType::MainCalendar) {}
+UIAwards::UIAwards(GameContext& context_)
+    : UIScreen(context_, ScreenType::Awards, "AWARDS", ScreenType::MainCalendar) {}
 
 void UIAwards::BuildContent() {
     body->SetText("Crown the year's best.");

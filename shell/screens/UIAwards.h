@@ -7,7 +7,7 @@ namespace shell {
 
 class UIAwards : public UIScreen {
   public:
-    UIAwards();
+    explicit UIAwards(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-UIBattleRoyalSegmentSetup::UIBattleRoyalSegmentSetup()
-    : UIScreen(ScreenType::BattleRoyalSetup, "BATTLE ROYAL", ScreenType::ShowSetup) {}
+UIBattleRoyalSegmentSetup::UIBattleRoyalSegmentSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::BattleRoyalSetup, "BATTLE ROYAL", ScreenType::ShowSetup) {}
 
 void UIBattleRoyalSegmentSetup::BuildContent() {
     body->SetText("Fill the ring for a battle royal.");

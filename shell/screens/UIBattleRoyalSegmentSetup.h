@@ -7,7 +7,7 @@ namespace shell {
 
 class UIBattleRoyalSegmentSetup : public UIScreen {
   public:
-    UIBattleRoyalSegmentSetup();
+    explicit UIBattleRoyalSegmentSetup(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UICalendar::UICalendar() : UIScreen(ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
+UICalendar::UICalendar(GameContext& context_)
+    : UIScreen(context_, ScreenType::MainCalendar, "CALENDAR", ScreenType::Main) {}
 
 void UICalendar::BuildContent() {
     body->SetText("Pick a week to book its show.");

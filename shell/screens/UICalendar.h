@@ -7,7 +7,7 @@ namespace shell {
 
 class UICalendar : public UIScreen {
   public:
-    UICalendar();
+    explicit UICalendar(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -5,13 +5,14 @@
 #include "engine/ui/Text.h"
 #include "model/cards/BaseCard.h"
 #include "model/player/PlayerController.h"
-#include "shell/GameController.h"
+#include "shell/GameContext.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
 
 namespace shell {
 
-UICards::UICards() : UIScreen(ScreenType::CardView, "COLLECTION", ScreenType::MainCalendar) {}
+UICards::UICards(GameContext& context_)
+    : UIScreen(context_, ScreenType::CardView, "COLLECTION", ScreenType::MainCalendar) {}
 
 void UICards::BuildContent() {}
 
@@ -33,7 +34,7 @@ void UICards::OnShown() {
         body->SetText(text);
         return;
     }
-    const model::PlayerController* player = GameController::PlayerController;
+    const model::PlayerController* player = &context.player;
     size_t owned = player ? player->OwnedCards().size() : 0;
     body->SetText("You own " + std::to_string(owned) + (owned == 1 ? " card." : " cards."));
 }

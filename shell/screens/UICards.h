@@ -9,7 +9,7 @@ class UISelector;
 
 class UICards : public UIScreen {
   public:
-    UICards();
+    explicit UICards(GameContext& context);
     // Opens the collection in select mode for a slot: its candidates are listed for the pick.
     void OpenCardSelect(UISelector* slot);
     // The slot being picked for, or nullptr outside select mode.

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UICheat::UICheat() : UIScreen(ScreenType::Cheat, "REDEEM A CODE", ScreenType::Fed) {}
+UICheat::UICheat(GameContext& context_)
+    : UIScreen(context_, ScreenType::Cheat, "REDEEM A CODE", ScreenType::Fed) {}
 
 void UICheat::BuildContent() {
     body->SetText("Type a code to redeem it.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UICheat : public UIScreen {
   public:
-    UICheat();
+    explicit UICheat(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UICredits::UICredits() : UIScreen(ScreenType::Credits, "CREDITS", ScreenType::Main) {}
+UICredits::UICredits(GameContext& context_)
+    : UIScreen(context_, ScreenType::Credits, "CREDITS", ScreenType::Main) {}
 
 void UICredits::BuildContent() {
     body->SetText("Made by the Ringside team.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UICredits : public UIScreen {
   public:
-    UICredits();
+    explicit UICredits(GameContext& context);
 
   protected:
     void BuildContent() override;

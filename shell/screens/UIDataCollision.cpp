@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIDataCollision::UIDataCollision() : UIScreen(ScreenType::DataCollision, "SAVED GAMES", ScreenType::Main) {}
+UIDataCollision::UIDataCollision(GameContext& context_)
+    : UIScreen(context_, ScreenType::DataCollision, "SAVED GAMES", ScreenType::Main) {}
 
 void UIDataCollision::BuildContent() {
     body->SetText("This device and the cloud hold different saves.");

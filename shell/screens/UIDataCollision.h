@@ -7,7 +7,7 @@ namespace shell {
 
 class UIDataCollision : public UIScreen {
   public:
-    UIDataCollision();
+    explicit UIDataCollision(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIDisclaimer::UIDisclaimer() : UIScreen(ScreenType::Disclaimer, "DISCLAIMER", ScreenType::Main) {}
+UIDisclaimer::UIDisclaimer(GameContext& context_)
+    : UIScreen(context_, ScreenType::Disclaimer, "DISCLAIMER", ScreenType::Main) {}
 
 void UIDisclaimer::BuildContent() {
     body->SetText("A work of fiction: every federation and wrestler in this game is made up.");

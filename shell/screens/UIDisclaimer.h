@@ -7,7 +7,7 @@ namespace shell {
 
 class UIDisclaimer : public UIScreen {
   public:
-    UIDisclaimer();
+    explicit UIDisclaimer(GameContext& context);
 
   protected:
     void BuildContent() override;

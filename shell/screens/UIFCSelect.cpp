@@ -12,8 +12,8 @@ bool IsFed(ScreenType type) {
 
 }  // namespace
 
-UIFCSelect::UIFCSelect(ScreenType type)
-    : UIScreen(type, IsFed(type) ? "FEDERATION" : "COMMISSIONER",
+UIFCSelect::UIFCSelect(GameContext& context_, ScreenType type)
+    : UIScreen(context_, type, IsFed(type) ? "FEDERATION" : "COMMISSIONER",
                IsFed(type) ? ScreenType::Welcome : ScreenType::SchemeSelect) {}
 
 void UIFCSelect::BuildContent() {

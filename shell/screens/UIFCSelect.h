@@ -8,7 +8,7 @@ namespace shell {
 class UIFCSelect : public UIScreen {
   public:
     // type is FedSelect or CommishSelect.
-    explicit UIFCSelect(ScreenType type);
+    UIFCSelect(GameContext& context, ScreenType type);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIFactions::UIFactions() : UIScreen(ScreenType::Factions, "FACTIONS", ScreenType::Fed) {}
+UIFactions::UIFactions(GameContext& context_)
+    : UIScreen(context_, ScreenType::Factions, "FACTIONS", ScreenType::Fed) {}
 
 void UIFactions::BuildContent() {
     body->SetText("Groups of wrestlers and their members.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIFactions : public UIScreen {
   public:
-    UIFactions();
+    explicit UIFactions(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIFed::UIFed() : UIScreen(ScreenType::Fed, "FEDERATION", ScreenType::MainCalendar) {}
+UIFed::UIFed(GameContext& context_)
+    : UIScreen(context_, ScreenType::Fed, "FEDERATION", ScreenType::MainCalendar) {}
 
 void UIFed::BuildContent() {
     body->SetText("Your federation, your commissioner and your settings.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIFed : public UIScreen {
   public:
-    UIFed();
+    explicit UIFed(GameContext& context);
 
   protected:
     void BuildContent() override;

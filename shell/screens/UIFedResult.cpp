@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIFedResult::UIFedResult() : UIScreen(ScreenType::FedResults, "RIVAL SHOW", ScreenType::MainCalendar) {}
+UIFedResult::UIFedResult(GameContext& context_)
+    : UIScreen(context_, ScreenType::FedResults, "RIVAL SHOW", ScreenType::MainCalendar) {}
 
 void UIFedResult::BuildContent() {
     body->SetText("This week's show of a rival federation.");

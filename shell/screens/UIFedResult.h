@@ -7,7 +7,7 @@ namespace shell {
 
 class UIFedResult : public UIScreen {
   public:
-    UIFedResult();
+    explicit UIFedResult(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIGameCenter::UIGameCenter() : UIScreen(ScreenType::GameCenter, "RECONNECT", ScreenType::Main) {}
+UIGameCenter::UIGameCenter(GameContext& context_)
+    : UIScreen(context_, ScreenType::GameCenter, "RECONNECT", ScreenType::Main) {}
 
 void UIGameCenter::BuildContent() {
     body->SetText("This account was used on another device.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIGameCenter : public UIScreen {
   public:
-    UIGameCenter();
+    explicit UIGameCenter(GameContext& context);
 
   protected:
     void BuildContent() override;

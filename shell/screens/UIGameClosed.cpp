@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIGameClosed::UIGameClosed() : UIScreen(ScreenType::GameClosed, "CLOSED", ScreenType::Main) {}
+UIGameClosed::UIGameClosed(GameContext& context_)
+    : UIScreen(context_, ScreenType::GameClosed, "CLOSED", ScreenType::Main) {}
 
 void UIGameClosed::BuildContent() {
     body->SetText("The game is closed for now.");

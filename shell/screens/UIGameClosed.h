@@ -7,7 +7,7 @@ namespace shell {
 
 class UIGameClosed : public UIScreen {
   public:
-    UIGameClosed();
+    explicit UIGameClosed(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIGameVersion::UIGameVersion() : UIScreen(ScreenType::GameVersion, "UPDATE", ScreenType::Main) {}
+UIGameVersion::UIGameVersion(GameContext& context_)
+    : UIScreen(context_, ScreenType::GameVersion, "UPDATE", ScreenType::Main) {}
 
 void UIGameVersion::BuildContent() {
     body->SetText("A new version of the game is out.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIGameVersion : public UIScreen {
   public:
-    UIGameVersion();
+    explicit UIGameVersion(GameContext& context);
 
   protected:
     void BuildContent() override;

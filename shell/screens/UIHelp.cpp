@@ -4,7 +4,7 @@
 
 namespace shell {
 
-UIHelp::UIHelp() : UIScreen(ScreenType::Help, "HELP", ScreenType::Main) {}
+UIHelp::UIHelp(GameContext& context_) : UIScreen(context_, ScreenType::Help, "HELP", ScreenType::Main) {}
 
 void UIHelp::BuildContent() {
     body->SetText("Book shows, build your roster and beat the rival federations.");

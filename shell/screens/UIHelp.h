@@ -7,7 +7,7 @@ namespace shell {
 
 class UIHelp : public UIScreen {
   public:
-    UIHelp();
+    explicit UIHelp(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIList::UIList() : UIScreen(ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
+UIList::UIList(GameContext& context_)
+    : UIScreen(context_, ScreenType::CheckList, "CHECKLIST", ScreenType::Fed) {}
 
 void UIList::BuildContent() {
     body->SetText("Every card of the game, ticked where you own it.");

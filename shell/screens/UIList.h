@@ -7,7 +7,7 @@ namespace shell {
 
 class UIList : public UIScreen {
   public:
-    UIList();
+    explicit UIList(GameContext& context);
 
   protected:
     void BuildContent() override;

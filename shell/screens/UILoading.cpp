@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UILoading::UILoading() : UIScreen(ScreenType::Loading, "RINGSIDE", ScreenType::Main) {}
+UILoading::UILoading(GameContext& context_)
+    : UIScreen(context_, ScreenType::Loading, "RINGSIDE", ScreenType::Main) {}
 
 void UILoading::BuildContent() {
     body->SetText("Loading the arena…");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UILoading : public UIScreen {
   public:
-    UILoading();
+    explicit UILoading(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIMails::UIMails() : UIScreen(ScreenType::Inbox, "INBOX", ScreenType::MainCalendar) {}
+UIMails::UIMails(GameContext& context_)
+    : UIScreen(context_, ScreenType::Inbox, "INBOX", ScreenType::MainCalendar) {}
 
 void UIMails::BuildContent() {
     body->SetText("Messages from the office.");

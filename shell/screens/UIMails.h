@@ -7,7 +7,7 @@ namespace shell {
 
 class UIMails : public UIScreen {
   public:
-    UIMails();
+    explicit UIMails(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-UIMain::UIMain() : UIScreen(ScreenType::Main, "RINGSIDE", ScreenType::Main) {}
+UIMain::UIMain(GameContext& context_) : UIScreen(context_, ScreenType::Main, "RINGSIDE", ScreenType::Main) {}
 
 void UIMain::BuildContent() {
     body->SetText("Run your promotion from 1980 to 1999.");

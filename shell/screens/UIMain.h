@@ -7,7 +7,7 @@ namespace shell {
 
 class UIMain : public UIScreen {
   public:
-    UIMain();
+    explicit UIMain(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-UIMatchSegmentSetup::UIMatchSegmentSetup()
-    : UIScreen(ScreenType::MatchSetup, "MATCH", ScreenType::ShowSetup) {}
+UIMatchSegmentSetup::UIMatchSegmentSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::MatchSetup, "MATCH", ScreenType::ShowSetup) {}
 
 void UIMatchSegmentSetup::BuildContent() {
     body->SetText("Book a singles or triple-threat match.");

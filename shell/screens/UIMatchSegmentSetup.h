@@ -7,7 +7,7 @@ namespace shell {
 
 class UIMatchSegmentSetup : public UIScreen {
   public:
-    UIMatchSegmentSetup();
+    explicit UIMatchSegmentSetup(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIMerchTable::UIMerchTable() : UIScreen(ScreenType::MerchTable, "MERCHANDISE", ScreenType::ShowSetup) {}
+UIMerchTable::UIMerchTable(GameContext& context_)
+    : UIScreen(context_, ScreenType::MerchTable, "MERCHANDISE", ScreenType::ShowSetup) {}
 
 void UIMerchTable::BuildContent() {
     body->SetText("Put merchandise on the table for tonight.");

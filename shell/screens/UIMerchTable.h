@@ -7,7 +7,7 @@ namespace shell {
 
 class UIMerchTable : public UIScreen {
   public:
-    UIMerchTable();
+    explicit UIMerchTable(GameContext& context);
 
   protected:
     void BuildContent() override;

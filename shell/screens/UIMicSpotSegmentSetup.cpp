@@ -4,8 +4,8 @@
 
 namespace shell {
 
-UIMicSpotSegmentSetup::UIMicSpotSegmentSetup()
-    : UIScreen(ScreenType::MicSpotSetup, "MIC SPOT", ScreenType::ShowSetup) {}
+UIMicSpotSegmentSetup::UIMicSpotSegmentSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::MicSpotSetup, "MIC SPOT", ScreenType::ShowSetup) {}
 
 void UIMicSpotSegmentSetup::BuildContent() {
     body->SetText("Hand a wrestler the microphone.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIMicSpotSegmentSetup : public UIScreen {
   public:
-    UIMicSpotSegmentSetup();
+    explicit UIMicSpotSegmentSetup(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -7,7 +7,7 @@ namespace shell {
 
 class UINews : public UIScreen {
   public:
-    UINews();
+    explicit UINews(GameContext& context);
     // The sound settings built by the sound controller, or nullptr without one.
     engine::Widget* soundSettings = nullptr;
 

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UINowYouKnow::UINowYouKnow() : UIScreen(ScreenType::NowYouKnow, "NOW YOU KNOW", ScreenType::Main) {}
+UINowYouKnow::UINowYouKnow(GameContext& context_)
+    : UIScreen(context_, ScreenType::NowYouKnow, "NOW YOU KNOW", ScreenType::Main) {}
 
 void UINowYouKnow::BuildContent() {
     body->SetText("Tips for running your promotion.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UINowYouKnow : public UIScreen {
   public:
-    UINowYouKnow();
+    explicit UINowYouKnow(GameContext& context);
 
   protected:
     void BuildContent() override;

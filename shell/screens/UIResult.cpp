@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIResult::UIResult() : UIScreen(ScreenType::ShowResults, "RESULTS", ScreenType::MainCalendar) {}
+UIResult::UIResult(GameContext& context_)
+    : UIScreen(context_, ScreenType::ShowResults, "RESULTS", ScreenType::MainCalendar) {}
 
 void UIResult::BuildContent() {
     body->SetText("Ratings, winners and the night's takings.");

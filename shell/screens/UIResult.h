@@ -7,7 +7,7 @@ namespace shell {
 
 class UIResult : public UIScreen {
   public:
-    UIResult();
+    explicit UIResult(GameContext& context);
 
   protected:
     void BuildContent() override;

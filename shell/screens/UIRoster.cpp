@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIRoster::UIRoster() : UIScreen(ScreenType::Roster, "LOANS", ScreenType::Fed) {}
+UIRoster::UIRoster(GameContext& context_)
+    : UIScreen(context_, ScreenType::Roster, "LOANS", ScreenType::Fed) {}
 
 void UIRoster::BuildContent() {
     body->SetText("Lend wrestlers to the rival federations.");

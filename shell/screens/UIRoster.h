@@ -7,7 +7,7 @@ namespace shell {
 
 class UIRoster : public UIScreen {
   public:
-    UIRoster();
+    explicit UIRoster(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIRosterList::UIRosterList() : UIScreen(ScreenType::RosterList, "RIVAL ROSTER", ScreenType::Roster) {}
+UIRosterList::UIRosterList(GameContext& context_)
+    : UIScreen(context_, ScreenType::RosterList, "RIVAL ROSTER", ScreenType::Roster) {}
 
 void UIRosterList::BuildContent() {
     body->SetText("The wrestlers a rival has signed.");

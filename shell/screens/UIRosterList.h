@@ -7,7 +7,7 @@ namespace shell {
 
 class UIRosterList : public UIScreen {
   public:
-    UIRosterList();
+    explicit UIRosterList(GameContext& context);
 
   protected:
     void BuildContent() override;

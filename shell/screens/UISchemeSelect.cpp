@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UISchemeSelect::UISchemeSelect() : UIScreen(ScreenType::SchemeSelect, "COLOURS", ScreenType::FedSelect) {}
+UISchemeSelect::UISchemeSelect(GameContext& context_)
+    : UIScreen(context_, ScreenType::SchemeSelect, "COLOURS", ScreenType::FedSelect) {}
 
 void UISchemeSelect::BuildContent() {
     body->SetText("Choose your federation's colours.");

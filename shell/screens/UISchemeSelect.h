@@ -7,7 +7,7 @@ namespace shell {
 
 class UISchemeSelect : public UIScreen {
   public:
-    UISchemeSelect();
+    explicit UISchemeSelect(GameContext& context);
 
   protected:
     void BuildContent() override;

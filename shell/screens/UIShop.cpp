@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIShop::UIShop() : UIScreen(ScreenType::Shop, "SHOP", ScreenType::MainCalendar) {}
+UIShop::UIShop(GameContext& context_)
+    : UIScreen(context_, ScreenType::Shop, "SHOP", ScreenType::MainCalendar) {}
 
 void UIShop::BuildContent() {
     body->SetText("New offers at 00:00 and 12:00.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIShop : public UIScreen {
   public:
-    UIShop();
+    explicit UIShop(GameContext& context);
 
   protected:
     void BuildContent() override;

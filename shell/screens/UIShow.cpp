@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIShow::UIShow() : UIScreen(ScreenType::Show, "TONIGHT", ScreenType::ShowSetup) {}
+UIShow::UIShow(GameContext& context_)
+    : UIScreen(context_, ScreenType::Show, "TONIGHT", ScreenType::ShowSetup) {}
 
 void UIShow::BuildContent() {
     body->SetText("The show plays out segment by segment.");

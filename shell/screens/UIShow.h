@@ -7,7 +7,7 @@ namespace shell {
 
 class UIShow : public UIScreen {
   public:
-    UIShow();
+    explicit UIShow(GameContext& context);
 
   protected:
     void BuildContent() override;

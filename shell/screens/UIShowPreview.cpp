@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIShowPreview::UIShowPreview() : UIScreen(ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
+UIShowPreview::UIShowPreview(GameContext& context_)
+    : UIScreen(context_, ScreenType::ShowPreview, "PREVIEW", ScreenType::AddP4V) {}
 
 void UIShowPreview::BuildContent() {
     body->SetText("The four weeks of the programme.");

@@ -7,7 +7,7 @@ namespace shell {
 
 class UIShowPreview : public UIScreen {
   public:
-    UIShowPreview();
+    explicit UIShowPreview(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -8,8 +8,8 @@
 
 namespace shell {
 
-UIShowSetup::UIShowSetup()
-    : UIScreen(ScreenType::ShowSetup, "SHOW SETUP", ScreenType::MainCalendar),
+UIShowSetup::UIShowSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::ShowSetup, "SHOW SETUP", ScreenType::MainCalendar),
       audio(std::make_shared<engine::AudioSource>()) {}
 
 void UIShowSetup::BuildContent() {
@@ -25,11 +25,11 @@ void UIShowSetup::BuildContent() {
 }
 
 void UIShowSetup::PlayShow() {
-    model::KeyValueStore* store = model::KeyValueStore::Current();
+    model::KeyValueStore* store = context.store;
     if (store && !store->GetBool("Audio", true))
         return;
     StopAllRoutines();
-    const auto& week = model::Session::Get().week;
+    const auto& week = context.session.week;
     int number = week ? week->number : 0;
     if (number < 0 || number > 3)
         number = 0;

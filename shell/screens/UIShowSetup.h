@@ -15,7 +15,7 @@ namespace shell {
 
 class UIShowSetup : public UIScreen {
   public:
-    UIShowSetup();
+    explicit UIShowSetup(GameContext& context);
     // The intro clip of the current week, then the show's name clip; nothing while "Audio" is off.
     void PlayShow();
     // The intro clip of each week of the month.

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UISingle::UISingle() : UIScreen(ScreenType::StatSingle, "TITLE HISTORY", ScreenType::StatSelect) {}
+UISingle::UISingle(GameContext& context_)
+    : UIScreen(context_, ScreenType::StatSingle, "TITLE HISTORY", ScreenType::StatSelect) {}
 
 void UISingle::BuildContent() {
     body->SetText("One wrestler's reigns.");

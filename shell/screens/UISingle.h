@@ -7,7 +7,7 @@ namespace shell {
 
 class UISingle : public UIScreen {
   public:
-    UISingle();
+    explicit UISingle(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UISkitSegmentSetup::UISkitSegmentSetup() : UIScreen(ScreenType::SkitSetup, "SKIT", ScreenType::ShowSetup) {}
+UISkitSegmentSetup::UISkitSegmentSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::SkitSetup, "SKIT", ScreenType::ShowSetup) {}
 
 void UISkitSegmentSetup::BuildContent() {
     body->SetText("Set up a backstage skit.");

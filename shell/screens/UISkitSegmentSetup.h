@@ -7,7 +7,7 @@ namespace shell {
 
 class UISkitSegmentSetup : public UIScreen {
   public:
-    UISkitSegmentSetup();
+    explicit UISkitSegmentSetup(GameContext& context);
 
   protected:
     void BuildContent() override;

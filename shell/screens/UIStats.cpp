@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIStats::UIStats() : UIScreen(ScreenType::StatSelect, "STATISTICS", ScreenType::MainCalendar) {}
+UIStats::UIStats(GameContext& context_)
+    : UIScreen(context_, ScreenType::StatSelect, "STATISTICS", ScreenType::MainCalendar) {}
 
 void UIStats::BuildContent() {
     body->SetText("Title reigns, tag teams, tournaments and battle royals.");

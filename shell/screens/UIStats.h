@@ -7,7 +7,7 @@ namespace shell {
 
 class UIStats : public UIScreen {
   public:
-    UIStats();
+    explicit UIStats(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -4,8 +4,8 @@
 
 namespace shell {
 
-UITagMatchSegmentSetup::UITagMatchSegmentSetup()
-    : UIScreen(ScreenType::TagMatchSetup, "TAG MATCH", ScreenType::ShowSetup) {}
+UITagMatchSegmentSetup::UITagMatchSegmentSetup(GameContext& context_)
+    : UIScreen(context_, ScreenType::TagMatchSetup, "TAG MATCH", ScreenType::ShowSetup) {}
 
 void UITagMatchSegmentSetup::BuildContent() {
     body->SetText("Book a tag-team match.");

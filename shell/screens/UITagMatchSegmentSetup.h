@@ -7,7 +7,7 @@ namespace shell {
 
 class UITagMatchSegmentSetup : public UIScreen {
   public:
-    UITagMatchSegmentSetup();
+    explicit UITagMatchSegmentSetup(GameContext& context);
 
   protected:
     void BuildContent() override;

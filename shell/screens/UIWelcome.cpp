@@ -4,7 +4,8 @@
 
 namespace shell {
 
-UIWelcome::UIWelcome() : UIScreen(ScreenType::Welcome, "WELCOME", ScreenType::Disclaimer) {}
+UIWelcome::UIWelcome(GameContext& context_)
+    : UIScreen(context_, ScreenType::Welcome, "WELCOME", ScreenType::Disclaimer) {}
 
 void UIWelcome::BuildContent() {
     body->SetText("Choose the year your promotion opens its doors.");

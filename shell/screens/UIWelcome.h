@@ -7,7 +7,7 @@ namespace shell {
 
 class UIWelcome : public UIScreen {
   public:
-    UIWelcome();
+    explicit UIWelcome(GameContext& context);
 
   protected:
     void BuildContent() override;

@@ -7,6 +7,7 @@
 #include "engine/test/TestDriver.h"
 #include "engine/ui/Image.h"
 #include "model/core/Settings.h"
+#include "model/store/SqliteStore.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/boot/Boot.h"
@@ -45,7 +46,7 @@ TEST_F(SceneBootTest, AFreshGameBootsFromTheLoadingScreenToTheMainMenu) {
     ASSERT_TRUE(driver.Ok());
     Device device(root / "scene");
     model::Settings settings = Settings();
-    shell::GameRunner runner(driver.GetApp(), settings, "", "");
+    shell::GameRunner runner(driver.GetApp(), settings, *device.store, "", "");
     std::string error;
     ASSERT_TRUE(runner.Init(&error)) << error;
     runner.Load();
@@ -66,7 +67,8 @@ TEST_F(SceneBootTest, AFreshGameBootsFromTheLoadingScreenToTheMainMenu) {
 TEST_F(SceneBootTest, TheLoadingScreenShowsTheSupportKeyAndCopiesIt) {
     engine::TestDriver driver;
     ASSERT_TRUE(driver.Ok());
-    shell::MainScene scene(driver.GetApp().Root());
+    auto store = model::SqliteStore::Open(":memory:");
+    shell::MainScene scene(driver.GetApp().Root(), store.get());
     shell::SceneBootView view(scene, [] {});
     scene.UI().Open(shell::ScreenType::Loading);
     driver.Step(2);
@@ -81,7 +83,8 @@ TEST_F(SceneBootTest, ABadAddressSettingIsRefused) {
     engine::TestDriver driver;
     model::Settings settings = Settings();
     settings.Set(model::Settings::kGameServer, "ftp://somewhere/else");
-    shell::GameRunner runner(driver.GetApp(), settings, "", "");
+    auto store = model::SqliteStore::Open(":memory:");
+    shell::GameRunner runner(driver.GetApp(), settings, *store, "", "");
     std::string error;
     EXPECT_FALSE(runner.Init(&error));
     EXPECT_FALSE(error.empty());

@@ -18,6 +18,7 @@
 #include "model/rivals/RivalNames.h"
 #include "model/store/SqliteStore.h"
 #include "model/tables/ColourSchemeTable.h"
+#include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
@@ -74,22 +75,20 @@ int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Opt
     shell::UITutorial::index = 0;
     auto store = model::SqliteStore::Open(":memory:");
     model::KeyValueStore::SetCurrent(store.get());
-    model::DataLoader loader;
-    auto files = bundle.XmlFiles();
-    files.try_emplace("achievements.xml", "<?xml version=\"1.0\"?>\n<data-set/>\n");
-    loader.LoadCatalogue(files);
-    loader.tables =
-        model::EditorTables::LoadFolder(options.tables, [&](int32_t id) { return loader.GetCard(id) != nullptr; });
-    loader.showTemplates = loader.tables.showTemplates;
-    loader.federations = loader.tables.federations.federations;
-    loader.commisioners = loader.tables.federations.commisioners;
-    model::RivalNames::Get().names = loader.tables.noNames.names;
-    model::RivalNames::Get().fenames = loader.tables.noNames.fenames;
-    model::DataLoader::SetInstance(&loader);
-
     int written = 0;
     {
-        shell::MainScene scene(driver.Root());
+        shell::MainScene scene(driver.Root(), store.get());
+        model::DataLoader& loader = scene.Context().catalogue;
+        auto files = bundle.XmlFiles();
+        files.try_emplace("achievements.xml", "<?xml version=\"1.0\"?>\n<data-set/>\n");
+        loader.LoadCatalogue(files);
+        loader.tables = model::EditorTables::LoadFolder(
+            options.tables, [&](int32_t id) { return loader.GetCard(id) != nullptr; });
+        loader.showTemplates = loader.tables.showTemplates;
+        loader.federations = loader.tables.federations.federations;
+        loader.commisioners = loader.tables.federations.commisioners;
+        model::RivalNames::Get().names = loader.tables.noNames.names;
+        model::RivalNames::Get().fenames = loader.tables.noNames.fenames;
         scene.UI().SetSchemes(model::ColourSchemeTable::Parse(
             "colour_schemes.json", ReadText(options.tables + "/colour_schemes.json")));
         scene.Player().Start();
@@ -110,7 +109,6 @@ int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Opt
                 std::fprintf(stderr, "ringside-gallery: could not write %s\n", path.c_str());
         }
     }
-    model::DataLoader::SetInstance(nullptr);
     model::KeyValueStore::SetCurrent(nullptr);
     model::Session::Reset();
     return written;

@@ -46,7 +46,7 @@ TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
     EXPECT_EQ(hud().achievements->sprite, hud().emptyAchievements);
     const engine::Color emptyColour = hud().inbox->color;
 
-    loader.unreadCount = 3;
+    loader().unreadCount = 3;
     auto done = std::make_shared<model::Achievement>();
     done->goal = 2;
     done->current = 2;
@@ -85,7 +85,7 @@ TEST_F(ShellTest, BadgesAndRatingShowOnlyWhatThereIs) {
 
 TEST_F(ShellTest, TheCommissionerSetterRefreshesTheHud) {
     ui().Open(ScreenType::CommishSelect);
-    loader.unreadCount = 2;
+    loader().unreadCount = 2;
     player().SetCommissioner(0);
     EXPECT_EQ(hud().unreadInbox->GetText(), "2");
 }

@@ -138,7 +138,7 @@ TEST_F(PopUpTest, GiftCardsAreAddedOnceListedAlwaysAndMarkTheirShopSlot) {
     store->SetInt("StoreIDs0", 271);
     store->SetInt("StoreIDs3", 300);
     store->SetInt("StoreIDs4", 300);
-    player().AddCard(loader.GetCard(271));
+    player().AddCard(loader().GetCard(271));
     const size_t owned = player().OwnedCards().size();
     popUp().giftCards = std::vector<int32_t>{300, 271, 999999 /* no such card */};
     ShowWith("Cards for you");

@@ -166,7 +166,7 @@ TEST_F(ShellTest, ButtonsNavigateByPressAndBack) {
 TEST_F(ShellTest, TheCardSelectListsTheCandidatesAndReturnsToTheCaller) {
     ui().Open(ScreenType::MainCalendar);
     UISelector slot;
-    slot.cards.push_back(loader.GetCard(300));
+    slot.cards.push_back(loader().GetCard(300));
     auto* cards = ui().GetScreenAs<UICards>(ScreenType::CardView);
     ASSERT_NE(cards, nullptr);
     cards->OpenCardSelect(&slot);
@@ -216,20 +216,24 @@ TEST_F(ShellTest, TheSafeAreaFitsItsAnchors) {
     EXPECT_FLOAT_EQ(ui().safeAreaTransform->anchorMax.y, 1860.f / 1920);
 }
 
-TEST_F(ShellTest, StaticReferencesPointAtTheSceneAndANewSceneOverwritesThem) {
-    EXPECT_EQ(GameController::UIController, &ui());
-    EXPECT_EQ(GameController::HUDController, &hud());
-    EXPECT_EQ(GameController::PlayerController, &player());
-    EXPECT_EQ(GameController::SoundController, &sound());
-    EXPECT_EQ(GameController::Controller, &scene->Game());
+TEST_F(ShellTest, TheContextReachesTheScenesPartsAndANewSceneHasItsOwn) {
+    EXPECT_EQ(context().ui, &ui());
+    EXPECT_EQ(context().hud, &hud());
+    EXPECT_EQ(&context().player, &player());
+    EXPECT_EQ(&context().sound, &sound());
+    EXPECT_EQ(context().game, &scene->Game());
+    EXPECT_EQ(context().store, store.get());
 
-    // A reload makes a new scene before the old one goes.
-    auto second = std::make_unique<MainScene>(driver.Root());
-    EXPECT_EQ(GameController::UIController, &second->UI());
+    // A reload makes a new scene before the old one goes; each keeps its own context, and the old
+    // one's going leaves the new one working.
+    auto second = std::make_unique<MainScene>(driver.Root(), store.get());
+    EXPECT_NE(&second->Context(), &context());
+    EXPECT_EQ(second->Context().ui, &second->UI());
     scene.reset();
-    EXPECT_EQ(GameController::UIController, &second->UI());
-    EXPECT_EQ(GameController::SoundController, &second->Sound());
+    EXPECT_EQ(second->Context().ui, &second->UI());
+    second->Player().SetCash(1234);
     second->UI().Open(ScreenType::Main);
     driver.Step(3);
+    EXPECT_EQ(second->HUD().cashLabel->GetText(), "$ 1234");
     scene = std::move(second);
 }

@@ -18,6 +18,7 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
+#include "shell/GameContext.h"
 #include "shell/GameController.h"
 #include "shell/HUDController.h"
 #include "shell/MainScene.h"
@@ -69,18 +70,16 @@ class ShellTest : public testing::Test {
         store = model::SqliteStore::Open(":memory:");
         ASSERT_TRUE(store);
         model::KeyValueStore::SetCurrent(store.get());
-        model::DataLoader::SetInstance(&loader);
+        scene = std::make_unique<shell::MainScene>(driver.Root(), store.get());
         AddVenue(271, "Civic Hall");
         AddVenue(273, "Armory");
         AddVenue(300, "Garden");
-        scene = std::make_unique<shell::MainScene>(driver.Root());
         scene->Player().Start();
     }
 
     void TearDown() override {
         scene.reset();
         engine::Audio::ClearClips();
-        model::DataLoader::SetInstance(nullptr);
         model::KeyValueStore::SetCurrent(nullptr);
         model::Session::Reset();
         shell::UITutorial::index = 0;
@@ -92,7 +91,7 @@ class ShellTest : public testing::Test {
         v->stringID = std::to_string(id);
         v->name = name;
         v->cardType = model::CardType::VENUE;
-        loader.venues.Add(id, v);
+        loader().venues.Add(id, v);
     }
 
     shell::UIController& ui() { return scene->UI(); }
@@ -100,10 +99,11 @@ class ShellTest : public testing::Test {
     shell::SoundController& sound() { return scene->Sound(); }
     shell::UIPopUp& popUp() { return scene->PopUp(); }
     model::PlayerController& player() { return scene->Player(); }
+    shell::GameContext& context() { return scene->Context(); }
+    model::DataLoader& loader() { return scene->Context().catalogue; }
 
     engine::TestDriver driver;
     std::unique_ptr<model::SqliteStore> store;
-    model::DataLoader loader;
     std::unique_ptr<shell::MainScene> scene;
 };
 

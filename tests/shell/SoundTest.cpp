@@ -198,7 +198,7 @@ TEST_F(SoundTest, StoredSettingsHoldFromTheStartEvenWithoutASoundBundle) {
     store->SetBool("Audio", false);
     store->SetBool("FoilPlasma", false);
     scene.reset();
-    scene = std::make_unique<MainScene>(driver.Root());
+    scene = std::make_unique<MainScene>(driver.Root(), store.get());
     EXPECT_FALSE(sound().musicEnabled);
     EXPECT_FALSE(sound().audioEnabled);
     EXPECT_EQ(sound().musicSwitcher->GetText(), "Music OFF!");
@@ -235,7 +235,7 @@ TEST_F(SoundTest, OneShotsByAlignmentAndAudioOffSilencesThemButRoutinesRun) {
     EXPECT_EQ(sound().PlaySound("effects/not_there"), 0);
 
     // The unlock plays the card's own sound one second later, for an owned card.
-    player().AddCard(loader.GetCard(300));
+    player().AddCard(loader().GetCard(300));
     sound().PlayUnlock(300);
     EXPECT_EQ(sound().LastEffect(), "effects/unlock");
     driver.Advance(1.1f);

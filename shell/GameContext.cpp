@@ -1,0 +1,11 @@
+#include "shell/GameContext.h"
+
+namespace shell {
+
+GameContext::GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,
+                         GameServer* gameServer_)
+    : model::GameContext(store, std::move(server)), sound(*this), gameServer(gameServer_) {}
+
+GameContext::~GameContext() = default;
+
+}  // namespace shell

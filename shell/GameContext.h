@@ -1,0 +1,36 @@
+#pragma once
+// The game context as the screens see it: the model's parts (saved game, server client, session,
+// catalogue, player state) plus the sound and the shell's controllers. The main scene makes it and
+// hands it to every screen's constructor; a screen keeps it as `context`.
+
+#include <memory>
+
+#include "model/game/GameContext.h"
+#include "shell/SoundController.h"
+
+namespace shell {
+
+class GameController;
+class GameServer;
+class HUDController;
+class UIController;
+
+class GameContext : public model::GameContext {
+  public:
+    // gameServer may be null (headless tests without a server).
+    GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,
+                GameServer* gameServer = nullptr);
+    ~GameContext() override;
+
+    // Music and sound effects.
+    SoundController sound;
+    // The game server's client of the boot and the saves; may be null.
+    GameServer* const gameServer;
+    // The controllers of the main scene; set once the scene has made them (screens are made first,
+    // so a screen reads these when it is built or shown, never in its constructor).
+    UIController* ui = nullptr;
+    HUDController* hud = nullptr;
+    GameController* game = nullptr;
+};
+
+}  // namespace shell
