@@ -46,8 +46,10 @@ void ChoiceCard::ShowLogo(const model::DataLoader& loader, const UIController& c
     frame->color.a = 1;
     logo->SetActive(true);
     logo->Init(loader, colours, fed, scheme);
-    caption->SetActive(true);
+    // Without a name the logo takes the middle of the card.
+    caption->SetActive(!name.empty());
     caption->SetText(name);
+    logo->anchoredPosition.y = name.empty() ? (kHeight - logo->sizeDelta.y) / 2 : 60;
     caption->color = Style::TextOn(frame->color);
 }
 

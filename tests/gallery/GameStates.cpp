@@ -1,5 +1,8 @@
 #include "GameStates.h"
 
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -61,23 +64,25 @@ void Gift(Context& ctx, const std::vector<int32_t>& ids, int32_t cash = 0) {
     popUp.Hide();
 }
 
-// Plays the three first shows and three more rounds of them in later years: booked, run
+// Plays a year and a quarter of shows, the three first shows over and over: booked, run
 // through the simulation, paid out and saved.
 void PlayShows(Context& ctx) {
     const auto& templates = ctx.loader.tables.tutorial.shows;
     model::ScopedRandom seeded(std::make_shared<model::SeededRandom>(1984));
-    const std::pair<int32_t, int32_t> months[] = {{0, 0}, {1, 4}, {2, 8}, {3, 2}};
-    for (auto [year, month] : months) {
+    // Every week from the first January to this year's March.
+    for (int32_t at = 0; at < 14; ++at) {
+        const int32_t year = at / 12, month = at % 12;
         ctx.player.SetYear(year);
         ctx.player.SetMonth(month);
-        for (size_t n = 0; n < templates.size() && n < 3; ++n) {
+        for (size_t n = 0; n < 4 && !templates.empty(); ++n) {
             std::shared_ptr<model::Week> week = ctx.player.GetWeek(static_cast<int>(n));
             if (!week)
                 continue;
             week->showTypeID = 0;
-            std::shared_ptr<model::Show> show = templates[n]->Clone(static_cast<int>(n));
+            const size_t t = std::min(n, templates.size() - 1);
+            std::shared_ptr<model::Show> show = templates[t]->Clone(static_cast<int>(n));
             for (const Booking& b : kBookings) {
-                if (b.show == n && b.segment < show->segments.size())
+                if (b.show == t && b.segment < show->segments.size())
                     show->segments[b.segment]->cardIDs = b.ids;
             }
             show->venueCard = n == 1 ? 273 : 271;
@@ -94,6 +99,12 @@ void PlayShows(Context& ctx) {
             ctx.player.SetCash(ctx.player.Cash() + show->showEarnings);
             model::menu::CountRatedShow(ctx.store);
         }
+    }
+    if (std::getenv("RINGSIDE_GALLERY_DEBUG")) {
+        for (const auto& sh : ctx.player.MyShows)
+            if (sh)
+                std::fprintf(stderr, "show %s rating %.1f earn %d finished %d segs %zu\n", sh->displayTitle.c_str(),
+                             static_cast<double>(sh->showRating), sh->showEarnings, sh->showFinished, sh->segments.size());
     }
     ctx.player.SaveMyShows();
     ctx.player.SaveMyCalendar();
@@ -158,8 +169,8 @@ void BuildState(Context& ctx, State state) {
     ClaimFirstAchievement(ctx);
     // Later years: the shop and gifts brought more cards.
     Gift(ctx, {34, 35, 36, 37, 40, 41, 252});
-    ctx.player.SetYear(3);
-    ctx.player.SetMonth(5);
+    ctx.player.SetYear(1);
+    ctx.player.SetMonth(2);
     ctx.store.SetBool(model::menu::kIsTutorialComplete, true);
     FillInbox(ctx);
     for (int day = 0; day < 7; ++day)
