@@ -64,6 +64,7 @@ bool UIController::Open(ScreenType type, float) {
     if (current)
         current->Close();
     current = next;
+    context.sound.SetGroundScreen(type);
     current->Open();
     return true;
 }

@@ -19,6 +19,11 @@ bool CanContinue(KeyValueStore& store) {
     return store.GetBool(kIsGameStarted, false);
 }
 
+void MarkGameStarted(KeyValueStore& store) {
+    if (!store.GetBool(kIsGameStarted, false))
+        store.SetBool(kIsGameStarted, true);
+}
+
 bool OffersNewGamePlus(KeyValueStore& store) {
     return store.GetBool(kIsTutorialComplete, false);
 }

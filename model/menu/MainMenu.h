@@ -25,6 +25,8 @@ extern const std::array<const char*, 24> kNewGamePlusKeys;
 
 // Continue is offered once a game has been started (the calendar was shown once).
 bool CanContinue(KeyValueStore& store);
+// Set when the calendar is first shown.
+void MarkGameStarted(KeyValueStore& store);
 // The new-game button offers a new game plus (after a confirmation) once the tutorial is complete.
 bool OffersNewGamePlus(KeyValueStore& store);
 

@@ -1,6 +1,8 @@
 #include "shell/screens/UICalendar.h"
 
 #include "engine/ui/Text.h"
+#include "model/menu/MainMenu.h"
+#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -16,6 +18,12 @@ void UICalendar::BuildContent() {
     AddLink("Rivals", "RIVALS", ScreenType::FedResults);
     AddLink("Statistics", "STATISTICS", ScreenType::StatSelect);
     AddLink("AddP4V", "PAY-PER-VIEW", ScreenType::AddP4V);
+}
+
+void UICalendar::OnShown() {
+    // The first showing of the calendar starts the game: from now on the menu can continue it.
+    if (context.store)
+        model::menu::MarkGameStarted(*context.store);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@ class UICalendar : public UIScreen {
 
   protected:
     void BuildContent() override;
+    void OnShown() override;
 };
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 #include "shell/screens/UIResult.h"
 
 #include "engine/ui/Text.h"
+#include "model/menu/Prompts.h"
+#include "shell/GameContext.h"
 
 namespace shell {
 
@@ -9,6 +11,12 @@ UIResult::UIResult(GameContext& context_)
 
 void UIResult::BuildContent() {
     body->SetText("Ratings, winners and the night's takings.");
+}
+
+void UIResult::OnShown() {
+    // Each played-out show of the player's counts toward the rate prompt.
+    if (context.store)
+        model::menu::CountRatedShow(*context.store);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@ class UIResult : public UIScreen {
 
   protected:
     void BuildContent() override;
+    void OnShown() override;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "model/player/PlayerController.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "shell/screens/UIMails.h"
 #include "shell/screens/UIMain.h"
 #include "shell/widgets/UIStars.h"
 
@@ -49,4 +50,36 @@ GALLERY_SCREEN(CommishSelect, {State::Install}) {
 
 GALLERY_SCREEN(Fed, {State::Fresh, State::MidCareer}) {
     ctx.Open(ScreenType::Fed);
+}
+
+GALLERY_SCREEN(Credits, {State::Install}) {
+    ctx.Open(ScreenType::Credits);
+}
+
+GALLERY_SCREEN(NowYouKnow, {State::Fresh}) {
+    ctx.Open(ScreenType::NowYouKnow);
+}
+
+GALLERY_SCREEN(Achievements, {State::Fresh, State::MidCareer}) {
+    ctx.Open(ScreenType::Achievements);
+}
+
+GALLERY_SCREEN(Inbox, {State::Fresh, State::MidCareer}) {
+    ctx.Open(ScreenType::Inbox);
+}
+
+GALLERY_SCREEN(InboxMessage, {State::MidCareer}) {
+    ctx.Open(ScreenType::Inbox);
+    auto* inbox = ctx.scene.UI().GetScreenAs<shell::UIMails>(ScreenType::Inbox);
+    if (inbox && !inbox->rows.empty())
+        inbox->rows.front()->Open();
+    ctx.Wait(0.4f);
+}
+
+GALLERY_SCREEN(Cheat, {State::Fresh}) {
+    ctx.Open(ScreenType::Cheat);
+}
+
+GALLERY_SCREEN(News, {State::MidCareer}) {
+    ctx.Open(ScreenType::News);
 }
