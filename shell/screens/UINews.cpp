@@ -22,7 +22,7 @@ void UINews::BuildContent() {
     });
     engine::Widget* c = scroll->content;
     auto heading = [&](const char* name, const char* text, float y) {
-        Style::Label(c, name, engine::FontFace::SansBold, Style::secondarySize, Style::gold, text)
+        Style::Label(c, name, engine::FontFace::SansBold, Style::secondarySize, Style::muted, text)
             ->Place({0.5f, 0}, {0, y}, {1008, 56});
     };
     heading("SupportHeading", "YOUR SUPPORT KEY", 0);

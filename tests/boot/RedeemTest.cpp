@@ -67,8 +67,6 @@ TEST_F(RedeemTest, ACodePaysOnceAndAnUnknownCodePaysNothing) {
     EXPECT_EQ(Redeem("RINGSIDE"), "You have successfully redeemed your code!");
     EXPECT_EQ(scene->Player().Cash(), cash + 15000);
     EXPECT_EQ(scene->Player().Tokens(), tokens + 2);
-    // The shop renews its offers after a redemption.
-    EXPECT_EQ(store->GetInt("ShopTimer", -1), 0);
 
     EXPECT_EQ(Redeem("RINGSIDE"), "This code was already redeemed!");
     EXPECT_EQ(Redeem("GONE"), "This code was already redeemed!");

@@ -370,7 +370,8 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
 
     // Fewer tracks than the default first one: a shuffled start.
     auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({1});
+    // The draws after the first serve the next track should the short clip end during the test.
+    script->Ints({1, 0, 0, 0, 0, 0, 0, 0});
     model::ScopedRandom scoped(script);
     scene->LoadSounds(*bundle);
     EXPECT_EQ(sound().currentIndex, 1);
