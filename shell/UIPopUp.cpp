@@ -17,7 +17,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
-#include "shell/screens/UICards.h"
+#include "cards/UICards.h"
 #include "shell/screens/UIShowSetup.h"
 
 namespace shell {

@@ -181,6 +181,8 @@ const char* ToName(WrestlerBaseCard::Status status);
 // Parse a member name into out; false for an unknown name (out unchanged).
 bool FromName(std::string_view name, WrestlerBaseCard::Align& out);
 bool FromName(std::string_view name, WrestlerBaseCard::Status& out);
+// The coloured label of an alignment ("<color=#0000FF>Pure Good</color>" …; Tweener and All plain).
+std::string AlignLabel(WrestlerBaseCard::Align align);
 // Alignments 0 to 2 are good, 3 tweener, 4 to 6 bad.
 bool IsGoodAlign(WrestlerBaseCard::Align align);
 bool IsBadAlign(WrestlerBaseCard::Align align);

@@ -181,11 +181,17 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
         const std::string style = StyleOfFilter(filter);
         return countWrestlers([&style](const WrestlerBaseCard& w) { return w.wrestlerType == style; }, true);
     };
-    auto favorites = [](bool second) {
+    // A stored favourite the catalogue lacks is not counted.
+    auto favorites = [this](bool second) {
         const PlayerController* player = PlayerController::Current();
         if (player == nullptr)
             return 0;
-        return static_cast<int32_t>(second ? player->Favorite2Cards.size() : player->FavoriteCards.size());
+        int32_t count = 0;
+        for (int32_t id : second ? player->Favorite2Cards : player->FavoriteCards) {
+            if (GetCard(id))
+                ++count;
+        }
+        return count;
     };
 
     switch (type) {
