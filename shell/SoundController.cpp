@@ -335,7 +335,16 @@ void SoundController::CheckPlasma() {
         foilSwitcher->SetText(on ? "Turn OFF Animation!" : "Turn ON Animation!");
     // The arena ground stands in for the background video: its spotlight drifts slowly while animated.
     if (image)
-        SetGroundAnimated(on);
+        SetGroundAnimated(on && groundMotion);
+}
+
+void SoundController::SetGroundScreen(ScreenType type) {
+    const bool motion = type == ScreenType::Main || type == ScreenType::Loading;
+    if (motion == groundMotion)
+        return;
+    groundMotion = motion;
+    if (image)
+        SetGroundAnimated(FoilPlasma() && groundMotion);
 }
 
 void SoundController::SetGroundAnimated(bool on) {

@@ -224,9 +224,12 @@ void UIPopUp::Okay() {
             cards->OpenCardSelect(&selector);
         return;
     }
+    // In the first year there is no year-unlock line to add: the notice simply closes.
     model::PlayerController* player = &context.player;
-    if (!player || player->Year() == 0)
+    if (player->Year() == 0) {
+        Hide();
         return;
+    }
     message->SetText(
         selector.cards.size() < 2
             ? "Also, here is a new <color=#00ff00>Sponsor</color> for your shows!"

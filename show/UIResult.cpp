@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "model/menu/Prompts.h"
 #include "model/results/AfterShow.h"
 #include "model/results/ResultCards.h"
 #include "model/show/Calendar.h"
@@ -146,7 +147,10 @@ bool UIResult::SetResultsData(bool fromBattle) {
         };
         saved = model::AfterShow::FinishShow(context.player, *showData, *context.store, &context.catalogue,
                                              context.session, hooks);
-        if (!saved) {
+        if (saved) {
+            // Each played-out show of the player's counts toward the rate prompt.
+            model::menu::CountRatedShow(*context.store);
+        } else {
             // The show list was read back: show what the store holds for the week.
             const auto& reloaded = context.player.MyShows;
             showData = week && static_cast<size_t>(week->showID) < reloaded.size()

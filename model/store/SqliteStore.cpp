@@ -157,6 +157,21 @@ bool SqliteStore::Prepare() {
     return true;
 }
 
+std::vector<std::string> SqliteStore::Keys() {
+    std::vector<std::string> keys;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM kv ORDER BY key", -1, &stmt, nullptr) != SQLITE_OK) {
+        Fail("prepare");
+        return keys;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        keys.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(stmt);
+    return keys;
+}
+
 bool SqliteStore::Exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {

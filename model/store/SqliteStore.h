@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/store/KeyValueStore.h"
 
@@ -45,6 +46,9 @@ class SqliteStore final : public KeyValueStore {
     bool HasKey(const std::string& key) override;
     bool DeleteKey(const std::string& key) override;
     bool DeleteAll() override;
+
+    // Every stored key, sorted (tests and tools look at a whole saved game with it).
+    std::vector<std::string> Keys();
 
     // The last SQLite error message (never holds stored values).
     const std::string& LastError() const { return lastError; }

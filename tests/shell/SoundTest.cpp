@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/bundle/Bundle.h"
@@ -209,8 +210,9 @@ TEST_F(SoundTest, StoredSettingsHoldFromTheStartEvenWithoutASoundBundle) {
     engine::Audio::LoadClip("effects/click", shelltest::Wav(0.1f));
     ui().Open(ScreenType::Main);
     driver.Step(2);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_TRUE(driver.Press(main->links.back().first));
+    auto* credits = dynamic_cast<engine::Button*>(ui().Current()->FindPath("Links/Credits"));
+    ASSERT_NE(credits, nullptr);
+    ASSERT_TRUE(driver.Press(credits));
     EXPECT_EQ(sound().LastEffect(), "");  // effects off: no click
 }
 
@@ -337,6 +339,9 @@ TEST_F(SoundTest, TheTrackListRowsFollowThePlayerAndTheirToggles) {
     EXPECT_FALSE(sound().mToggle[15]->IsOn());
 
     ui().Open(ScreenType::News);
+    // The track list lies below the support and redemption parts of the screen.
+    UINews* news = ui().GetScreenAs<UINews>(ScreenType::News);
+    news->scroll->SetOffset({0, news->soundSettings->anchoredPosition.y});
     driver.Step(2);
     ASSERT_TRUE(driver.Press(sound().mPlay[2]));
     EXPECT_EQ(sound().currentIndex, 2);
@@ -382,7 +387,8 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     // Every button press clicks.
     ui().Open(ScreenType::Main);
     driver.Step(2);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_TRUE(driver.Press(main->links.back().first));
+    auto* credits = dynamic_cast<engine::Button*>(ui().Current()->FindPath("Links/Credits"));
+    ASSERT_NE(credits, nullptr);
+    ASSERT_TRUE(driver.Press(credits));
     EXPECT_EQ(sound().LastEffect(), "effects/click");
 }
