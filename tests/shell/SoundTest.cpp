@@ -358,10 +358,9 @@ TEST_F(SoundTest, TheTrackListRowsFollowThePlayerAndTheirToggles) {
 TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     model::BundleWriter w;
     ASSERT_TRUE(w.AddText("music/playlist.txt", "Opening Bell\r\nMain Event\n\nLast Call\n"));
-    // Long enough not to end (on the real clock) while the test runs.
-    auto wav = shelltest::Wav(5);
-    ASSERT_TRUE(w.Add("music/Main Event.wav", wav));
-    ASSERT_TRUE(w.Add("effects/click.wav", wav));
+    // Long enough not to end (on the real clock) while the test runs, however slow the machine.
+    ASSERT_TRUE(w.Add("music/Main Event.wav", shelltest::Wav(60)));
+    ASSERT_TRUE(w.Add("effects/click.wav", shelltest::Wav(0.2f)));
     ASSERT_TRUE(w.AddText("readme.txt", "not a sound"));
     auto bundle = model::Bundle::Read(w.Finish());
     ASSERT_TRUE(bundle);
@@ -371,8 +370,7 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     EXPECT_NE(engine::Audio::Clip("effects/click"), nullptr);
     EXPECT_EQ(engine::Audio::Clip("readme"), nullptr);
 
-    // Fewer tracks than the default first one: a shuffled start. (The script ends with the start: the
-    // short track may end and draw the next one while the slow steps below run.)
+    // Fewer tracks than the default first one: a shuffled start.
     {
         auto script = std::make_shared<model::ScriptedRandom>();
         script->Int(0, 3, 1);
