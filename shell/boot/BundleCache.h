@@ -19,8 +19,8 @@ class BundleCache {
     // A cache in that folder (made when missing).
     explicit BundleCache(std::string folder, std::string name = "data");
 
-    // Whether the folder exists or could be made.
-    bool Ready();
+    // Whether the folder exists (or could be made) and takes files; why not in `why`.
+    bool Ready(std::string* why = nullptr);
 
     // The cached bundle of that version, mapped; none when absent or found damaged on opening. A copy
     // found damaged, now or when an entry is read later, is deleted.
