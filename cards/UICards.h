@@ -115,6 +115,7 @@ class UICards : public UIScreen, public engine::ListViewDelegate {
     void Handle(model::CardListFilter::Run (model::CardListFilter::*handler)(const std::string&),
                 const std::string& label);
     void RunPath(bool multi);
+    void LayOut(bool wrestlerSelection, bool selecting);
     void ShowCurrentCard(CardView* cell);
     void Jump(int index);
     void CenterLists();
