@@ -534,7 +534,8 @@ void TagTeamCardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     cardSide->SetActive(cardSide->sprite != nullptr);
     // A recycled cell drops any presentation still running.
     engine::Widget* banner = nameLabel->Parent();
-    for (engine::Widget* w : {static_cast<engine::Widget*>(memberA), static_cast<engine::Widget*>(cardSide), banner}) {
+    for (engine::Widget* w :
+         {static_cast<engine::Widget*>(memberA), static_cast<engine::Widget*>(cardSide), banner}) {
         engine::Animate::Kill(w);
         w->scale = {1, 1};
     }

@@ -222,7 +222,8 @@ void UICards::LayOut(bool wrestlerSelection, bool selecting) {
     // collection keeps room at the bottom for the favourites choice.
     float counterY = wrestlerSelection ? kTop + 3 * kRow + 36 : kTop + 2 * kRow + 12;
     collection->Place({0, 0}, {36, counterY}, {700, 60});
-    scroller->Stretch(0, wrestlerSelection ? kTop + 4 * kRow + 12 : kTop + 2 * kRow + 84, 0, selecting ? 250 : 340);
+    scroller->Stretch(0, wrestlerSelection ? kTop + 4 * kRow + 12 : kTop + 2 * kRow + 84, 0,
+                      selecting ? 250 : 340);
 }
 
 void UICards::OpenCardRegular() {

@@ -164,9 +164,16 @@ engine::Routine Boot::Repeat(std::string endpoint, bool post, model::Form form, 
 
 engine::Routine Boot::Run() {
     outcome = Outcome::Running;
-    // 1. The download cache.
-    while (!cache.Ready())
-        co_await engine::NextFrame();
+    // 1. The download cache: a path that is no usable folder stops the boot with the reason.
+    if (std::string why; !cache.Ready(&why)) {
+        std::string message = "The cache folder " + options.cacheFolder + " cannot be used (" + why +
+                              "). Choose another with the \"cache\" setting.";
+        std::fprintf(stderr, "ringside-game: %s\n", message.c_str());
+        error = message;
+        view.SetStatus(message);
+        outcome = Outcome::Failed;
+        co_return;
+    }
     // 2. Bar and picture.
     SetProgress(0);
     const std::string picture = "cards/" + std::to_string(model::Random::Range(1, 163));

@@ -13,10 +13,25 @@ namespace shell {
 BundleCache::BundleCache(std::string folder_, std::string name_)
     : folder(std::move(folder_)), name(std::move(name_)) {}
 
-bool BundleCache::Ready() {
+bool BundleCache::Ready(std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return false;
+    };
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return fail(ec ? ec.message() : "it is not a folder");
+    // A file made and removed: a folder the game may not write fails here, not at the download.
+    std::string probe = (fs::path(folder) / (name + ".probe")).string();
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!(out << 'p') || !out.flush())
+            return fail("files cannot be written there");
+    }
+    fs::remove(probe, ec);
+    return true;
 }
 
 std::string BundleCache::PathOf(uint32_t version) const {

@@ -17,8 +17,8 @@ class BundleCache {
     // A cache in that folder (made when missing).
     explicit BundleCache(std::string folder, std::string name = "data");
 
-    // Whether the folder exists or could be made.
-    bool Ready();
+    // Whether the folder exists (or could be made) and takes files; why not in `why`.
+    bool Ready(std::string* why = nullptr);
 
     // The cached bundle of that version, verified; none when absent or damaged (a damaged copy is
     // deleted).

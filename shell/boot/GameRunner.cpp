@@ -65,7 +65,8 @@ bool GameRunner::Init(std::string* error) {
     auto objects = engine::ServerAddress::Parse(storeHost);
     if (!game || !objects) {
         if (error)
-            *error = "unusable server address in the settings";
+            *error = std::string("the setting \"") + (game ? Settings::kObjectStore : Settings::kGameServer) +
+                     "\" is not a usable server address (host, or http://host:port with a port from 1 to 65535)";
         return false;
     }
     if (!model::Helper::SetKeyIV(settings.CipherKey(), settings.CipherIV())) {
