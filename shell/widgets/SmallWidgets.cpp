@@ -38,55 +38,6 @@ engine::Text* RowLabel(engine::Widget* row, const char* name, float x, float wid
 
 }  // namespace
 
-// ---- UILine ----
-
-UILine::UILine() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 0};
-    pivot = {0.5f, 0};
-    sizeDelta = {0, 72};
-    number = RowLabel(this, "Number", 12, 96, engine::HAlign::Right);
-    checkBox = Add<engine::Image>("CheckBox", [](engine::Image& img) {
-        img.anchorMin = img.anchorMax = img.pivot = {0, 0.5f};
-        img.anchoredPosition = {126, 0};
-        img.sizeDelta = {48, 48};
-        img.raycastTarget = false;
-    });
-    cardname = RowLabel(this, "Name", 192, 480, engine::HAlign::Left);
-    cardname->face = engine::FontFace::CondensedBold;
-    rarity = RowLabel(this, "Rarity", 684, 120, engine::HAlign::Left);
-    type = RowLabel(this, "Type", 816, 180, engine::HAlign::Left);
-}
-
-void UILine::Fill(int index, const model::BaseCard& c, const model::PlayerController& player) {
-    if (!check)
-        check = DataPictures::Get("icons/favorite");
-    if (player.IsOwned(c.id))
-        ColorBlack();
-    else
-        ColorWhite();
-    number->SetText(std::to_string(index + 1));
-    cardname->SetText(c.name);
-    type->SetText(model::menu::ChecklistType(c));
-    rarity->SetText("");
-}
-
-void UILine::ColorBlack() {
-    checkBox->sprite = check ? check : engine::Sprites::RoundedRect(12);
-    checkBox->color = check ? engine::Color::white : Style::cash;
-    for (engine::Text* t : {number, cardname, rarity, type})
-        t->color = dgray;
-}
-
-void UILine::ColorWhite() {
-    if (number->color == engine::Color::white)
-        return;
-    checkBox->sprite = uncheck ? uncheck : engine::Sprites::RoundedRect(12);
-    checkBox->color = uncheck ? engine::Color::white : Style::outline;
-    for (engine::Text* t : {number, cardname, rarity, type})
-        t->color = engine::Color::white;
-}
-
 // ---- UIRLine ----
 
 UIRLine::UIRLine() {

@@ -1,6 +1,6 @@
 #pragma once
-// Small components that screens place in their layouts: the rows of the checklist and of a rival's
-// roster, a rich-text link opener, the shop's refresh confirmation text, a card image that turns, a
+// Small components that screens place in their layouts (the checklist's row is the collection's own): the
+// row of a rival's roster, a rich-text link opener, the shop's refresh confirmation text, a card image that turns, a
 // self-hiding effect, a card-back widget, a switch of screen objects, a scrolling texture, the cell of
 // the factions list and the shop's swiping-hand hint.
 
@@ -27,23 +27,6 @@ class WrestlerBaseCard;
 namespace shell {
 
 class GameContext;
-
-// A row of the checklist: owned cards are ticked and grey.
-class UILine : public engine::ListCell {
-  public:
-    // The checklist's grey.
-    static constexpr engine::Color dgray{0.75f, 0.75f, 0.75f, 1};
-    UILine();
-    engine::Text* number = nullptr;
-    engine::Text* cardname = nullptr;
-    engine::Text* rarity = nullptr;
-    engine::Text* type = nullptr;
-    engine::Image* checkBox = nullptr;
-    std::shared_ptr<engine::Sprite> check, uncheck;
-    void Fill(int index, const model::BaseCard& c, const model::PlayerController& player);
-    void ColorWhite();
-    void ColorBlack();
-};
 
 // A row of a rival's roster list: the player's own wrestlers are white.
 class UIRLine : public engine::ListCell {

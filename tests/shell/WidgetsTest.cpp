@@ -52,7 +52,7 @@ TEST_F(ShellTest, LinksOpenOnlyWebAndStoreAddresses) {
     EXPECT_EQ(engine::Platform::LastOpenedURL(), "market://details?id=org.ringside.game");
 }
 
-TEST_F(ShellTest, ChecklistAndRosterRowsMarkOwnedCardsTheirOwnWay) {
+TEST_F(ShellTest, RosterRowsShowThePlayersOwnWrestlersWhite) {
     auto w = std::make_shared<model::WrestlerBaseCard>();
     w->id = 500;
     w->stringID = "500";
@@ -61,19 +61,13 @@ TEST_F(ShellTest, ChecklistAndRosterRowsMarkOwnedCardsTheirOwnWay) {
     w->characterNumber = 500;
     w->characterStatus = model::WrestlerBaseCard::Status::Upper_Midcard;
     loader().wrestlers.Add(500, w);
-    auto* line = driver.Root()->Add<UILine>("Line");
     auto* rline = driver.Root()->Add<UIRLine>("RLine");
-    line->Fill(4, *w, player());
     rline->Fill(4, *w, player());
-    EXPECT_EQ(line->number->GetText(), "5");
-    EXPECT_EQ(line->type->GetText(), "WRESTLER");
-    EXPECT_EQ(line->cardname->color, engine::Color::white);
+    EXPECT_EQ(rline->number->GetText(), "5");
     EXPECT_EQ(rline->cardname->color, UIRLine::dgray);
     EXPECT_EQ(rline->type->GetText(), "Upper_Midcard");
     player().AddCard(w);
-    line->Fill(4, *w, player());
     rline->Fill(4, *w, player());
-    EXPECT_EQ(line->cardname->color, UILine::dgray);
     EXPECT_EQ(rline->cardname->color, engine::Color::white);
     EXPECT_EQ(driver.Root()->Add<UIRefreshText>("Refresh")->GetText(), UIRefreshText::kText);
 }
