@@ -12,9 +12,9 @@
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
-#include "shell/UIFedImage.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
+#include "shell/widgets/SchemeWidgets.h"
 
 namespace shell {
 
@@ -66,7 +66,7 @@ void UICalendar::BuildContent() {
         Style::Label(row, "Number", FontFace::CondensedBold, Style::bodySize, Style::gold,
                      std::to_string(i + 1))
             ->Place({0, 0.5f}, {0, 0}, {48, 72});
-        fedTitle[static_cast<size_t>(i)] = row->Add<UIFedImage>("Logo", context);
+        fedTitle[static_cast<size_t>(i)] = row->Add<UIFedImage>("Logo");
         fedTitle[static_cast<size_t>(i)]->Place({0, 0.5f}, {60, 0}, {72, 72});
         fedName[static_cast<size_t>(i)] =
             Style::Label(row, "Name", FontFace::CondensedBold, Style::secondarySize, Style::text);
@@ -80,7 +80,7 @@ void UICalendar::BuildContent() {
     claimNews = board->Add<engine::Widget>("ClaimNews", [](engine::Widget& w) {
         w.Place({1, 0}, {-36, 40}, {300, 220});
     });
-    newsFed = claimNews->Add<UIFedImage>("Fed", context);
+    newsFed = claimNews->Add<UIFedImage>("Fed");
     newsFed->Place({0.5f, 0}, {0, 0}, {150, 150});
     Style::Label(claimNews, "Caption", FontFace::Sans, Style::captionSize, Style::muted, "This week's prize")
         ->Place({0.5f, 0}, {0, 160}, {300, 44});
@@ -157,13 +157,18 @@ void UICalendar::SetClaimable(bool on) {
     }
 }
 
+void UICalendar::ShowFederation(UIFedImage& logo, int fed) {
+    if (context.ui)
+        logo.Init(context.catalogue, *context.ui, fed, context.player.ColorScheme());
+}
+
 void UICalendar::UpdateRatings() {
     model::PlayerController* player = (&context.player);
     model::KeyValueStore* store = context.store;
     if (!player || !store)
         return;
     const auto view = model::booking::UpdateBoard(*store, *player, context.session.isTVReward);
-    newsFed->Init(player->Federation());
+    ShowFederation(*newsFed, player->Federation());
     if (!UITutorial::IsTutorial())
         BookingLook::Pulse(claimNews, 1, 0.9f, 1);
     SetClaimable(view.canClaim);
@@ -171,7 +176,7 @@ void UICalendar::UpdateRatings() {
     for (size_t i = 0; i < 4; ++i) {
         fedValue[i]->SetText(view.values[i]);
         const int fed = view.federations[i];
-        fedTitle[i]->Init(fed);
+        ShowFederation(*fedTitle[i], fed);
         std::string name = "FED " + std::to_string(fed + 1);
         if (loader && fed >= 0 && static_cast<size_t>(fed) < loader->federations.size() &&
             !loader->federations[static_cast<size_t>(fed)].Acronym.empty())

@@ -32,6 +32,8 @@ class UICalendar : public UIScreen {
 
     void UpdateCalendar();
     void UpdateRatings();
+    // Shows a federation's logo in the player's colour scheme.
+    void ShowFederation(UIFedImage& logo, int fed);
     void ClaimTVBonus();
     void MonthForward();
     void MonthBackward();
