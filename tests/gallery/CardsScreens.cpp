@@ -82,9 +82,12 @@ void Select(gallery::Context& ctx, CardType type) {
     static shell::UISelector slot;
     slot = shell::UISelector();
     slot.type = type;
-    slot.cards = type == CardType::WRESTLER
-                     ? model::CardList(ctx.player.GetWrestlers().begin(), ctx.player.GetWrestlers().end())
-                     : ctx.player.GetCardType(type);
+    if (type == CardType::WRESTLER) {
+        const auto wrestlers = ctx.player.GetWrestlers();
+        slot.cards = model::CardList(wrestlers.begin(), wrestlers.end());
+    } else {
+        slot.cards = ctx.player.GetCardType(type);
+    }
     Calendar(ctx);
     ctx.store.SetInt("FavoriteSortOption", 0);
     if (shell::UICards* cards = Cards(ctx))
