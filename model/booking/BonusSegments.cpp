@@ -160,22 +160,24 @@ std::shared_ptr<Segment> MakeAddedSegment(std::string_view type) {
         {"LADIES", {Type::MATCH, CardFilter::WRESTLERS_LADIES, std::nullopt, false}},
         {"BATTLE_ROYAL_LADIES", {Type::BATTLE_ROYAL_10, CardFilter::WRESTLERS_LADIES, std::nullopt, false}},
     };
-    Kind kind;
+    Kind named{};
+    const Kind* kind = nullptr;
     if (auto it = kinds.find(type); it != kinds.end()) {
-        kind = it->second;
-    } else if (auto named = ParseSegmentType(type)) {
-        kind.segmentType = *named;
+        kind = &it->second;
+    } else if (auto parsed = ParseSegmentType(type)) {
+        named.segmentType = *parsed;
+        kind = &named;
     } else {
         return nullptr;
     }
     auto seg = std::make_shared<Segment>();
-    seg->segmentType = kind.segmentType;
-    seg->segmentFilter = kind.filter;
-    if (kind.title) {
+    seg->segmentType = kind->segmentType;
+    seg->segmentFilter = kind->filter;
+    if (kind->title) {
         seg->isTitleMatch = true;
-        seg->titleMatchType = *kind.title;
+        seg->titleMatchType = *kind->title;
     }
-    seg->isEliminationMatch = kind.elimination;
+    seg->isEliminationMatch = kind->elimination;
     return seg;
 }
 
