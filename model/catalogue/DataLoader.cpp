@@ -118,26 +118,22 @@ std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
         return card;
     if (auto card = wrestlers.Get(id))
         return card;
-    return GenerateNoName(id);
+    return NoName(rivalInView, id);
 }
 
-std::shared_ptr<WrestlerBaseCard> DataLoader::GenerateNoName(int32_t id) {
-    const int32_t fed = Session::Get().currentFed;
-    if (!RivalNames::IsGeneratedId(id) || fed < 1 || fed > RivalNames::kRivals)
+std::shared_ptr<WrestlerBaseCard> DataLoader::NoName(int32_t rival, int32_t id) const {
+    if (!RivalNames::IsGeneratedId(id) || rival < 1 || rival > RivalNames::kRivals)
         return nullptr;
-    const RivalNames& tables = RivalNames::Get();
+    const auto row = static_cast<size_t>(rival - 1);
     auto card = std::make_shared<WrestlerBaseCard>();
     card->id = id;
     card->cardType = CardType::ALL;
     if (id < RivalNames::kFirstFemaleId) {
         card->gender = true;
-        card->name =
-            tables.names[static_cast<size_t>(fed - 1)][static_cast<size_t>(id - RivalNames::kFirstId)];
+        card->name = tables.noNames.names[row][static_cast<size_t>(id - RivalNames::kFirstId)];
     } else {
         card->gender = false;
-        card->name =
-            tables
-                .fenames[static_cast<size_t>(fed - 1)][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
+        card->name = tables.noNames.fenames[row][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
     }
     return card;
 }

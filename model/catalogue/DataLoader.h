@@ -65,12 +65,17 @@ class DataLoader {
     // and leaves the current catalogue as it was.
     void LoadCatalogue(const std::map<std::string, std::string>& files);
 
+    // The rival (1 or 2) whose invented wrestlers GetCard answers; 0 none. Set by the rivals' state
+    // when the activity board changes tab.
+    int32_t rivalInView = 0;
+
     // The catalogue card with that id (flavours, matches, mic spots, skits, venues, wrestlers in
     // that order); for a generated rival id while a rival is viewed a new no-name wrestler; else
     // nullptr.
     std::shared_ptr<BaseCard> GetCard(int32_t id) const;
-    // The generated no-name wrestler for id of the rival currently viewed, or nullptr.
-    static std::shared_ptr<WrestlerBaseCard> GenerateNoName(int32_t id);
+    // A new invented wrestler card of rival 1 or 2 for a generated id (1000000 to 1000014 male, 1000015
+    // to 1000019 female), named from the no-name table; nullptr for any other rival or id.
+    std::shared_ptr<WrestlerBaseCard> NoName(int32_t rival, int32_t id) const;
 
     // Number of cards of all six dictionaries.
     int32_t CardsCount() const;

@@ -16,8 +16,6 @@ struct Session {
     std::shared_ptr<Week> week;
     // The global week number whose booking the show setup last built; -1 forces a rebuild.
     int showID = -1;
-    // The federation whose activity page is shown: 0 own, 1 or 2 a rival.
-    int currentFed = 0;
     // True once the rivals' monthly state has been generated.
     bool isFedGenerated = false;
     // Set by the after-show bookkeeping of a played show: the ratings board draws anew at its next visit.

@@ -8,6 +8,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/rivals/RivalState.h"
 
 namespace model {
 
@@ -33,6 +34,8 @@ class GameContext {
     DataLoader catalogue;
     // The player's state; reads nothing until started.
     PlayerController player;
+    // The rival federations of the run (their split, news, champions and weekly shows).
+    rivals::RivalState rivals;
 };
 
 }  // namespace model

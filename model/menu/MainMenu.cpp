@@ -1,6 +1,7 @@
 #include "model/menu/MainMenu.h"
 
 #include "model/core/Session.h"
+#include "model/rivals/RivalState.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/Transaction.h"
@@ -34,12 +35,14 @@ NextScreen NextStep(KeyValueStore& store) {
     return store.GetBool(kIsGameStarted, false) ? NextScreen::FederationAt1980 : NextScreen::Welcome;
 }
 
-void StartNewGame(PlayerController& player, KeyValueStore& store) {
+void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, DataLoader& catalogue) {
     player.NewGame();
+    rivals.Reset(catalogue);
     store.SetInt(player_keys::kFavoriteSortOption, 0);
 }
 
-void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session) {
+void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals,
+                      DataLoader& catalogue) {
     {
         Transaction transaction(store);
         for (const char* key : kNewGamePlusKeys)
@@ -49,6 +52,7 @@ void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& s
     player.NewGamePlus();
     session.showID = -1;
     session.isFedGenerated = false;
+    rivals.Reset(catalogue);
     store.SetBool(kIsGameStarted, true);
 }
 

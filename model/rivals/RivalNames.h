@@ -1,14 +1,12 @@
 #pragma once
 // The names of the rival federations' no-name wrestlers (ids from 1000000 up).
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 namespace model {
 
-// Two rivals, each with 15 male and 5 female placeholder names. Settable: the game fills them
-// from its data; the row is the rival (1 or 2) minus 1.
+// The ids of the two rivals' invented wrestlers, 15 men and 5 women each; their names are the
+// catalogue's no-name table (row = rival - 1).
 struct RivalNames {
     static constexpr int32_t kRivals = 2;
     static constexpr int32_t kMale = 15;
@@ -18,18 +16,8 @@ struct RivalNames {
     static constexpr int32_t kFirstFemaleId = kFirstId + kMale;
     static constexpr int32_t kEndId = kFirstFemaleId + kFemale;
 
-    // Male names by [rival - 1][id - kFirstId].
-    std::array<std::array<std::string, kMale>, kRivals> names;
-    // Female names by [rival - 1][id - kFirstFemaleId].
-    std::array<std::array<std::string, kFemale>, kRivals> fenames;
-
     // Whether id is one of the generated ids.
     static bool IsGeneratedId(int32_t id) { return id >= kFirstId && id < kEndId; }
-
-    // The tables of the process.
-    static RivalNames& Get();
-    // Back to empty tables (tests).
-    static void Reset();
 };
 
 }  // namespace model

@@ -81,14 +81,16 @@ bool FirstMonthByYearIndex() {
     return player != nullptr && player->Year() == 0 && player->Month() == 0;
 }
 
-// One injury roll for wrestler index i of a side (the draw is made also for local talent).
-void InjuryRoll(const MatchBaseCard& match, const Side& side, std::vector<bool>& injured, size_t i) {
+// One injury roll for wrestler index i of a side (the draw is made also for local talent). A rival
+// federation's segment marks the injury on its own card only: the player's wrestlers are not touched.
+void InjuryRoll(const Segment& s, const MatchBaseCard& match, const Side& side, std::vector<bool>& injured,
+                size_t i) {
     if (i >= side.size() || !side[i])
         return;
     const float v = Random::Value();
     if (match.injuryChance >= (1.0f - v) * 100.0f && !side[i]->IsLocal()) {
         injured[i] = true;
-        if (PlayerController* player = sim::Player())
+        if (PlayerController* player = s.isFedSegment ? nullptr : sim::Player())
             player->SetInjured(side[i]->characterNumber);
     }
 }
@@ -159,8 +161,8 @@ void SinglesResults(Segment& s) {
     s.team1Injured.assign(s.team1.size(), false);
     s.team2Injured.assign(s.team2.size(), false);
     if (!FirstMonthByCalendarYear()) {
-        InjuryRoll(match, s.team1, s.team1Injured, 0);
-        InjuryRoll(match, s.team2, s.team2Injured, 0);
+        InjuryRoll(s, match, s.team1, s.team1Injured, 0);
+        InjuryRoll(s, match, s.team2, s.team2Injured, 0);
     }
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
@@ -173,7 +175,7 @@ void SinglesResults(Segment& s) {
         s.team3 = Wrestlers(s, {6});
         s.team3Injured.assign(s.team3.size(), false);
         if (!FirstMonthByYearIndex())
-            InjuryRoll(match, s.team3, s.team3Injured, 0);
+            InjuryRoll(s, match, s.team3, s.team3Injured, 0);
         const auto f7 = SlotCard<FlavorBaseCard>(s, 7);
         const Side& fav = match.GetMatchFavorite(s.team1, f3, s.team2, f5, s.team3, f7);
         s.underdogs.clear();
@@ -243,9 +245,9 @@ void TagResults(Segment& s) {
     s.team2Injured.assign(s.team2.size(), false);
     if (!FirstMonthByYearIndex()) {
         for (size_t i = 0; i < s.team1.size(); ++i)
-            InjuryRoll(match, s.team1, s.team1Injured, i);
+            InjuryRoll(s, match, s.team1, s.team1Injured, i);
         for (size_t i = 0; i < s.team2.size(); ++i)
-            InjuryRoll(match, s.team2, s.team2Injured, i);
+            InjuryRoll(s, match, s.team2, s.team2Injured, i);
     }
     const auto f5 = SlotCard<FlavorBaseCard>(s, 5);
     const auto f9 = SlotCard<FlavorBaseCard>(s, 9);
@@ -318,7 +320,7 @@ void SkitResults(Segment& s) {
         s.team1Injured.assign(s.team1.size(), false);
         for (size_t i = 0; i < static_cast<size_t>(attack.injured) && i < s.team1.size(); ++i) {
             s.team1Injured[i] = true;
-            if (PlayerController* player = sim::Player())
+            if (PlayerController* player = s.isFedSegment ? nullptr : sim::Player())
                 player->SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
         }
         s.segmentRating = std::max(attack.minimum, s.segmentRating);

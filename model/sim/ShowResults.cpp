@@ -199,6 +199,9 @@ void Show::GenerateShowResults() {
     if (showFinished)
         return;
     const DataLoader* catalogue = sim::Catalogue();
+    // A rival federation's show reads and writes nothing of the player's: no storyline, no commissioner,
+    // no earnings-doubling counter.
+    const bool rivalShow = IsRivalShow(*this);
     showRating = 0.0f;
     int64_t drawSum = totalDraw;
     int wrestlerCount = 0;
@@ -210,7 +213,8 @@ void Show::GenerateShowResults() {
         Segment& s = *seg;
         if (s.isTournamentMatch)
             SeedTournament(*this, s);
-        SeedStoryline(*this, s);
+        if (!rivalShow)
+            SeedStoryline(*this, s);
         s.GetResults();
         showRating += s.segmentRating;
         for (const auto& card : s.cards) {
@@ -242,7 +246,7 @@ void Show::GenerateShowResults() {
     showRating = segmentCount == 0 ? 0.0f : showRating / static_cast<float>(segmentCount);
     totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
 
-    if (const PlayerController* player = sim::Player(); player && catalogue) {
+    if (const PlayerController* player = rivalShow ? nullptr : sim::Player(); player && catalogue) {
         const int32_t index = player->Commissioner();
         if (index >= 0 && static_cast<size_t>(index) < catalogue->commisioners.size()) {
             for (const auto& bonus : catalogue->commisioners[static_cast<size_t>(index)].bonuses) {
@@ -252,10 +256,9 @@ void Show::GenerateShowResults() {
         }
     }
 
-    const bool rivalShow = IsRivalShow(*this);
-    const bool stagedBefore = sim::PendingWrites::Any();
-    const int32_t doubling = sim::PendingWrites::ReadInt(kDoublingCounter, 0);
-    sim::PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
+    const int32_t doubling = rivalShow ? 0 : sim::PendingWrites::ReadInt(kDoublingCounter, 0);
+    if (!rivalShow)
+        sim::PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
 
     // A venue the catalogue does not hold takes no gate and costs nothing.
     const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;
@@ -273,12 +276,9 @@ void Show::GenerateShowResults() {
     ticketCost = showAttendance.cashEarnedGross;
     venueCost = showAttendance.venueCost;
     showFinished = true;
-    Show::ResultsChanged();
-
-    // A rival's show is saved by nobody: its counter write goes to the store now, unless the player's
-    // show is waiting for its after-show save, which then carries it.
-    if (rivalShow && !stagedBefore)
-        sim::PendingWrites::CommitToCurrent();
+    // A rival's show is in no result index of the player's.
+    if (!rivalShow)
+        Show::ResultsChanged();
 }
 
 }  // namespace model

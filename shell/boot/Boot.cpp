@@ -13,7 +13,6 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
-#include "model/rivals/RivalNames.h"
 #include "model/store/KeyValueStore.h"
 #include "model/tables/TableError.h"
 #include "shell/SoundController.h"
@@ -327,9 +326,6 @@ engine::Routine Boot::LoadXMLs() {
     loader.commisioners = loader.tables.federations.commisioners;
     if (options.onDataBundle && dataBundle)
         options.onDataBundle(*dataBundle);
-    auto& names = model::RivalNames::Get();
-    names.names = loader.tables.noNames.names;
-    names.fenames = loader.tables.noNames.fenames;
 }
 
 engine::Routine Boot::StartCheck() {

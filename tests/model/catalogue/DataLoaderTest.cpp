@@ -19,12 +19,10 @@ class DataLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Session::Reset();
-        RivalNames::Reset();
         loader.LoadCatalogue(FixtureCatalogue());
     }
     void TearDown() override {
         Session::Reset();
-        RivalNames::Reset();
         PlayerController::SetCurrent(nullptr);
     }
 
@@ -63,25 +61,25 @@ TEST_F(DataLoaderTest, GetCardAnswersTheSharedCatalogueObject) {
 }
 
 TEST_F(DataLoaderTest, UnknownIdsOutsideTheNoNameRangeAnswerNothing) {
-    Session::Get().currentFed = 1;
+    loader.rivalInView = 1;
     for (int32_t id : {0, -1, 12, 999999, 1000020, 2000000}) {
         EXPECT_EQ(loader.GetCard(id), nullptr) << id;  // 12 is the "?" item, left out of the catalogue
     }
-    Session::Get().currentFed = 0;
+    loader.rivalInView = 0;
     EXPECT_EQ(loader.GetCard(1000000), nullptr);
-    Session::Get().currentFed = 3;
+    loader.rivalInView = 3;
     EXPECT_EQ(loader.GetCard(1000000), nullptr);
 }
 
 TEST_F(DataLoaderTest, GeneratesNoNameWrestlersOfTheViewedRival) {
-    RivalNames& tables = RivalNames::Get();
+    NoNameTable& tables = loader.tables.noNames;
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 15; ++col)
             tables.names[row][col] = "M" + std::to_string(row) + "-" + std::to_string(col);
         for (int col = 0; col < 5; ++col)
             tables.fenames[row][col] = "F" + std::to_string(row) + "-" + std::to_string(col);
     }
-    Session::Get().currentFed = 2;
+    loader.rivalInView = 2;
     auto male = std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000003));
     ASSERT_NE(male, nullptr);
     EXPECT_EQ(male->id, 1000003);
@@ -99,8 +97,10 @@ TEST_F(DataLoaderTest, GeneratesNoNameWrestlersOfTheViewedRival) {
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000014))->name, "M1-14");
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000015))->name, "F1-0");
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000019))->name, "F1-4");
-    Session::Get().currentFed = 1;
+    loader.rivalInView = 1;
     EXPECT_EQ(loader.GetCard(1000000)->name, "M0-0");
+    EXPECT_EQ(loader.NoName(2, 1000000)->name, "M1-0");
+    EXPECT_EQ(loader.NoName(3, 1000000), nullptr);
 
     // A new object each time, never added to the catalogue.
     EXPECT_NE(loader.GetCard(1000000), loader.GetCard(1000000));

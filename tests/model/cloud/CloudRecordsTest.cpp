@@ -192,7 +192,7 @@ TEST_F(CloudRecordsTest, CardsReaderSkipsUnknownIdsAndRefusesMalformedText) {
         {"+34", false, {}},
         {"0x22", false, {}},
     };
-    Session::Get().currentFed = 1;  // even while a rival is viewed
+    catalogue.rivalInView = 1;  // even while a rival is viewed
     for (const auto& c : cases) {
         const auto cards = CloudRecords::ReadCards(c.text, catalogue);
         ASSERT_EQ(cards.has_value(), c.accepted) << c.text;

@@ -7,6 +7,7 @@
 #include "model/core/Session.h"
 #include "model/menu/MainMenu.h"
 #include "model/player/PlayerController.h"
+#include "model/rivals/RivalState.h"
 #include "model/store/SqliteStore.h"
 
 namespace model {
@@ -41,6 +42,7 @@ class MenuRulesTest : public ::testing::Test {
     std::unique_ptr<SqliteStore> store;
     DataLoader loader;
     PlayerController player;
+    rivals::RivalState rivals;
 };
 
 TEST_F(MenuRulesTest, ContinueAndNextFollowTheStore) {
@@ -63,7 +65,7 @@ TEST_F(MenuRulesTest, NewGameClearsTheStoreAndSeedsIt) {
     store->SetBool(menu::kIsGameStarted, true);
     store->SetBool("Inbox7", true);
     player.SetCash(55);
-    menu::StartNewGame(player, *store);
+    menu::StartNewGame(player, *store, rivals, loader);
     EXPECT_FALSE(store->HasKey(menu::kIsGameStarted));
     EXPECT_FALSE(store->HasKey("Inbox7"));
     EXPECT_EQ(store->GetInt("Cash", -1), 10000);
@@ -96,7 +98,7 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     Session::Get().showID = 77;
     Session::Get().isFedGenerated = true;
 
-    menu::StartNewGamePlus(player, *store, Session::Get());
+    menu::StartNewGamePlus(player, *store, Session::Get(), rivals, loader);
 
     for (const char* key : menu::kNewGamePlusKeys) {
         if (std::string(key) == "Federation" || std::string(key) == "Commissioner" || std::string(key) == "Year" ||
