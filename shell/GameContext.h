@@ -15,7 +15,14 @@ class GameServer;
 class HUDController;
 class UIController;
 
-class GameContext : public model::GameContext {
+// The parts the main scene's context owns (a base, so that they exist before the context over them).
+struct GameParts {
+    model::Session ownedSession;
+    model::DataLoader ownedCatalogue;
+    model::PlayerController ownedPlayer;
+};
+
+class GameContext : private GameParts, public model::GameContext {
   public:
     // gameServer may be null (headless tests without a server).
     GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,

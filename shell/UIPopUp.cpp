@@ -246,7 +246,7 @@ void UIPopUp::CloseAll() {
 void UIPopUp::OnDisable() {
     UIScreen::OnDisable();
     isYear = false;
-    if (UITutorial::IsTutorial() && UITutorial::index == 3) {
+    if (context.session.isTutorial && context.session.index == 3) {
         UIController* ui = Screens();
         if (auto* setup = ui ? ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
             setup->PlayShow();

@@ -36,7 +36,7 @@ std::filesystem::path ProgramDir(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    model::Settings& settings = model::Settings::Current();
+    model::Settings settings;
     // The settings file ("--settings FILE", else settings.json in the user's data folder), then the
     // command line over it.
     std::string settingsFile = engine::Platform::UserDataDir() + "settings.json";
@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 1;
     }
-    model::KeyValueStore::SetCurrent(store.get());
 
     {
         // The boot runs from the loading screen to the main menu; a reconnect or restore rebuilds all.
@@ -81,7 +80,6 @@ int main(int argc, char** argv) {
         runner.Load();
         app.Run();
     }
-    model::KeyValueStore::SetCurrent(nullptr);
     app.Shutdown();
     return 0;
 }

@@ -1,17 +1,6 @@
 #include "model/records/History.h"
 
-#include "model/player/PlayerController.h"
-
 namespace model::history {
-
-namespace {
-
-const std::vector<std::shared_ptr<Show>>* PlayerShows() {
-    const PlayerController* player = PlayerController::Current();
-    return player ? &player->MyShows : nullptr;
-}
-
-}  // namespace
 
 std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& shows, int64_t first,
                                   int64_t last) {
@@ -26,29 +15,24 @@ std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& show
     return out;
 }
 
-std::vector<const Show*> YearWindow(int32_t year) {
-    const auto* shows = PlayerShows();
-    if (!shows || year < 0)
+std::vector<const Show*> YearWindow(const std::vector<std::shared_ptr<Show>>& shows, int32_t year) {
+    if (year < 0)
         return {};
     const int64_t first = static_cast<int64_t>(year) * 48;
-    return Finished(*shows, first, first + 48);
+    return Finished(shows, first, first + 48);
 }
 
-std::vector<const Show*> LatestWindow(int32_t count) {
-    const auto* shows = PlayerShows();
-    if (!shows || count <= 0)
+std::vector<const Show*> LatestWindow(const std::vector<std::shared_ptr<Show>>& shows, int32_t count) {
+    if (count <= 0)
         return {};
-    const int64_t size = static_cast<int64_t>(shows->size());
-    auto out = Finished(*shows, size - count, size);
+    const int64_t size = static_cast<int64_t>(shows.size());
+    auto out = Finished(shows, size - count, size);
     std::reverse(out.begin(), out.end());
     return out;
 }
 
-std::vector<const Show*> AllShows() {
-    const auto* shows = PlayerShows();
-    if (!shows)
-        return {};
-    return Finished(*shows, 0, static_cast<int64_t>(shows->size()));
+std::vector<const Show*> AllShows(const std::vector<std::shared_ptr<Show>>& shows) {
+    return Finished(shows, 0, static_cast<int64_t>(shows.size()));
 }
 
 }  // namespace model::history

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/show/ShowContext.h"
+#include "model/store/KeyValueStore.h"
 
 namespace model {
 
@@ -100,15 +100,15 @@ std::string Show::TelevisionTitle(int federation, int week) {
     return kTelevisionTitles[federation][week];
 }
 
-std::string Show::GetDisplayTitle(int week) const {
-    std::string title = TelevisionTitle(show_context::Federation(), week);
+std::string Show::GetDisplayTitle(int week, int federation) const {
+    std::string title = TelevisionTitle(federation, week);
     return title.empty() ? displayTitle : title;
 }
 
-std::shared_ptr<Show> Show::Clone(int week) const {
+std::shared_ptr<Show> Show::Clone(int week, int federation) const {
     auto show = std::make_shared<Show>();
     show->currentWeek = week;
-    show->displayTitle = GetDisplayTitle(week);
+    show->displayTitle = GetDisplayTitle(week, federation);
     show->showResults = true;
     show->isP4V = isP4V;
     show->autofill = autofill;
@@ -125,7 +125,7 @@ std::shared_ptr<Show> Show::Clone(int week) const {
     return show;
 }
 
-void Show::AddSegment(const std::shared_ptr<Segment>& seg) {
+void Show::AddSegment(const std::shared_ptr<Segment>& seg, int weekNumber, KeyValueStore* store) {
     if (!seg) {
         return;
     }
@@ -147,12 +147,12 @@ void Show::AddSegment(const std::shared_ptr<Segment>& seg) {
     if (bonusesAdded.size() < 4) {
         bonusesAdded.resize(4, false);
     }
-    const int weekKey = show_context::CurrentWeekNumber() + 1;
+    const int weekKey = weekNumber + 1;
     for (int i = 0; i < 4; ++i) {
         if (bonusesAdded[static_cast<size_t>(i)]) {
             continue;
         }
-        if (show_context::StoredFlag("AddSegment" + std::to_string(i) + std::to_string(weekKey))) {
+        if (store && store->GetBool("AddSegment" + std::to_string(i) + std::to_string(weekKey), false)) {
             bonusesAdded[static_cast<size_t>(i)] = true;
             break;
         }

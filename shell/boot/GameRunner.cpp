@@ -52,7 +52,6 @@ GameRunner::~GameRunner() {
     Unload();
     if (hook)
         app.RemoveFrameHook(hook);
-    model::GameServerClient::SetCurrent(nullptr);
     GameServer::SetCurrent(nullptr);
 }
 
@@ -78,7 +77,6 @@ bool GameRunner::Init(std::string* error) {
     server = std::make_unique<GameServer>(web, *game, *objects);
     GameServer::SetCurrent(server.get());
     reporter = std::make_shared<engine::WebGameServerClient>(web, *game);
-    model::GameServerClient::SetCurrent(reporter);
     hook = app.AddFrameHook([this] { Frame(); });
     return true;
 }
@@ -124,7 +122,7 @@ void GameRunner::Load() {
     options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
     options.onDataBundle = [](const model::Bundle& b) { DataPictures::SetBundle(b); };
     scene->Player().Start();
-    boot = std::make_unique<Boot>(*server, scene->Context().catalogue, scene->Player(), *view, options);
+    boot = std::make_unique<Boot>(*server, scene->Context(), *view, options);
     view->SetBoot(boot.get());
     boot->Start();
 }

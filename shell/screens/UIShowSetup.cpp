@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/show/Calendar.h"
 #include "model/store/KeyValueStore.h"
 
