@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libssl-dev libsqlite3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-dejavu-core

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/gfx/Fonts.h"
 #include "engine/platform/Platform.h"
 #include "model/bundle/Bundle.h"
 #include "model/core/Settings.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Without a font the game would show no text at all.
+    if (engine::Fonts::FindFile(engine::FontFace::Sans, false, false).empty()) {
+        std::fprintf(stderr, "ringside-game: no font found; install the DejaVu fonts (fonts-dejavu-core)\n");
+        return 1;
+    }
+
     std::string storePath =
         settings.GetString(model::Settings::kStorePath, engine::Platform::UserDataDir() + "ringside.db");
     auto store = model::SqliteStore::Open(storePath, &error);
@@ -71,13 +78,29 @@ int main(int argc, char** argv) {
 
     {
         // The boot runs from the loading screen to the main menu; a reconnect or restore rebuilds all.
-        shell::GameRunner runner(app, settings, *store, RINGSIDE_DATA_DIR "/tables",
-                                 (ProgramDir(argv[0]).parent_path() / "bundles" / "sound").string());
+        // The game's data (tables, sound bundle) lies at a fixed place relative to the program, both
+        // installed and in the build tree.
+        auto data = (ProgramDir(argv[0]) / RINGSIDE_DATA_FROM_BIN).lexically_normal();
+        shell::GameRunner runner(app, settings, *store, (data / "tables").string(),
+                                 (data / "sound").string());
         if (!runner.Init(&error)) {
             std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
             return 2;
         }
         runner.Load();
+        // "--quitAtMainMenu true" (checks of an installed game): say so and end once the boot reaches
+        // the main menu.
+        if (settings.GetBool("quitAtMainMenu", false)) {
+            app.AddFrameHook([&app, &runner] {
+                auto* scene = runner.Scene();
+                auto* current = scene ? scene->UI().Current() : nullptr;
+                if (current && current->screenType == shell::ScreenType::Main && !app.IsQuitting()) {
+                    std::printf("reached the main menu\n");
+                    std::fflush(stdout);
+                    app.Quit();
+                }
+            });
+        }
         app.Run();
     }
     app.Shutdown();

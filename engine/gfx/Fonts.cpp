@@ -2,51 +2,60 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
 namespace engine {
 
-void Fonts::SetDirectory(const std::string& dir) {
-    directory = dir;
-    if (!directory.empty() && directory.back() != '/')
-        directory += '/';
+std::string Fonts::FindFile(FontFace face, bool bold, bool italic) {
+    if (face == FontFace::SansBold || face == FontFace::CondensedBold)
+        bold = true;
+    const char* family = "DejaVu Sans";
+    int width = FC_WIDTH_NORMAL;
+    if (face == FontFace::Condensed || face == FontFace::CondensedBold) {
+        family = "DejaVu Sans Condensed";
+        width = FC_WIDTH_CONDENSED;
+    } else if (face == FontFace::Mono) {
+        family = "DejaVu Sans Mono";
+    }
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), FC_WEIGHT,
+                       FcTypeInteger, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
+                       italic ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN, FC_WIDTH, FcTypeInteger, width,
+                       FC_SCALABLE, FcTypeBool, FcTrue, static_cast<char*>(nullptr));
+    std::string file;
+    if (!pattern)
+        return file;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    // The closest installed face: DejaVu where it is installed, wherever its files live.
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
 }
 
 TTF_Font* Fonts::Get(FontFace face, bool bold, bool italic, int px) {
     px = std::clamp(px, 1, 512);
-    if (face == FontFace::SansBold)
+    if (face == FontFace::SansBold || face == FontFace::CondensedBold)
         bold = true;
-    if (face == FontFace::CondensedBold)
-        bold = true;
-    std::string file;
-    switch (face) {
-        case FontFace::Sans:
-        case FontFace::SansBold:
-            file = "DejaVuSans";
-            break;
-        case FontFace::Condensed:
-        case FontFace::CondensedBold:
-            file = "DejaVuSansCondensed";
-            break;
-        case FontFace::Mono:
-            file = "DejaVuSansMono";
-            break;
-    }
-    if (bold && italic) {
-        file += "-BoldOblique";
-    } else if (bold) {
-        file += "-Bold";
-    } else if (italic) {
-        file += "-Oblique";
-    }
-    std::string key = file + "@" + std::to_string(px);
+    std::string style = std::to_string(static_cast<int>(face)) + (bold ? "b" : "") + (italic ? "i" : "");
+    std::string key = style + "@" + std::to_string(px);
     auto it = fonts.find(key);
     if (it != fonts.end())
         return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0)
         return nullptr;
-    TTF_Font* f = TTF_OpenFont((directory + file + ".ttf").c_str(), px);
+    auto file = files.find(style);
+    if (file == files.end())
+        file = files.emplace(style, FindFile(face, bold, italic)).first;
+    TTF_Font* f = file->second.empty() ? nullptr : TTF_OpenFont(file->second.c_str(), px);
     if (f)
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts[key] = f;
@@ -135,6 +144,7 @@ void Fonts::Shutdown() {
             TTF_CloseFont(f);
     }
     fonts.clear();
+    files.clear();
     widths.clear();
     if (TTF_WasInit())
         TTF_Quit();

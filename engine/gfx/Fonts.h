@@ -1,5 +1,6 @@
 #pragma once
-// Fonts on SDL_ttf (the DejaVu family), width measuring and a cache of rendered text pieces.
+// Fonts on SDL_ttf (the DejaVu family, found through fontconfig), width measuring and a cache of rendered
+// text pieces.
 
 #include <list>
 #include <string>
@@ -17,8 +18,8 @@ enum class FontFace { Sans, SansBold, Condensed, CondensedBold, Mono };
 // Opens fonts by face, style and pixel size, and caches what it renders.
 class Fonts {
   public:
-    // Folder of the font files (default /usr/share/fonts/truetype/dejavu/).
-    static void SetDirectory(const std::string& dir);
+    // The file of the installed face closest to the one asked for, "" when there is none.
+    static std::string FindFile(FontFace face, bool bold, bool italic);
     // A font, or nullptr when its file cannot be opened.
     static TTF_Font* Get(FontFace face, bool bold, bool italic, int pixelSize);
     // Width in pixels of a UTF-8 text in a font.
@@ -41,7 +42,8 @@ class Fonts {
         int w, h;
         std::list<std::string>::iterator order;
     };
-    static inline std::string directory = "/usr/share/fonts/truetype/dejavu/";
+    // Font files by face and style, looked up once.
+    static inline std::unordered_map<std::string, std::string> files;
     static inline std::unordered_map<std::string, TTF_Font*> fonts;
     static inline std::unordered_map<std::string, float> widths;
     static inline std::unordered_map<std::string, Piece> pieces;

@@ -19,9 +19,21 @@ float SeededRandom::Value() {
     return float(engine() >> 40) / float((1u << 24) - 1);
 }
 
-ScriptedRandom& ScriptedRandom::Ints(std::initializer_list<int> values) {
-    for (int v : values)
-        script.emplace_back(v);
+namespace {
+std::string RangeText(int minInclusive, int maxExclusive) {
+    return "[" + std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")";
+}
+}  // namespace
+
+ScriptedRandom& ScriptedRandom::Ints(int minInclusive, int maxExclusive, std::initializer_list<int> answers) {
+    bool empty = maxExclusive <= minInclusive;
+    for (int v : answers) {
+        if ((empty && v != minInclusive) || (!empty && (v < minInclusive || v >= maxExclusive))) {
+            throw std::invalid_argument("scripted random: " + std::to_string(v) + " outside " +
+                                        RangeText(minInclusive, maxExclusive));
+        }
+        script.push_back(IntAnswer{minInclusive, maxExclusive, v});
+    }
     return *this;
 }
 
@@ -32,19 +44,19 @@ ScriptedRandom& ScriptedRandom::Floats(std::initializer_list<float> values) {
 }
 
 int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
-    if (script.empty() || !std::holds_alternative<int>(script.front())) {
-        throw std::logic_error("scripted random: unexpected integer draw in [" +
-                               std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
+    if (script.empty() || !std::holds_alternative<IntAnswer>(script.front())) {
+        throw std::logic_error("scripted random: unexpected integer draw in " +
+                               RangeText(minInclusive, maxExclusive));
     }
-    int v = std::get<int>(script.front());
+    IntAnswer next = std::get<IntAnswer>(script.front());
+    if (next.minInclusive != minInclusive || next.maxExclusive != maxExclusive) {
+        throw std::logic_error("scripted random: integer draw in " + RangeText(minInclusive, maxExclusive) +
+                               " where the script answers one in " +
+                               RangeText(next.minInclusive, next.maxExclusive));
+    }
     script.pop_front();
-    bool empty = maxExclusive <= minInclusive;
-    if ((empty && v != minInclusive) || (!empty && (v < minInclusive || v >= maxExclusive))) {
-        throw std::logic_error("scripted random: " + std::to_string(v) + " outside [" +
-                               std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
-    }
-    log.push_back({false, minInclusive, maxExclusive, double(v)});
-    return v;
+    log.push_back({false, minInclusive, maxExclusive, double(next.answer)});
+    return next.answer;
 }
 
 float ScriptedRandom::Value() {

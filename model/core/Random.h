@@ -33,8 +33,9 @@ class SeededRandom : public RandomSource {
     std::mt19937_64 engine;
 };
 
-// Answers draws from a script, in order; a draw that does not match the script throws.
-// Integer entries must fall inside the requested range.
+// Answers draws from a script, in order; a draw that does not match the script throws. Each integer entry
+// names the range it answers, and a draw asking any other range fails, so a script pins both the order
+// and the ranges of the draws.
 class ScriptedRandom : public RandomSource {
   public:
     struct Draw {
@@ -45,8 +46,13 @@ class ScriptedRandom : public RandomSource {
     };
 
     ScriptedRandom() = default;
-    // Queue integer answers.
-    ScriptedRandom& Ints(std::initializer_list<int> values);
+    // Queue integer answers, each for one draw from [minInclusive, maxExclusive) (an empty range answers
+    // its minInclusive). Throws when an answer lies outside its range.
+    ScriptedRandom& Ints(int minInclusive, int maxExclusive, std::initializer_list<int> answers);
+    // Queue one integer answer.
+    ScriptedRandom& Int(int minInclusive, int maxExclusive, int answer) {
+        return Ints(minInclusive, maxExclusive, {answer});
+    }
     // Queue float answers.
     ScriptedRandom& Floats(std::initializer_list<float> values);
     int Range(int minInclusive, int maxExclusive) override;
@@ -57,7 +63,12 @@ class ScriptedRandom : public RandomSource {
     const std::vector<Draw>& Log() const { return log; }
 
   private:
-    std::deque<std::variant<int, float>> script;
+    struct IntAnswer {
+        int minInclusive;
+        int maxExclusive;
+        int answer;
+    };
+    std::deque<std::variant<IntAnswer, float>> script;
     std::vector<Draw> log;
 };
 

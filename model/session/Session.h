@@ -20,6 +20,8 @@ struct Session {
     int currentFed = 0;
     // True once the rivals' monthly state has been generated.
     bool isFedGenerated = false;
+    // Set by the after-show bookkeeping of a played show: the ratings board draws anew at its next visit.
+    bool isTVReward = false;
     // True while the first-play tutorial runs (UITutorial's flag).
     bool isTutorial = false;
     // The step the first-play tutorial is at (UITutorial's index).

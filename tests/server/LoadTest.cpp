@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "ServerFixture.h"
 
@@ -17,16 +19,18 @@ class LoadTest : public ServerFixture {};
 TEST_F(LoadTest, ConcurrentUploadsAreAllStored) {
     constexpr int kPlayers = 32;
     constexpr int kUploadsEach = 10;
-    engine::WebOptions options;
-    options.maxConnectionsPerHost = 12;
-    options.totalTimeout = std::chrono::milliseconds(15000);
-    engine::WebClient client(options);
+    constexpr int kConnections = 12;
 
     auto player = [](int p) { return "load-player-" + std::to_string(p); };
     auto device = [](int p) { return "device-" + std::to_string(p); };
 
-    std::vector<engine::WebRequestPtr> requests;
-    int completed = 0;
+    // Each upload is followed by a token report; the connections take them in turn.
+    struct Job {
+        std::string endpoint;
+        engine::FormFields form;
+        ReplyPtr reply;
+    };
+    std::vector<Job> jobs;
     for (int j = 0; j < kUploadsEach; ++j) {
         for (int p = 0; p < kPlayers; ++p) {
             // Cash and Tokens carry the same mark, so a save mixed from two uploads would show.
@@ -36,25 +40,23 @@ TEST_F(LoadTest, ConcurrentUploadsAreAllStored) {
                 if (name == "Tokens")
                     value = mark;
             }
-            const char* endpoint = j % 2 == 0 ? "player_save.php" : "player_shop.php";
-            auto request = client.PostForm(Url(endpoint), form);
-            request->OnComplete([&completed](const engine::WebRequest&) { ++completed; });
-            requests.push_back(request);
-            auto report = client.PostForm(Url("event_token.php"), {{"SupportID", player(p)}, {"Token", "1"}});
-            report->OnComplete([&completed](const engine::WebRequest&) { ++completed; });
-            requests.push_back(report);
+            jobs.push_back({j % 2 == 0 ? "player_save.php" : "player_shop.php", std::move(form), nullptr});
+            jobs.push_back({"event_token.php", {{"SupportID", player(p)}, {"Token", "1"}}, nullptr});
         }
     }
-
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client.Active() > 0 && std::chrono::steady_clock::now() < deadline) {
-        client.PollFor(std::chrono::milliseconds(20));
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> connections;
+    for (int c = 0; c < kConnections; ++c) {
+        connections.emplace_back([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++)
+                jobs[i].reply = Request(port_, jobs[i].endpoint, &jobs[i].form, std::chrono::seconds(15));
+        });
     }
-    ASSERT_EQ(client.Active(), 0u) << "requests still running at the deadline";
-    EXPECT_EQ(completed, kPlayers * kUploadsEach * 2);
-    for (const auto& request : requests) {
-        ASSERT_TRUE(request->Ok()) << request->Error();
-        EXPECT_EQ(request->Text(), "ok");
+    for (auto& connection : connections)
+        connection.join();
+    for (const auto& job : jobs) {
+        ASSERT_TRUE(job.reply->Ok()) << job.endpoint << ": " << job.reply->Error();
+        EXPECT_EQ(job.reply->Text(), "ok");
     }
 
     for (int p = 0; p < kPlayers; ++p) {

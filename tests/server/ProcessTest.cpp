@@ -85,17 +85,10 @@ TEST(ProcessTest, ServesOnAPickedPortAndStopsOnTerm) {
     int port = std::stoi(line.substr(line.rfind(':') + 1));
     ASSERT_GT(port, 0);
 
-    engine::WebClient client;
-    auto address = engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port));
-    auto version = client.Get(address->Url("gameversion.php"));
-    ASSERT_TRUE(client.RunUntilDone(*version, 5s));
-    EXPECT_EQ(version->Text(), "4.5.6");
-    auto upload = client.PostForm(address->Url("player_save.php"), SaveForm("p", "d", 3));
-    ASSERT_TRUE(client.RunUntilDone(*upload, 5s));
-    EXPECT_EQ(upload->Text(), "ok");
+    EXPECT_EQ(Request(port, "gameversion.php", nullptr, 5s)->Text(), "4.5.6");
+    auto form = SaveForm("p", "d", 3);
+    EXPECT_EQ(Request(port, "player_save.php", &form, 5s)->Text(), "ok");
 
-    version.reset();
-    upload.reset();
     kill(child.pid, SIGTERM);
     EXPECT_EQ(child.Wait(), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "ringside.db"));

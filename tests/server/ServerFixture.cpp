@@ -6,8 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <cstdlib>
 #include <stdexcept>
+
+#include "engine/web/ServerAddress.h"
 
 namespace servertest {
 
@@ -69,6 +73,29 @@ int RawStatus(const std::string& reply) {
     return std::atoi(reply.c_str() + space + 1);
 }
 
+ReplyPtr Request(int port, const std::string& name, const engine::FormFields* form,
+                 std::chrono::milliseconds timeout) {
+    auto reply = std::make_shared<Reply>();
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(std::chrono::duration_cast<std::chrono::microseconds>(timeout));
+    client.set_read_timeout(std::chrono::duration_cast<std::chrono::microseconds>(timeout));
+    client.set_write_timeout(std::chrono::duration_cast<std::chrono::microseconds>(timeout));
+    std::string path = std::string(engine::ServerAddress::kBasePath) + name;
+    auto result = form ? client.Post(path, engine::EncodeForm(*form), "application/x-www-form-urlencoded")
+                       : client.Get(path);
+    if (!result) {
+        reply->error = httplib::to_string(result.error());
+        return reply;
+    }
+    reply->status = result->status;
+    reply->ok = result->status >= 200 && result->status < 300;
+    if (reply->ok)
+        reply->text = result->body;
+    else
+        reply->error = "HTTP " + std::to_string(result->status);
+    return reply;
+}
+
 engine::FormFields SaveForm(const std::string& player, const std::string& device, int cards,
                             const std::string& cash) {
     engine::FormFields form;
@@ -90,17 +117,12 @@ engine::FormFields SaveForm(const std::string& player, const std::string& device
 
 void ServerFixture::SetUp() {
     store_ = std::make_shared<server::PlayerStore>((dir_.Path() / "ringside.db").string());
-    engine::WebOptions options;
-    options.connectTimeout = std::chrono::milliseconds(2000);
-    options.totalTimeout = std::chrono::milliseconds(10000);
-    client_ = std::make_unique<engine::WebClient>(options);
     server::ServerSettings settings;
     settings.objectStore = dir_.Path();
     StartServer(settings);
 }
 
 void ServerFixture::TearDown() {
-    client_.reset();
     StopServer();
 }
 
@@ -117,31 +139,10 @@ void ServerFixture::StartServer(server::ServerSettings settings) {
 }
 
 void ServerFixture::StopServer() {
-    // Drop the client's kept-alive connections first, so the server need not wait them out.
-    if (client_)
-        client_ = std::make_unique<engine::WebClient>(client_->Options());
     if (http_)
         http_->Stop();
     http_.reset();
     service_.reset();
-}
-
-std::string ServerFixture::Url(const std::string& name) const {
-    auto address = engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port_));
-    return address->Url(name);
-}
-
-engine::WebRequestPtr ServerFixture::Run(engine::WebRequestPtr request) {
-    EXPECT_TRUE(client_->RunUntilDone(*request, std::chrono::seconds(10))) << request->Url();
-    return request;
-}
-
-engine::WebRequestPtr ServerFixture::Get(const std::string& name) {
-    return Run(client_->Get(Url(name)));
-}
-
-engine::WebRequestPtr ServerFixture::Post(const std::string& name, const engine::FormFields& fields) {
-    return Run(client_->PostForm(Url(name), fields));
 }
 
 }  // namespace servertest

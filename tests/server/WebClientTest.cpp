@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "ServerFixture.h"
+#include "engine/web/WebClient.h"
 #include "engine/web/WebGameServerClient.h"
 
 namespace servertest {

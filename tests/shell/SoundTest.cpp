@@ -63,7 +63,7 @@ TEST_F(SoundTest, StoredTogglesAreReadAndWithoutTrack13TheFirstPickIsShuffled) {
     for (int i = 0; i < kTracks; ++i)
         store->SetBool("MusicIndex" + std::to_string(i), i == 2 || i == 5 || i == 16);
     auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({2});
+    script->Int(0, 3, 2);  // one of the three enabled tracks
     model::ScopedRandom scoped(script);
     StartSound();
     EXPECT_EQ(sound().musicIndex, (std::vector<int>{2, 5, 16}));
@@ -76,7 +76,7 @@ TEST_F(SoundTest, TheLastTrackCannotBeSwitchedOffAndNewTracksAreStored) {
     for (int i = 0; i < kTracks; ++i)
         store->SetBool("MusicIndex" + std::to_string(i), i == 5);
     auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({0});
+    script->Int(0, 1, 0);  // the one enabled track
     model::ScopedRandom scoped(script);
     StartSound();
     ASSERT_EQ(sound().musicIndex, std::vector<int>{5});
@@ -100,7 +100,7 @@ TEST_F(SoundTest, SwitchingOffThePlayingTrackMovesToAShuffledOneAtOnce) {
     LoadTrackClips();
     StartSound();
     auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({4});
+    script->Int(0, 14, 4);
     model::ScopedRandom scoped(script);
     sound().SetToggle(13, false);
     // Candidates are the unplayed tracks in playlist order: 0..12, 14; pick 4 is track 4.
@@ -115,7 +115,9 @@ TEST_F(SoundTest, EveryEnabledTrackPlaysOnceBeforeAnyRepeats) {
     StartSound();
     auto script = std::make_shared<model::ScriptedRandom>();
     // 15 tracks, 13 already played: 14 picks drain the rest, then a reset draws from all 15.
-    script->Ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14});
+    for (int left = 14; left > 0; --left)
+        script->Int(0, left, 0);
+    script->Int(0, 15, 14);
     model::ScopedRandom scoped(script);
     std::set<int> seen = {13};
     for (int i = 0; i < 14; ++i) {
@@ -155,7 +157,7 @@ TEST_F(SoundTest, TheBattleTrackRestartsDuringPlaybackAndTheResultsGetAShuffledT
     EXPECT_TRUE(sound().musicSource->IsPlaying());
 
     auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({0});
+    script->Int(0, 14, 0);  // the unplayed tracks but the default first one
     model::ScopedRandom scoped(script);
     ui().Open(ScreenType::ShowResults);
     sound().musicSource->Stop();
@@ -179,7 +181,7 @@ TEST_F(SoundTest, MusicOffStopsAndStartsNothingUntilSwitchedOnAgain) {
         EXPECT_FALSE(sound().musicSource->IsPlaying());
     }
     script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({0});
+    script->Int(0, 14, 0);
     model::ScopedRandom scoped(script);
     sound().SwitchMusic();
     EXPECT_TRUE(store->GetBool("Music", false));
@@ -363,11 +365,15 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     EXPECT_NE(engine::Audio::Clip("effects/click"), nullptr);
     EXPECT_EQ(engine::Audio::Clip("readme"), nullptr);
 
-    // Fewer tracks than the default first one: a shuffled start.
-    auto script = std::make_shared<model::ScriptedRandom>();
-    script->Ints({1});
-    model::ScopedRandom scoped(script);
-    scene->LoadSounds(*bundle);
+    // Fewer tracks than the default first one: a shuffled start. (The script ends with the start: the
+    // short track may end and draw the next one while the slow steps below run.)
+    {
+        auto script = std::make_shared<model::ScriptedRandom>();
+        script->Int(0, 3, 1);
+        model::ScopedRandom scoped(script);
+        scene->LoadSounds(*bundle);
+        EXPECT_EQ(script->Remaining(), 0u);
+    }
     EXPECT_EQ(sound().currentIndex, 1);
     EXPECT_EQ(Playing(), "music/Main Event");
     EXPECT_EQ(sound().mToggle.size(), 3u);

@@ -92,7 +92,7 @@ TEST(WrestlerGrowth, RollMustBeatCurrentPlusShortfall) {
     for (const Case& c : cases) {
         WrestlerBaseCard w = GrowingWrestler();
         auto script = std::make_shared<ScriptedRandom>();
-        script->Ints({c.roll});
+        script->Int(1, 41, c.roll);  // 1 to M = 40
         ScopedRandom scoped(script);
         w.IncreaseSkillRating(c.rating);
         EXPECT_EQ(w.currentStats.SkillBase, c.expectedSkill) << "rating " << c.rating << " roll " << c.roll;
@@ -108,7 +108,7 @@ TEST(WrestlerGrowth, RollMustBeatCurrentPlusShortfall) {
 TEST(WrestlerGrowth, MicAndPopUseTheirOwnValues) {
     WrestlerBaseCard w = Midcarder();  // mic C = 22, M = 40; pop C = 27, M = 50
     auto script = std::make_shared<ScriptedRandom>();
-    script->Ints({23, 27});
+    script->Int(1, 41, 23).Int(1, 51, 27);
     ScopedRandom scoped(script);
     w.IncreaseMicRating(30);
     w.IncreasePopRating(30);
@@ -121,7 +121,7 @@ TEST(WrestlerGrowth, MicAndPopUseTheirOwnValues) {
 
 TEST(WrestlerGrowth, NoGrowthAtOrAboveCeilingOrBelowHighestStatus) {
     auto script = std::make_shared<ScriptedRandom>();
-    script->Ints({40, 40, 35});
+    script->Ints(1, 41, {40, 40, 35});
     ScopedRandom scoped(script);
 
     WrestlerBaseCard atCeiling = GrowingWrestler();

@@ -136,7 +136,7 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     auto b = Gain(101);
     auto other = Gain(46);
     auto script = std::make_shared<ScriptedRandom>();
-    script->Ints({6, 3, 14});  // duration 2..10, then a type per card
+    script->Int(2, 11, 6).Ints(1, 17, {3, 14});  // duration 2..10, then a type 1..16 per card
     ScopedRandom scoped(script);
     player->SetInjured(kGimmickCharacter);
     EXPECT_EQ(script->Log().at(0).minInclusive, 2);
@@ -164,7 +164,7 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     EXPECT_FALSE(a->injured);
     EXPECT_EQ(a->injureDuration, 0);
 
-    script->Ints({2, 2});
+    script->Ints(1, 17, {2, 2});  // a type per card
     player->SetSkitInjured(kGimmickCharacter, 4);
     EXPECT_EQ(b->injureDuration, 5);
     EXPECT_EQ(b->injureCount, 2);
@@ -246,9 +246,9 @@ TEST_F(PlayerCollection, SponsorsShareTheTwentyValuesAndExtraSponsorsKeepTheirs)
     // A 21st sponsor: the pool is spent, it keeps its value, and nothing reads past the pool.
     player->AddCard(CatalogueCopy(kFirstSponsor + 20));
     auto script = std::make_shared<ScriptedRandom>();
-    std::vector<int> zeros(20, 0);
-    for (int z : zeros)
-        script->Ints({z});
+    // The draws run below each remaining place: [0, 20), [0, 19), ..., [0, 1).
+    for (int left = 20; left > 0; --left)
+        script->Int(0, left, 0);
     ScopedRandom scoped(script);
     player->ShuffleSponsors();
     EXPECT_EQ(script->Remaining(), 0u);

@@ -151,7 +151,7 @@ TEST_F(PlayerLoad, InjuredWithoutTypeGetsOneAndTheFirstCardOfACharacterIsInUse) 
     player->SaveMyCards();
 
     auto script = std::make_shared<ScriptedRandom>();
-    script->Ints({13});
+    script->Int(1, 17, 13);
     ScopedRandom scoped(script);
     PlayerController& again = Restart();
     EXPECT_EQ(script->Remaining(), 0u);

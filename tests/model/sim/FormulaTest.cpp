@@ -29,7 +29,7 @@ TEST(PerformanceRollTest, RatesAndGrowsByTheTable) {
     for (const auto& c : cases) {
         auto script = std::make_shared<ScriptedRandom>();
         ScopedRandom scope(script);
-        script->Ints({c.growthRoll, c.performanceRoll});
+        script->Int(1, c.ceiling + 1, c.growthRoll).Int(1, 41, c.performanceRoll);
         const auto p = sim::PerformanceRoll(c.effective, c.ceiling, c.divisor);
         EXPECT_EQ(p.rating, c.rating) << c.effective << " " << c.performanceRoll;
         EXPECT_EQ(p.growth, c.growth) << c.effective << " " << c.growthRoll;
@@ -44,7 +44,7 @@ TEST(PerformanceRollTest, ACeilingBelowOneDrawsFromOneToOne) {
     for (int ceiling : {0, -5}) {
         auto script = std::make_shared<ScriptedRandom>();
         ScopedRandom scope(script);
-        script->Ints({1, 3});
+        script->Int(1, 2, 1).Int(1, 41, 3);
         const auto p = sim::PerformanceRoll(0, ceiling, 4);
         EXPECT_EQ(script->Log()[0].minInclusive, 1);
         EXPECT_EQ(script->Log()[0].maxExclusive, 2);
@@ -101,7 +101,7 @@ TEST(AttendanceTest, TiersRollsLabelsAndGross) {
     for (const auto& c : cases) {
         auto script = std::make_shared<ScriptedRandom>();
         ScopedRandom scope(script);
-        script->Ints({c.roll});
+        script->Int(1, 10, c.roll);
         Attendance gate;
         Attendance& same = gate.GetAttendance(55, c.capacity, c.draw, c.duplicate);
         EXPECT_EQ(&same, &gate);
@@ -117,7 +117,7 @@ TEST(AttendanceTest, TiersRollsLabelsAndGross) {
 TEST(AttendanceTest, VenueFillsFromItsCostAndCapacity) {
     auto script = std::make_shared<ScriptedRandom>();
     ScopedRandom scope(script);
-    script->Ints({9});
+    script->Int(1, 10, 9);
     VenueBaseCard venue;
     venue.costToPlay = 300;
     venue.capacity = 12345;
@@ -131,7 +131,7 @@ TEST(ShuffleTest, SwapsDownwardsWithDrawsBelowEachIndex) {
     auto script = std::make_shared<ScriptedRandom>();
     ScopedRandom scope(script);
     // i = 3: j = 0 -> 3 1 2 0; i = 2: j = 1 -> 3 2 1 0; i = 1: j = 0 -> 2 3 1 0.
-    script->Ints({0, 1, 0});
+    script->Int(0, 3, 0).Int(0, 2, 1).Int(0, 1, 0);
     std::vector<int32_t> a{0, 1, 2, 3};
     MatchBaseCard::Shuffle(a);
     EXPECT_EQ(a, (std::vector<int32_t>{2, 3, 1, 0}));

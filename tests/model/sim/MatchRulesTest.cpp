@@ -18,11 +18,11 @@ using RB = Segment::ResultBonus;
 
 class MatchRulesTest : public SimFixture {
   protected:
-    // Queues, for each wrestler, a growth roll, a performance roll and the growth operation's roll,
-    // each 1: every wrestler is rated 1 and grows nothing.
+    // Queues, for each wrestler (skill ceiling 40), a growth roll, a performance roll and the growth
+    // operation's roll, each 1 of 1 to 40: every wrestler is rated 1 and grows nothing.
     void OnesFor(ScriptedRandom& s, int wrestlers) {
         for (int i = 0; i < wrestlers; ++i)
-            s.Ints({1, 1, 1});
+            s.Ints(1, 41, {1, 1, 1});
     }
 
     W Aligned(int32_t id, Align a, const std::string& faction = "0") {
@@ -153,9 +153,9 @@ TEST_F(MatchRulesTest, WinnerAndDisqualificationByTable) {
         const Side f{MakeWrestler(1, 20, 5)};
         const Side u{MakeWrestler(2, 20, 5)};
         auto s = Script();
-        s->Ints({c.x, c.y}).Floats({c.v});
+        s->Ints(1, 21, {c.x, c.y}).Floats({c.v});
         if (c.dqDraw)
-            s->Ints({c.disqualify});
+            s->Int(1, 6, c.disqualify);
         const Side won = match->GetWinner(*game, f, u, 20, seg);
         EXPECT_EQ(won, c.favouriteWins ? f : u) << c.card << " " << c.x + c.y;
         EXPECT_EQ(seg.DisQualify, c.disqualify);
@@ -170,7 +170,7 @@ TEST_F(MatchRulesTest, TripleThreatUpsetHasOneWinnerOfTheUnderdogs) {
     const Side f{MakeWrestler(1, 20, 5)};
     const Side u{MakeWrestler(2, 20, 5), MakeWrestler(3, 20, 5)};
     auto s = Script();
-    s->Ints({1, 1}).Floats({0.1f}).Ints({1});
+    s->Ints(1, 21, {1, 1}).Floats({0.1f}).Int(0, 2, 1);
     const Side won = match->GetWinner(*game, f, u, 20, seg);
     ASSERT_EQ(won.size(), 1u);
     EXPECT_EQ(won[0], u[1]);
@@ -189,7 +189,7 @@ TEST_F(MatchRulesTest, RatingOfOneOnOneWorkedByHand) {
     // b: growth roll 25, performance 30 -> rated 20 - 1 - 10/4 = 17, growth value 20 - 5/4 - 1 = 18;
     //    the growth operation draws 21: 21 - 2 = 19, no growth.
     // Average 17.5, +3 for exact opposites = 20.5; band draw 0.3 keeps 20.
-    s->Ints({10, 18, 40, 25, 30, 21}).Floats({0.3f});
+    s->Ints(1, 41, {10, 18, 40, 25, 30, 21}).Floats({0.3f});
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
     EXPECT_EQ(match->RateMatch(*game, {a}, {b}, nullptr, {}, ratings, lines), 20);
@@ -258,7 +258,7 @@ TEST_F(MatchRulesTest, TeamSkillOfTagTeamCards) {
     auto s = Script();
     // f: e = 10 + 2, roll 12 -> 12. u: e = 10 + 3 (the last tag team counts), roll 13 -> 13.
     // Average 12.5; band draw 0.1 keeps 12.
-    s->Ints({1, 12, 1, 1, 13, 1}).Floats({0.1f});
+    s->Ints(1, 41, {1, 12, 1, 1, 13, 1}).Floats({0.1f});
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
     EXPECT_EQ(
@@ -270,7 +270,7 @@ TEST_F(MatchRulesTest, TeamSkillOfTagTeamCards) {
                                       {BT::Flavor, false, 1, 612, 3.0f}}));
     // A manager as the favourites' card gives no team skill.
     s = Script();
-    s->Ints({1, 12, 1, 1, 13, 1}).Floats({0.1f});
+    s->Ints(1, 41, {1, 12, 1, 1, 13, 1}).Floats({0.1f});
     // f: 12 above 10 -> 10 - 1 - 2/4 = 9; u: 13 -> 10 - 1 - 3/4 = 9.
     EXPECT_EQ(match->RateMatch(*game, {f}, {u}, manager, {}, ratings, lines), 9);
     EXPECT_TRUE(lines.empty());
@@ -385,14 +385,15 @@ TEST_F(MatchRulesTest, BattleRoyalRatingGrowsSixAndTruncatesTheMean) {
     entrants[2] = nullptr;  // an empty entrant slot is not rated
     auto s = Script();
     // Shuffle of 0..7: j = 0 for every i gives the order 1 2 3 4 5 6 7 0.
-    s->Ints({0, 0, 0, 0, 0, 0, 0});
+    for (int i = 7; i > 0; --i)
+        s->Int(0, i, 0);
     // Walked: 1, (2 empty), 3, 4, 5, 6, 7, 0. Each e = 20 + 1 style. Growth roll 40 and performance roll r;
     // the first six walked then draw their growth operation's roll (40: grows).
     const int rolls[] = {21, 25, 30, 10, 3, 40, 1};  // ratings 21, 19, 18, 10, 3, 16, 1
     for (int i = 0; i < 7; ++i) {
-        s->Ints({40, rolls[i]});
+        s->Ints(1, 41, {40, rolls[i]});
         if (i < 6)
-            s->Ints({40});
+            s->Int(1, 41, 40);
     }
     std::vector<int32_t> ratings;
     std::vector<RB> lines{{BT::Flavor, false, 0, 0, 1.0f}};
@@ -412,12 +413,12 @@ TEST_F(MatchRulesTest, BattleRoyalOfTwentyNeverUsesTheBand) {
     for (int32_t id = 1; id <= 20; ++id)
         entrants.push_back(MakeWrestler(id, 39, 5));
     auto s = Script();
-    for (int i = 0; i < 19; ++i)
-        s->Ints({0});
+    for (int i = 19; i > 0; --i)
+        s->Int(0, i, 0);
     for (int i = 0; i < 20; ++i) {
-        s->Ints({1, 39});
+        s->Ints(1, 41, {1, 39});
         if (i < 6)
-            s->Ints({1});
+            s->Int(1, 41, 1);
     }
     std::vector<int32_t> ratings;
     std::vector<RB> lines;

@@ -34,10 +34,30 @@ class SegmentResultsTest : public SimFixture {
 
     // The draws of TitleMatch: no injury, a wins 18 > 17, rated 15 and 14, band kept.
     void ScriptTitleMatch(ScriptedRandom& s, float dqDraw = 0.2f) {
-        s.Floats({0.5f, 0.5f}).Ints({10, 8}).Floats({dqDraw});
+        s.Floats({0.5f, 0.5f}).Ints(1, 21, {10, 8}).Floats({dqDraw});
         if (dqDraw >= 0.95f)
-            s.Ints({3});
-        s.Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+            s.Int(1, 6, 3);
+        Rated(s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    }
+
+    // Each wrestler's three draws in a match (skill ceiling 40): the growth roll, the performance roll and
+    // the growth operation's roll, all of 1 to 40.
+    static ScriptedRandom& Rated(ScriptedRandom& s, std::initializer_list<int> draws) {
+        return s.Ints(1, 41, draws);
+    }
+    // A talking wrestler's draws (mic ceiling 20): the growth roll of 1 to 20, the performance roll of 1 to
+    // 40 and the growth operation's roll of 1 to 20.
+    static ScriptedRandom& Talked(ScriptedRandom& s, int roll, int growth = 1, int operation = 1) {
+        return s.Int(1, 21, growth).Int(1, 41, roll).Int(1, 21, operation);
+    }
+    // An injury of a match: its duration of 2 to 10 shows and its type of 1 to 16.
+    static ScriptedRandom& Injury(ScriptedRandom& s, int duration, int type) {
+        return s.Int(2, 11, duration).Int(1, 17, type);
+    }
+    // The battle royal's shuffle of n entrants: a draw below each index from the last down to 1.
+    static void ShuffleDraws(ScriptedRandom& s, int n, int answer = 0) {
+        for (int i = n - 1; i > 0; --i)
+            s.Int(0, i, answer);
     }
 
     std::shared_ptr<MatchBaseCard> match = MakeMatch(226);
@@ -52,12 +72,8 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // Winner: 10 + 8 = 18 > 17, a wins; 0.2 is no disqualification.
     // Rating: a rolls 1 then 15 (rated 15, growth 1; the growth operation draws 1); b rolls 1 then 40
     // (rated 20 - 1 - 20/4 = 14). (15 + 14) / 2 = 14.5, +3 Tweener against Tweener = 17.5; band 0.2 keeps 17.
-    s->Floats({0.5f, 0.8f})
-        .Ints({4, 7})
-        .Ints({10, 8})
-        .Floats({0.2f})
-        .Ints({1, 15, 1, 1, 40, 1})
-        .Floats({0.2f});
+    Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
+    Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
     seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_TRUE(seg->segmentFinished);
@@ -95,7 +111,8 @@ TEST_F(SegmentResultsTest, GrowthShowsInTheSkillChange) {
     auto seg = MakeSegment(T::MATCH, {{0, match}, {2, a}, {4, b}});
     auto s = Script();
     // As the title match, but a's growth operation draws 40: 40 - max(0, 20 - 1) = 21 > 20, a grows.
-    s->Floats({0.5f, 0.5f}).Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 40, 1, 40, 1}).Floats({0.2f});
+    s->Floats({0.5f, 0.5f}).Ints(1, 21, {10, 8}).Floats({0.2f});
+    Rated(*s, {1, 15, 40, 1, 40, 1}).Floats({0.2f});
     seg->GetResults(*game);
     EXPECT_EQ(seg->segmentTitle, "Match");
     EXPECT_EQ(seg->team1SkillChange, (std::vector<int32_t>{1}));
@@ -162,12 +179,8 @@ TEST_F(SegmentResultsTest, DuplicateIsRatedZeroButStillDecidesAndInjures) {
     auto seg = TitleMatch();
     seg->Duplicate = true;
     auto s = Script();
-    s->Floats({0.5f, 0.8f})
-        .Ints({4, 7})
-        .Ints({10, 8})
-        .Floats({0.2f})
-        .Ints({1, 15, 1, 1, 40, 1})
-        .Floats({0.2f});
+    Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
+    Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
     seg->GetResults(*game);
     EXPECT_FLOAT_EQ(seg->segmentRating, 0.0f);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{15, 14}));
@@ -180,7 +193,8 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     // Started in 1980: neither singles nor tag wrestlers roll.
     auto singles = MakeSegment(T::MATCH, {{0, match}, {2, a}, {4, b}});
     auto s = Script();
-    s->Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    s->Ints(1, 21, {10, 8}).Floats({0.2f});
+    Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
     singles->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
 
@@ -198,9 +212,9 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     auto tag = MakeSegment(T::TAG_MATCH, {{0, match}, {2, a}, {3, b}, {6, c}, {7, d}});
     s = Script();
     // Push 13 against 10: no favourite draw; winner draws; four wrestlers rated; band.
-    s->Ints({10, 10}).Floats({0.2f});
+    s->Ints(1, 21, {10, 10}).Floats({0.2f});
     for (int i = 0; i < 4; ++i)
-        s->Ints({1, 1, 1});
+        Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
     tag->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
@@ -212,7 +226,8 @@ TEST_F(SegmentResultsTest, LocalTalentDrawsButIsNeverInjured) {
     b->currentCharacterStatus = WrestlerBaseCard::Status::Jobber;
     auto seg = MakeSegment(T::MATCH, {{0, match}, {2, a}, {4, b}});
     auto s = Script();
-    s->Floats({0.5f, 1.0f}).Ints({10, 8}).Floats({0.2f}).Ints({1, 15, 1, 1, 40, 1}).Floats({0.2f});
+    s->Floats({0.5f, 1.0f}).Ints(1, 21, {10, 8}).Floats({0.2f});
+    Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
     seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team2Injured, (std::vector<bool>{false}));
@@ -233,8 +248,8 @@ TEST_F(SegmentResultsTest, TripleThreatWorkedByHand) {
     // = 26. 12 + 12 = 24 is not above it: the draw 1 picks c, the second underdog.
     // Ratings: b (e 20) rolls 20 -> 20; a rolls 22 -> 20 - 1 - 0 = 19; c rolls 5 -> 5. Mean 44 / 3 =
     // 14.67; alignments {Tweener} against {Tweener, Heroic}: no bonus; band 0.2 keeps 14.
-    s->Floats({0.1f, 0.1f, 0.1f}).Ints({12, 12}).Floats({0.2f}).Ints({1});
-    s->Ints({1, 20, 1, 1, 22, 1, 1, 5, 1}).Floats({0.2f});
+    s->Floats({0.1f, 0.1f, 0.1f}).Ints(1, 21, {12, 12}).Floats({0.2f}).Int(0, 2, 1);
+    Rated(*s, {1, 20, 1, 1, 22, 1, 1, 5, 1}).Floats({0.2f});
     seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team3, (Side{c}));
@@ -259,9 +274,9 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     tag->isTitleMatch = true;
     tag->titleMatchType = Title::TAG;
     auto s = Script();
-    s->Floats({0.1f, 0.1f, 0.1f, 0.1f}).Ints({10, 10}).Floats({0.2f});
+    s->Floats({0.1f, 0.1f, 0.1f, 0.1f}).Ints(1, 21, {10, 10}).Floats({0.2f});
     for (int i = 0; i < 4; ++i)
-        s->Ints({1, 1, 1});
+        Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
     tag->GetResults(*game);
     EXPECT_EQ(tag->segmentTitle, "Tag Title Match");
@@ -280,9 +295,9 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     handicap->isTitleMatch = true;
     handicap->titleMatchType = Title::TAG;
     s = Script();
-    s->Floats({0.1f, 0.1f, 0.1f}).Ints({20, 20}).Floats({0.2f});
+    s->Floats({0.1f, 0.1f, 0.1f}).Ints(1, 21, {20, 20}).Floats({0.2f});
     for (int i = 0; i < 3; ++i)
-        s->Ints({1, 1, 1});
+        Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
     handicap->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
@@ -327,7 +342,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
         if (c.flavour)
             seg->cards[6] = manager;
         auto s = Script();
-        s->Ints({1, c.roll, 1, 1, c.roll, 1});
+        Talked(Talked(*s, c.roll), c.roll);
         for (float v : c.passDraw)
             s->Floats({v});
         s->Floats({0.1f});
@@ -347,7 +362,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
     b->wrestlerType = "Talker";
     auto seg = MakeSegment(T::MIC_SPOT, {{0, mic}, {1, a}, {5, b}});
     auto s = Script();
-    s->Ints({1, 10, 1, 1, 10, 1}).Floats({0.9f, 0.1f});
+    Talked(Talked(*s, 10), 10).Floats({0.9f, 0.1f});
     seg->GetResults(*game);
     EXPECT_TRUE(seg->segmentPassed);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{10, 11}));
@@ -389,10 +404,10 @@ TEST_F(SegmentResultsTest, SkitAndAttackSkits) {
         seg->Duplicate = k.duplicate;
         auto s = Script();
         // Each of the three rolls 5 (pop 10): rated 5.
-        s->Ints({1, 5, 1, 1, 5, 1, 1, 5, 1}).Floats({k.pass, 0.1f});
+        Talked(Talked(Talked(*s, 5), 5), 5).Floats({k.pass, 0.1f});
         for (bool injured : k.injured) {
             if (injured)
-                s->Ints({9});  // the injury type of the one owned card
+                s->Int(1, 17, 9);  // the injury type (1 to 16) of the one owned card
         }
         seg->GetResults(*game);
         EXPECT_EQ(s->Remaining(), 0u) << k.id;
@@ -417,7 +432,7 @@ TEST_F(SegmentResultsTest, AttackSkitWithFewerWrestlersThanItInjures) {
     skit->cardType = CardType::SKIT;
     auto seg = MakeSegment(T::SKIT, {{0, skit}, {1, a}});
     auto s = Script();
-    s->Ints({1, 5, 1}).Floats({0.1f, 0.1f}).Ints({2});
+    Talked(*s, 5).Floats({0.1f, 0.1f}).Int(1, 17, 2);
     seg->GetResults(*game);
     EXPECT_EQ(seg->team1Injured, (std::vector<bool>{true}));
     EXPECT_FLOAT_EQ(seg->segmentRating, 21.0f);
@@ -449,7 +464,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     s = Script();
     // a's style is named by the skit: +1, and the manager +2 +5 (a is focused): rated 10 + 8 = 18 and
     // passed without the fraction mattering; the repeat is rated 0 and so counts as not passed.
-    s->Ints({1, 10, 1}).Floats({0.9f, 0.1f});
+    Talked(*s, 10).Floats({0.9f, 0.1f});
     repeated->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(repeated->segmentWrestlerRatings, (std::vector<int32_t>{18}));
@@ -473,11 +488,10 @@ TEST_F(SegmentResultsTest, BattleRoyalWinnerByTotalAndTies) {
     // Totals: 10: 0.5 + 1 + 1 + 0.5 = 3; 11: 0.9 + 2.5 = 3.4; 12: 0.2 + 2.5 = 2.7; 13: 0.4 + 3 = 3.4.
     // 13 ties 11 on total and has the greater push share: entrant 7 (slot 9) wins.
     s->Floats({0.5f, 0.9f, 0.2f, 0.4f});
-    for (int i = 0; i < 9; ++i)
-        s->Ints({0});
+    ShuffleDraws(*s, 10);
     // Shuffled order 1..9, 0: the booked entrants walk as 2, 3, 7, 0; each rolls 20 (e 20).
     for (int i = 0; i < 4; ++i)
-        s->Ints({1, 20, 1});
+        Rated(*s, {1, 20, 1});
     seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->segmentTitle, "Battle Royal");
@@ -501,11 +515,10 @@ TEST_F(SegmentResultsTest, BattleRoyalFullTieGoesToTheLowerSlotAndZeroMaximaGive
     auto seg = MakeSegment(T::BATTLE_ROYAL_20, {{0, match}, {5, entrants[0]}, {12, entrants[1]}});
     auto s = Script();
     s->Floats({0.5f, 0.5f});
-    for (int i = 0; i < 19; ++i)
-        s->Ints({0});
+    ShuffleDraws(*s, 20);
     // A ceiling of 0: the growth roll draws from 1 to 1 and the growth operation draws nothing.
     for (int i = 0; i < 2; ++i)
-        s->Ints({1, 1});
+        s->Int(1, 2, 1).Int(1, 41, 1);
     seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->winners, (Side{entrants[0]}));

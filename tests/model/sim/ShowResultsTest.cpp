@@ -64,7 +64,7 @@ TEST_F(ShowResultsTest, EarningsOfAWeeklyShowAndAPayPerView) {
     for (const Case c : {Case{false, 155}, Case{true, 365}}) {
         auto show = RatedShow(c.p4v);
         auto s = Script();
-        s->Ints({9});
+        s->Int(1, 10, 9);  // the gate's roll of 1 to 9
         show->GenerateShowResults(*game);
         EXPECT_EQ(s->Remaining(), 0u);
         EXPECT_TRUE(show->showFinished);
@@ -84,7 +84,7 @@ TEST_F(ShowResultsTest, DoublingCounterDoublesOnlyPositiveEarnings) {
     ASSERT_TRUE(store->SetInt("InternalCheatEarnings", 2));
     auto show = RatedShow(false);
     auto s = Script();
-    s->Ints({9, 9, 9});
+    s->Ints(1, 10, {9, 9, 9});
     show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 310);
     EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 1);
@@ -155,17 +155,21 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     show->merchEarnings = 5;
     auto s = Script();
     // The title match as worked in the segment tests: a wins, rated 17, b is injured (4 shows, type 7).
+    // The injury lasts 2 to 10 shows and has a type of 1 to 16; the winner's draws are of 1 to 20 and each
+    // wrestler's three of 1 to 40.
     s->Floats({0.5f, 0.8f})
-        .Ints({4, 7})
-        .Ints({10, 8})
+        .Int(2, 11, 4)
+        .Int(1, 17, 7)
+        .Ints(1, 21, {10, 8})
         .Floats({0.2f})
-        .Ints({1, 15, 1, 1, 40, 1})
+        .Ints(1, 41, {1, 15, 1, 1, 40, 1})
         .Floats({0.2f});
     // The mic spot: c (mic 10) rolls 10, rated 10; EASY passes; band 0.1 keeps 10.
-    s->Ints({1, 10, 1}).Floats({0.1f});
+    // Its growth roll and growth operation are of 1 to 20 (c's mic ceiling), the performance roll of 1 to 40.
+    s->Int(1, 21, 1).Int(1, 41, 10).Int(1, 21, 1).Floats({0.1f});
     // Show rating (17 + 10) / 2 = 13.5 -> x0.75. Drawing power: a 20 + 10 + 10 + 8 = 48, b and c 45:
     // 138 / 3 = 46, tier 0; the roll 5 is a "Great Crowd": 200 x 0.75 = 150.
-    s->Ints({5});
+    s->Int(1, 10, 5);
     show->GenerateShowResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_FLOAT_EQ(title->segmentRating, 17.0f);
@@ -381,7 +385,12 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     ASSERT_TRUE(store->SetInt("InternalCheatEarnings", 4));
     ASSERT_TRUE(store->SetInt("LadiesChampion", 77));
     auto s = Script();
-    s->Floats({0.1f, 0.1f}).Ints({20, 20}).Floats({0.1f}).Ints({1, 1, 1, 1, 1, 1}).Floats({0.1f}).Ints({1});
+    s->Floats({0.1f, 0.1f})
+        .Ints(1, 21, {20, 20})
+        .Floats({0.1f})
+        .Ints(1, 41, {1, 1, 1, 1, 1, 1})
+        .Floats({0.1f})
+        .Int(1, 10, 1);
     show->GenerateShowResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     ASSERT_EQ(player->ladiesChampion, a);
