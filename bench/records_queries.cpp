@@ -108,9 +108,9 @@ void BM_WinLossOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetWinLossString(*c.game));
+            benchmark::DoNotOptimize(w->GetWinLossString(*c.player));
             for (int32_t year = 0; year < 20; ++year)
-                benchmark::DoNotOptimize(w->GetWinLossData(*c.game, year, true));
+                benchmark::DoNotOptimize(w->GetWinLossData(*c.player, year, true));
         }
     }
 }
@@ -139,7 +139,7 @@ void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
             benchmark::DoNotOptimize(w->GetRank(*c.game, 48));
-            benchmark::DoNotOptimize(w->GetWinLossLatestRating(*c.game, 48));
+            benchmark::DoNotOptimize(w->GetWinLossLatestRating(*c.player, 48));
         }
     }
 }

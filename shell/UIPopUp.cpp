@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/gfx/Sprites.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +17,6 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
-#include "shell/screens/UICards.h"
 #include "shell/screens/UIShowSetup.h"
 
 namespace shell {
@@ -217,7 +216,7 @@ void UIPopUp::Okay() {
         Hide();
         return;
     }
-    auto* cards = dynamic_cast<UICards*>(cardView);
+    auto* cards = dynamic_cast<CardSelect*>(cardView);
     if (!isYear) {
         Hide();
         if (cards)

@@ -43,8 +43,11 @@ std::string Fonts::FindFile(FontFace face, bool bold, bool italic) {
 
 TTF_Font* Fonts::Get(FontFace face, bool bold, bool italic, int px) {
     px = std::clamp(px, 1, 512);
-    if (face == FontFace::SansBold || face == FontFace::CondensedBold)
+    // The bold faces are their family in bold: one font object serves both names.
+    if (face == FontFace::SansBold || face == FontFace::CondensedBold) {
         bold = true;
+        face = face == FontFace::SansBold ? FontFace::Sans : FontFace::Condensed;
+    }
     std::string style = std::to_string(static_cast<int>(face)) + (bold ? "b" : "") + (italic ? "i" : "");
     std::string key = style + "@" + std::to_string(px);
     auto it = fonts.find(key);

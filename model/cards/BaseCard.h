@@ -13,6 +13,7 @@
 namespace model {
 
 class GameContext;
+class PlayerController;
 
 // What decides whether a card can be used now, read from the player's game
 // (PlayerController::UseNow); the defaults stand for no game at all.
@@ -61,7 +62,7 @@ class BaseCard {
     // A deep copy of the same kind.
     virtual std::shared_ptr<BaseCard> Clone() const;
     // Finished shows among the latest count of the player's shows in which this card was in a match.
-    int32_t GetShowsPlayed(const GameContext& game, int32_t count) const;
+    int32_t GetShowsPlayed(const PlayerController& player, int32_t count) const;
 
     // Name of the front picture in the card-art atlas.
     std::string FrontImageName() const { return stringID; }

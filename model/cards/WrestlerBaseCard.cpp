@@ -129,8 +129,9 @@ bool WrestlerBaseCard::IsLocal() const {
     return characterNumber >= kFirstLocalCharacter && currentCharacterStatus == Status::Jobber;
 }
 
-std::string WrestlerBaseCard::ColorAlign() const {
-    switch (currentCharacterAllignment) {
+std::string AlignLabel(WrestlerBaseCard::Align align) {
+    using Align = WrestlerBaseCard::Align;
+    switch (align) {
         case Align::Pure_Good:
             return "<color=#0000FF>Pure Good</color>";
         case Align::Heroic:
@@ -147,7 +148,11 @@ std::string WrestlerBaseCard::ColorAlign() const {
         case Align::All:
             break;
     }
-    return ToName(currentCharacterAllignment);
+    return ToName(align);
+}
+
+std::string WrestlerBaseCard::ColorAlign() const {
+    return AlignLabel(currentCharacterAllignment);
 }
 
 bool WrestlerBaseCard::InFaction(int32_t factionId) const {

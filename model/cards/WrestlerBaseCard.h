@@ -14,6 +14,7 @@
 namespace model {
 
 class GameContext;
+class PlayerController;
 
 // Kind WRESTLER (and ALL for a generated no-name wrestler of a rival).
 class WrestlerBaseCard : public BaseCard {
@@ -128,19 +129,19 @@ class WrestlerBaseCard : public BaseCard {
 
     // ---- Records over the player's finished shows (a show counts once as a win or a loss) ----
     // Wins (win true) or losses of the shows of year index year.
-    int32_t GetWinLossData(const GameContext& game, int32_t year, bool win) const;
+    int32_t GetWinLossData(const PlayerController& player, int32_t year, bool win) const;
     // Wins, "\n", losses over every show.
-    std::string GetWinLossString(const GameContext& game) const;
+    std::string GetWinLossString(const PlayerController& player) const;
     // Wins, "-", losses over the latest count shows.
-    std::string GetWinLossLatestString(const GameContext& game, int32_t count) const;
+    std::string GetWinLossLatestString(const PlayerController& player, int32_t count) const;
     // Wins minus losses over the latest count shows.
-    int32_t GetWinLossLatestRating(const GameContext& game, int32_t count) const;
+    int32_t GetWinLossLatestRating(const PlayerController& player, int32_t count) const;
     // Award points of the year: singles, tag, tag team with a partner, most popular, most hated.
-    float GetWinMatchPoints(const GameContext& game, int32_t year) const;
-    float GetWinTagPoints(const GameContext& game, int32_t year) const;
-    float GetWinTeamPoints(const GameContext& game, int32_t year, const WrestlerBaseCard& wrestler) const;
-    float GetPopularPoints(const GameContext& game, int32_t year) const;
-    float GetHatedPoints(const GameContext& game, int32_t year) const;
+    float GetWinMatchPoints(const PlayerController& player, int32_t year) const;
+    float GetWinTagPoints(const PlayerController& player, int32_t year) const;
+    float GetWinTeamPoints(const PlayerController& player, int32_t year, const WrestlerBaseCard& wrestler) const;
+    float GetPopularPoints(const PlayerController& player, int32_t year) const;
+    float GetHatedPoints(const PlayerController& player, int32_t year) const;
     // Form rank over the latest count shows (all two- and three-sided matches, or tag matches only).
     float GetRank(const GameContext& game, int32_t count) const;
     float GetTagRank(const GameContext& game, int32_t count) const;
@@ -184,6 +185,8 @@ const char* ToName(WrestlerBaseCard::Status status);
 // Parse a member name into out; false for an unknown name (out unchanged).
 bool FromName(std::string_view name, WrestlerBaseCard::Align& out);
 bool FromName(std::string_view name, WrestlerBaseCard::Status& out);
+// The coloured label of an alignment ("<color=#0000FF>Pure Good</color>" …; Tweener and All plain).
+std::string AlignLabel(WrestlerBaseCard::Align align);
 // Alignments 0 to 2 are good, 3 tweener, 4 to 6 bad.
 bool IsGoodAlign(WrestlerBaseCard::Align align);
 bool IsBadAlign(WrestlerBaseCard::Align align);

@@ -144,8 +144,8 @@ int32_t DataLoader::CardsCount() const {
                                 venues.Size() + wrestlers.Size());
 }
 
-int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, int32_t favorites,
-                                  int32_t favorites2) const {
+int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, const std::vector<int32_t>* favorites,
+                                  const std::vector<int32_t>* favorites2) const {
     using Align = WrestlerBaseCard::Align;
     using Status = WrestlerBaseCard::Status;
     auto passesGender = [gender](const WrestlerBaseCard& w) {
@@ -178,6 +178,17 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, int32_t fa
     auto withStyle = [&](CardFilter filter) {
         const std::string style = StyleOfFilter(filter);
         return countWrestlers([&style](const WrestlerBaseCard& w) { return w.wrestlerType == style; }, true);
+    };
+    // A stored favourite the catalogue lacks is not counted.
+    auto favoritesIn = [this](const std::vector<int32_t>* ids) {
+        int32_t count = 0;
+        if (ids == nullptr)
+            return count;
+        for (int32_t id : *ids) {
+            if (GetCard(id))
+                ++count;
+        }
+        return count;
     };
 
     switch (type) {
@@ -244,9 +255,9 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, int32_t fa
         case CardFilter::WRESTLERS_CHAMP:
             return 6;
         case CardFilter::WRESTLERS_FAVORITES_1:
-            return favorites;
+            return favoritesIn(favorites);
         case CardFilter::WRESTLERS_FAVORITES_2:
-            return favorites2;
+            return favoritesIn(favorites2);
         default:
             return CardsCount();
     }

@@ -81,9 +81,9 @@ class DataLoader {
     int32_t CardsCount() const;
     // Number of catalogue cards a collection filter can show; gender is WRESTLERS_MEN,
     // WRESTLERS_LADIES or anything else for both.
-    // favorites and favorites2 are the lengths of the player's two favourites lists.
-    int32_t CardTypeCount(CardFilter type, CardFilter gender, int32_t favorites = 0,
-                          int32_t favorites2 = 0) const;
+    // favorites and favorites2 are the player's two favourites lists (none: nothing counted).
+    int32_t CardTypeCount(CardFilter type, CardFilter gender, const std::vector<int32_t>* favorites = nullptr,
+                          const std::vector<int32_t>* favorites2 = nullptr) const;
 
     // True for the attack skits 292 to 296.
     static bool CheckMinMaxIDs(int32_t id);

@@ -99,11 +99,11 @@ float Rank(const GameContext& game, const WrestlerBaseCard& w, int32_t count, Co
 }
 
 // Points of the first talk segment with the wrestler, when its alignment now is one of the two.
-float TalkPoints(const GameContext& game, const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
+float TalkPoints(const PlayerController& player, const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
     if (w.currentCharacterAllignment != a && w.currentCharacterAllignment != b)
         return 0.0f;
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(game.player.MyShows, year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         if (auto s = show->IsPHSegment(w))
             points += Stars(*s);
     }
@@ -112,38 +112,38 @@ float TalkPoints(const GameContext& game, const WrestlerBaseCard& w, int32_t yea
 
 }  // namespace
 
-int32_t BaseCard::GetShowsPlayed(const GameContext& game, int32_t count) const {
+int32_t BaseCard::GetShowsPlayed(const PlayerController& player, int32_t count) const {
     int32_t played = 0;
-    for (const Show* show : history::LatestWindow(game.player.MyShows, count)) {
+    for (const Show* show : history::LatestWindow(player.MyShows, count)) {
         if (show->IsPlayed(*this))
             ++played;
     }
     return played;
 }
 
-int32_t WrestlerBaseCard::GetWinLossData(const GameContext& game, int32_t year, bool win) const {
-    const WinLoss c = Count(*this, history::YearWindow(game.player.MyShows, year));
+int32_t WrestlerBaseCard::GetWinLossData(const PlayerController& player, int32_t year, bool win) const {
+    const WinLoss c = Count(*this, history::YearWindow(player.MyShows, year));
     return win ? c.wins : c.losses;
 }
 
-std::string WrestlerBaseCard::GetWinLossString(const GameContext& game) const {
-    const WinLoss c = Count(*this, history::AllShows(game.player.MyShows));
+std::string WrestlerBaseCard::GetWinLossString(const PlayerController& player) const {
+    const WinLoss c = Count(*this, history::AllShows(player.MyShows));
     return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
 }
 
-std::string WrestlerBaseCard::GetWinLossLatestString(const GameContext& game, int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(game.player.MyShows, count));
+std::string WrestlerBaseCard::GetWinLossLatestString(const PlayerController& player, int32_t count) const {
+    const WinLoss c = Count(*this, history::LatestWindow(player.MyShows, count));
     return std::to_string(c.wins) + "-" + std::to_string(c.losses);
 }
 
-int32_t WrestlerBaseCard::GetWinLossLatestRating(const GameContext& game, int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(game.player.MyShows, count));
+int32_t WrestlerBaseCard::GetWinLossLatestRating(const PlayerController& player, int32_t count) const {
+    const WinLoss c = Count(*this, history::LatestWindow(player.MyShows, count));
     return c.wins - c.losses;
 }
 
-float WrestlerBaseCard::GetWinMatchPoints(const GameContext& game, int32_t year) const {
+float WrestlerBaseCard::GetWinMatchPoints(const PlayerController& player, int32_t year) const {
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(game.player.MyShows, year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (!s)
             continue;
@@ -159,9 +159,9 @@ float WrestlerBaseCard::GetWinMatchPoints(const GameContext& game, int32_t year)
     return points;
 }
 
-float WrestlerBaseCard::GetWinTagPoints(const GameContext& game, int32_t year) const {
+float WrestlerBaseCard::GetWinTagPoints(const PlayerController& player, int32_t year) const {
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(game.player.MyShows, year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (!s)
             continue;
@@ -175,12 +175,12 @@ float WrestlerBaseCard::GetWinTagPoints(const GameContext& game, int32_t year) c
     return points;
 }
 
-float WrestlerBaseCard::GetWinTeamPoints(const GameContext& game, int32_t year,
+float WrestlerBaseCard::GetWinTeamPoints(const PlayerController& player, int32_t year,
                                          const WrestlerBaseCard& wrestler) const {
     if (wrestler.id == id)
         return 0.0f;
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(game.player.MyShows, year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (s && s->segmentType == Type::TAG_MATCH && show->IsWinner(wrestler))
             points += Stars(*s);
@@ -188,12 +188,12 @@ float WrestlerBaseCard::GetWinTeamPoints(const GameContext& game, int32_t year,
     return points;
 }
 
-float WrestlerBaseCard::GetPopularPoints(const GameContext& game, int32_t year) const {
-    return TalkPoints(game, *this, year, Align::Honorable, Align::Tweener);
+float WrestlerBaseCard::GetPopularPoints(const PlayerController& player, int32_t year) const {
+    return TalkPoints(player, *this, year, Align::Honorable, Align::Tweener);
 }
 
-float WrestlerBaseCard::GetHatedPoints(const GameContext& game, int32_t year) const {
-    return TalkPoints(game, *this, year, Align::Tweener, Align::Dirty);
+float WrestlerBaseCard::GetHatedPoints(const PlayerController& player, int32_t year) const {
+    return TalkPoints(player, *this, year, Align::Tweener, Align::Dirty);
 }
 
 float WrestlerBaseCard::GetRank(const GameContext& game, int32_t count) const {

@@ -10,7 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/web/ServerAddress.h"
 #include "engine/web/WebClient.h"
-#include "engine/web/WebGameServerClient.h"
+#include "shell/net/WebGameServerClient.h"
 #include "model/bundle/Bundle.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/codec/Helper.h"
@@ -76,7 +76,7 @@ bool GameRunner::Init(std::string* error) {
     web = std::make_shared<engine::WebClient>();
     server = std::make_unique<GameServer>(web, *game, *objects);
     GameServer::SetCurrent(server.get());
-    reporter = std::make_shared<engine::WebGameServerClient>(web, *game);
+    reporter = std::make_shared<shell::WebGameServerClient>(web, *game);
     hook = app.AddFrameHook([this] { Frame(); });
     return true;
 }

@@ -14,7 +14,7 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/test/TestDriver.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shell/screens/UICards.h"
+#include "cards/UICards.h"
 
 using namespace shell;
 using shelltest::ShellTest;
@@ -154,7 +154,7 @@ TEST_F(PopUpTest, GiftCardsAreAddedOnceListedAlwaysAndMarkTheirShopSlot) {
     EXPECT_FALSE(popUp().ActiveSelf());
     EXPECT_EQ(ui().Current()->screenType, ScreenType::CardView);
     auto* cards = ui().GetScreenAs<UICards>(ScreenType::CardView);
-    EXPECT_EQ(cards->selector, &popUp().selector);
+    EXPECT_EQ(cards->Selector(), &popUp().selector);
     ui().Open(ScreenType::Shop);
     EXPECT_EQ(ui().Current()->screenType, ScreenType::MainCalendar);
 

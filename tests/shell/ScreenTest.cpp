@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/UIScreen.h"
-#include "shell/screens/UICards.h"
+#include "cards/UICards.h"
 #include "shell/screens/UINews.h"
 
 using namespace shell;
@@ -166,15 +166,20 @@ TEST_F(ShellTest, ButtonsNavigateByPressAndBack) {
 TEST_F(ShellTest, TheCardSelectListsTheCandidatesAndReturnsToTheCaller) {
     ui().Open(ScreenType::MainCalendar);
     UISelector slot;
+    slot.type = model::CardType::VENUE;
     slot.cards.push_back(loader().GetCard(300));
     auto* cards = ui().GetScreenAs<UICards>(ScreenType::CardView);
     ASSERT_NE(cards, nullptr);
     cards->OpenCardSelect(&slot);
     EXPECT_EQ(ui().Current()->screenType, ScreenType::CardView);
-    EXPECT_NE(cards->body->GetText().find("Garden"), std::string::npos);
+    ASSERT_EQ(cards->myViewCards.size(), 1u);
+    EXPECT_EQ(cards->myViewCards[0]->name, "Garden");
     ui().Open(ScreenType::Main);
     EXPECT_EQ(ui().Current()->screenType, ScreenType::MainCalendar);
-    EXPECT_EQ(cards->selector, nullptr);
+    // The slot stays the screen's until the collection is next opened in its own mode.
+    EXPECT_EQ(cards->Selector(), &slot);
+    cards->OpenCardRegular();
+    EXPECT_EQ(cards->Selector(), nullptr);
 }
 
 TEST_F(ShellTest, SchemeColoursFollowThePlayersChoice) {

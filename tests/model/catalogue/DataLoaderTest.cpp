@@ -165,8 +165,8 @@ TEST_F(DataLoaderTest, FavouriteCountsComeFromThePlayer) {
     PlayerController player;
     player.FavoriteCards = {10, 11, 20};
     player.Favorite2Cards = {21};
-    const auto first = static_cast<int32_t>(player.FavoriteCards.size());
-    const auto second = static_cast<int32_t>(player.Favorite2Cards.size());
+    const auto* first = &player.FavoriteCards;
+    const auto* second = &player.Favorite2Cards;
     EXPECT_EQ(loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_1, CardFilter::ALL, first, second), 3);
     EXPECT_EQ(
         loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_2, CardFilter::WRESTLERS_MEN, first, second), 1);

@@ -114,7 +114,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     const std::string stats = player->GetStatsString();
     const std::string shows = player->GetShowsString();
     const auto titlesBefore = player->GetChampionships(2, Title::WORLD);
-    const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString(*game);
+    const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString(*player);
     const auto latestBefore = player->GetLatestShowID();
 
     // A fresh catalogue and player, as after a restore and reboot.
@@ -165,7 +165,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     EXPECT_EQ(restored.MyShows[1]->displayTitle, "Saturday Night ¡Lucha!");
     // The records read the same history.
     EXPECT_EQ(restored.GetChampionships(2, Title::WORLD), titlesBefore);
-    EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(*game), winsBefore);
+    EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(*player), winsBefore);
     EXPECT_EQ(restored.GetLatestShowID(), latestBefore);
 }
 

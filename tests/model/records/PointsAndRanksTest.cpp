@@ -17,9 +17,9 @@ TEST_F(PointsAndRanksTest, SinglesAndTagPointsByTheFirstWonSegment) {
     Add(MakeShow({Played(Type::TAG_MATCH, {11, 12}, {13, 14}, {11, 12}, 21.0f),
                   Played(Type::MATCH, {11}, {15}, {11}, 37.0f)}));
     Add(MakeShow({TitleMatch(Title::TAG, {11, 12}, {8, 27}, {11, 12}, 0, 29.0f)}));  // tag 8
-    EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*game, 0), 19.0f);
-    EXPECT_FLOAT_EQ(w->GetWinTagPoints(*game, 0), 3.0f + 8.0f);
-    EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*game, 1), 0.0f);
+    EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*player, 0), 19.0f);
+    EXPECT_FLOAT_EQ(w->GetWinTagPoints(*player, 0), 3.0f + 8.0f);
+    EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*player, 1), 0.0f);
 }
 
 TEST_F(PointsAndRanksTest, TeamPointsNeedThePartnerToWinInTheSameShow) {
@@ -29,8 +29,8 @@ TEST_F(PointsAndRanksTest, TeamPointsNeedThePartnerToWinInTheSameShow) {
     Add(MakeShow({Played(Type::TAG_MATCH, {11, 13}, {12, 14}, {11, 13}, 29.0f)}));  // partner lost
     Add(MakeShow({Played(Type::TAG_MATCH, {11, 13}, {15, 14}, {11, 13}, 21.0f),
                   Played(Type::MATCH, {12}, {15}, {12})}));  // partner won elsewhere: 3
-    EXPECT_FLOAT_EQ(w->GetWinTeamPoints(*game, 0, *partner), 7.0f);
-    EXPECT_FLOAT_EQ(w->GetWinTeamPoints(*game, 0, *w), 0.0f);
+    EXPECT_FLOAT_EQ(w->GetWinTeamPoints(*player, 0, *partner), 7.0f);
+    EXPECT_FLOAT_EQ(w->GetWinTeamPoints(*player, 0, *w), 0.0f);
 }
 
 TEST_F(PointsAndRanksTest, PopularAndHatedPointsByTheAlignmentNow) {
@@ -47,8 +47,8 @@ TEST_F(PointsAndRanksTest, PopularAndHatedPointsByTheAlignmentNow) {
                           Case{Align::Honorable, 8, 0}, Case{Align::Tweener, 8, 8}, Case{Align::Dirty, 0, 8},
                           Case{Align::Despicable, 0, 0}, Case{Align::Pure_Evil, 0, 0}}) {
         w->currentCharacterAllignment = c.align;
-        EXPECT_FLOAT_EQ(w->GetPopularPoints(*game, 0), c.popular) << ToName(c.align);
-        EXPECT_FLOAT_EQ(w->GetHatedPoints(*game, 0), c.hated) << ToName(c.align);
+        EXPECT_FLOAT_EQ(w->GetPopularPoints(*player, 0), c.popular) << ToName(c.align);
+        EXPECT_FLOAT_EQ(w->GetHatedPoints(*player, 0), c.hated) << ToName(c.align);
     }
 }
 
