@@ -20,7 +20,45 @@ std::vector<std::uint8_t> LoadBytes() {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Reading and verifying the bundle from memory, as the boot does, then every catalogue text.
+// Opening the cached bundle file as the boot does (mapped, sizes, table and checksum record checked),
+// then reading every catalogue text (each checked against its CRC-32 on that first read).
+void BM_LoadCachedBundle(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes = LoadBytes();
+    if (bytes.empty()) {
+        state.SkipWithError("no bundle: build the ringside_bundles target first");
+        return;
+    }
+    for (auto _ : state) {
+        auto bundle = model::Bundle::ReadFile(kBundle);
+        if (!bundle) {
+            state.SkipWithError("the bundle does not read");
+            return;
+        }
+        benchmark::DoNotOptimize(bundle->XmlFiles().size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_LoadCachedBundle)->Unit(benchmark::kMillisecond);
+
+// Opening the cached file and reading every entry once (every picture checked as it is first read).
+void BM_ReadEveryEntryOfTheCachedBundle(benchmark::State& state) {
+    for (auto _ : state) {
+        auto bundle = model::Bundle::ReadFile(kBundle);
+        if (!bundle) {
+            state.SkipWithError("no bundle: build the ringside_bundles target first");
+            return;
+        }
+        std::size_t total = 0;
+        for (const auto& e : bundle->Entries())
+            total += bundle->Find(e.name)->size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadEveryEntryOfTheCachedBundle)->Unit(benchmark::kMillisecond);
+
+// Checking a download against its digest, as the boot does once before caching it, then every
+// catalogue text.
 void BM_LoadBundle(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = LoadBytes();
     if (bytes.empty()) {

@@ -14,44 +14,13 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
+#include "tests/fixtures/CareerShows.h"
 
 namespace {
 
 using namespace model;
 
-// A played show with the segments and results of a typical week.
-std::shared_ptr<Show> PlayedShow(int index) {
-    auto show = std::make_shared<Show>();
-    show->displayTitle = "Thursday Night Spotlight";
-    show->currentWeek = index % 4;
-    show->isP4V = index % 4 == 3;
-    show->venueCard = 271 + index % 3;
-    show->showResults = true;
-    show->showFinished = true;
-    show->showRating = static_cast<float>(index % 40);
-    show->showEarnings = 12000 + index;
-    show->showAttendance.attandanceString = "Sold out";
-    const int segments = show->isP4V ? 8 : 5;
-    for (int s = 0; s < segments; ++s) {
-        auto segment = std::make_shared<Segment>();
-        segment->segmentType = s == 0 ? Segment::SegmentType::MIC_SPOT : Segment::SegmentType::TAG_MATCH;
-        segment->id = s;
-        segment->cardIDs = {226, 100 + s, 101 + s, 102 + s, 103 + s, 0, 0, 0, 0, 0};
-        segment->team1IDs = {100 + s, 101 + s};
-        segment->team2IDs = {102 + s, 103 + s};
-        segment->winnerIDs = {100 + s, 101 + s};
-        segment->segmentWrestlerRatings = {20, 21, 22, 23};
-        segment->team1SkillChange = {1, 0};
-        segment->team2SkillChange = {0, 1};
-        segment->team1Injured = {false, false};
-        segment->team2Injured = {false, true};
-        segment->segmentRating = 27.5f;
-        segment->segmentTitle = "Tag Team Match";
-        segment->segmentFinished = true;
-        show->segments.push_back(segment);
-    }
-    return show;
-}
+using fixtures::PlayedShow;
 
 // A player state on a store in a temporary file, with a collection of 300 wrestlers and n shows.
 struct Career {

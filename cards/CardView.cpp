@@ -138,8 +138,10 @@ void CardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     card = std::move(c);
     label->SetText(card ? card->name : "");
     cardImage->sprite = card ? FrontPicture(*card) : nullptr;
-    // Without its picture the card shows as a dark blank of its size.
+    // Without its picture the card shows as a dark blank of its size, named underneath; the art
+    // carries the name on its own banner.
     cardImage->color = cardImage->sprite ? Color::white : Color::Rgb(0x262F52);
+    label->SetActive(!cardImage->sprite);
     cardImage->sheen = Image::Sheen::None;
     ResetTurn();
 }
@@ -530,8 +532,19 @@ void TagTeamCardView::SelectCard(std::shared_ptr<model::BaseCard> c) {
     cardSide->sprite = f ? member(f->unlockRequirements.CardB) : nullptr;
     memberA->SetActive(memberA->sprite != nullptr);
     cardSide->SetActive(cardSide->sprite != nullptr);
+    // A recycled cell drops any presentation still running.
+    engine::Widget* banner = nameLabel->Parent();
+    for (engine::Widget* w :
+         {static_cast<engine::Widget*>(memberA), static_cast<engine::Widget*>(cardSide), banner}) {
+        engine::Animate::Kill(w);
+        w->scale = {1, 1};
+    }
+    banner->anchoredPosition = {0, -8};
+    memberA->color = cardSide->color = Color::white;
     cardImage->sprite = nullptr;
     cardImage->color = Color::Rgb(0x1B2240);
+    // The banner carries the name.
+    label->SetActive(false);
     cardImage->sheen = Image::Sheen::None;
     memberA->sheen = Image::Sheen::None;
     ResetTurn();
@@ -544,14 +557,14 @@ void TagTeamCardView::Animation() {
         sound->PlayUnlock(card->id);
     using engine::Animate;
     using engine::Ease;
-    // The name drops in from above, swells in the middle of the card and settles on its place.
-    float labelY = label->anchoredPosition.y;
-    float middle = kTabHeight + kCardHeight / 2 - 24;
-    label->anchoredPosition.y = labelY - 1000;
-    Animate::Scale(label, {1.5f, 1.5f}, 0.5f)->SetDelay(0.25f).SetEase(Ease::InQuint);
-    Animate::Move(label, {0, middle}, 0.5f)->SetDelay(0.25f).SetEase(Ease::InQuint);
-    Animate::Scale(label, {1, 1}, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
-    Animate::Move(label, {0, labelY}, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
+    // The name drops in from above, swells in the middle of the card and settles on its banner.
+    engine::Widget* banner = nameLabel->Parent();
+    Vec2 home{0, -8};
+    banner->anchoredPosition = {0, home.y - 1000};
+    Animate::Scale(banner, {1.5f, 1.5f}, 0.5f)->SetDelay(0.25f).SetEase(Ease::InQuint);
+    Animate::Move(banner, {0, home.y - (kCardHeight / 2 - 40)}, 0.5f)->SetDelay(0.25f).SetEase(Ease::InQuint);
+    Animate::Scale(banner, {1, 1}, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
+    Animate::Move(banner, home, 0.5f)->SetDelay(1.75f).SetEase(Ease::OutQuint);
     // Each member comes at the viewer out of the dark, the second half a second later.
     for (auto [image, delay] :
          {std::pair<Image*, float>{memberA, 0.f}, std::pair<Image*, float>{cardSide, 0.5f}}) {

@@ -121,7 +121,7 @@ void UICards::BuildContent() {
     stylePanel = MakeList(topWrestlersPanel, "StylePanel", kTop + 2 * kRow, kStyleLabels);
     auto favButton = [this](const std::string& name, float x) {
         Button* b = topWrestlersPanel->Add<Button>(name, [x](Button& btn) {
-            btn.Place({1, 0}, {x, kTop + 3 * kRow}, {kRow, kRow});
+            btn.Place({1, 0}, {x, kTop + 3 * kRow + 6}, {kRow, kRow});
             btn.preserveAspect = true;
         });
         return b;
@@ -217,6 +217,15 @@ void UICards::BuildContent() {
 
 // ---- Opening ----
 
+void UICards::LayOut(bool wrestlerSelection, bool selecting) {
+    // A wrestler selection has three filter rows and the favourites switches beside the counter; the
+    // collection keeps room at the bottom for the favourites choice.
+    float counterY = wrestlerSelection ? kTop + 3 * kRow + 36 : kTop + 2 * kRow + 12;
+    collection->Place({0, 0}, {36, counterY}, {700, 60});
+    scroller->Stretch(0, wrestlerSelection ? kTop + 4 * kRow + 12 : kTop + 2 * kRow + 84, 0,
+                      selecting ? 250 : 340);
+}
+
 void UICards::OpenCardRegular() {
     model::PlayerController* player = cards::Player(&context);
     queueCards = player ? player->MyCards() : model::CardList{};
@@ -238,14 +247,16 @@ void UICards::OpenCardSelect(UISelector* slot) {
         label->SetText(model::SelectButtonText(type, previousShop));
     topPanel->SetActive(type != CardType::WRESTLER);
     topWrestlersPanel->SetActive(type == CardType::WRESTLER);
+    LayOut(type == CardType::WRESTLER, true);
     selectCard->SetActive(true);
     favoriteToggle->SetActive(false);
     ResetSelectorFilter();
 }
 
 void UICards::OnShown() {
-    // Reached by a plain switch (no open of either mode): show the collection.
-    if (!opening && queueCards.empty() && !selector)
+    // Reached by a plain switch (a link, the faction list), not by an open of either mode: the
+    // collection in its own mode.
+    if (!opening)
         OpenCardRegular();
 }
 
@@ -276,6 +287,7 @@ void UICards::ResetFilter() {
     topPanel->SetActive(true);
     topWrestlersPanel->SetActive(false);
     favoriteToggle->SetActive(true);
+    LayOut(false, false);
     CenterLists();
     ApplyFilter();
     notActive->SetActive(false);

@@ -116,6 +116,7 @@ class UICards : public UIScreen, public engine::ListViewDelegate, public CardSel
     void Handle(model::CardListFilter::Run (model::CardListFilter::*handler)(const std::string&),
                 const std::string& label);
     void RunPath(bool multi);
+    void LayOut(bool wrestlerSelection, bool selecting);
     void ShowCurrentCard(CardView* cell);
     void Jump(int index);
     void CenterLists();

@@ -67,7 +67,7 @@ UIList::UIList(GameContext& context_)
 
 void UIList::BuildContent() {
     body->SetActive(false);
-    float top = Style::hudHeight + 9 * Style::unit;
+    float top = Style::hudHeight + 11 * Style::unit;
     typeButton = Style::PrimaryButton(this, "TypeButton", "WRESTLER", Style::achieved);
     typeButton->Place({0, 0}, {24, top}, {600, Style::buttonHeight});
     typeButton->AddListener([this] { CheckListSwitchType(); });

@@ -20,8 +20,8 @@ TOP = {
     "server": ["model"],
     "shell": ["engine", "model"],
     "cards": ["shell", "engine", "model"],
-    "booking": ["shell", "engine", "model"],
-    "show": ["shell", "engine", "model"],
+    "show": ["cards", "shell", "engine", "model"],
+    "booking": ["show", "cards", "shell", "engine", "model"],
 }
 
 # Files that may include more top folders than their own folder: the screen factory makes the screens
@@ -56,6 +56,7 @@ LAYERS = {
         ["results"],
         ["cloud"],
         ["progress"],
+        ["booking", "menu"],
     ],
     "engine": [
         ["core"],

@@ -1,5 +1,7 @@
 #include "server/CommandLine.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 
 namespace server {
@@ -10,6 +12,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& option = args[i];
         if (option == "--help" || option == "-h") {
             line.help = true;
+            continue;
+        }
+        if (option == "--allow-remote") {
+            line.allowRemote = true;
             continue;
         }
         if (option != "--host" && option != "--port" && option != "--data" && option != "--settings") {
@@ -37,12 +43,31 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.settings = value;
         }
     }
+    if (!line.help && !line.allowRemote && !IsLoopback(line.host)) {
+        error = "--host " + line.host +
+                " is not a loopback address; the server trusts the account id alone and must not be "
+                "reachable from other machines (pass --allow-remote to listen there anyway)";
+        return std::nullopt;
+    }
     return line;
 }
 
+bool CommandLine::IsLoopback(const std::string& host) {
+    if (host == "localhost")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, host.c_str(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6);
+    return false;
+}
+
 const char* CommandLine::Usage() {
-    return "usage: ringside-server [--host ADDR] [--port N] [--data DIR] [--settings FILE]\n"
-           "  --host ADDR      address to listen on (default 127.0.0.1)\n"
+    return "usage: ringside-server [--host ADDR] [--allow-remote] [--port N] [--data DIR] [--settings FILE]\n"
+           "  --host ADDR      address to listen on (default 127.0.0.1); only loopback addresses\n"
+           "  --allow-remote   allow a --host other machines can reach (the server trusts account ids)\n"
            "  --port N         port to listen on, 0 for any free port (default 8480)\n"
            "  --data DIR       folder of the database and the object store's files (default ringside-data)\n"
            "  --settings FILE  operator settings (JSON): closure notice, version, inbox, codes\n";

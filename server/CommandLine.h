@@ -1,6 +1,6 @@
 #pragma once
 // The options of ringside-server:
-//   ringside-server [--host ADDR] [--port N] [--data DIR] [--settings FILE]
+//   ringside-server [--host ADDR] [--allow-remote] [--port N] [--data DIR] [--settings FILE]
 
 #include <optional>
 #include <string>
@@ -13,6 +13,9 @@ struct CommandLine {
     static constexpr int kDefaultPort = 8480;
 
     std::string host = "127.0.0.1";
+    // A host other than a loopback address is refused unless this is set ("--allow-remote"): identity
+    // is the account id alone, so the server must not be reachable from other machines by accident.
+    bool allowRemote = false;
     // 0 picks a free port.
     int port = kDefaultPort;
     // Holds the database "ringside.db" and, unless the settings say otherwise, the object store's files.
@@ -23,6 +26,8 @@ struct CommandLine {
 
     // Parses the arguments after the program name; nullopt and a message in `error` when they are wrong.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // True for "localhost" and the loopback addresses (127.0.0.0/8, ::1).
+    static bool IsLoopback(const std::string& host);
     // The usage text.
     static const char* Usage();
 };

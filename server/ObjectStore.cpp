@@ -1,8 +1,11 @@
 #include "server/ObjectStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 
 namespace server {
 
@@ -20,20 +23,39 @@ bool ObjectStore::IsObjectName(std::string_view name) {
 std::optional<std::string> ObjectStore::Read(std::string_view name) const {
     if (!IsObjectName(name))
         return std::nullopt;
-    std::filesystem::path path = root_ / std::filesystem::path(std::string(name));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // Opened a folder at a time without following links: a link in the folder (to a file elsewhere, or
+    // to the players' database beside it) is never served, only a regular file that is really there.
+    auto slash = name.find('/');
+    std::string platform(name.substr(0, slash));
+    std::string object(name.substr(slash + 1));
+    int root = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0)
         return std::nullopt;
-    auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes)
+    int folder = openat(root, platform.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    close(root);
+    if (folder < 0)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    int fd = openat(folder, object.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    close(folder);
+    if (fd < 0)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size)
-        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= kMaxFileBytes) {
+        std::string content(static_cast<std::size_t>(info.st_size), '\0');
+        std::size_t got = 0;
+        while (got < content.size()) {
+            ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == content.size())
+            bytes = std::move(content);
+    }
+    close(fd);
     return bytes;
 }
 

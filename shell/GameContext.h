@@ -3,6 +3,7 @@
 // catalogue, player state) plus the sound and the shell's controllers. The main scene makes it and
 // hands it to every screen's constructor; a screen keeps it as `context`.
 
+#include <functional>
 #include <memory>
 
 #include "model/game/GameContext.h"
@@ -38,6 +39,9 @@ class GameContext : private GameParts, public model::GameContext {
     UIController* ui = nullptr;
     HUDController* hud = nullptr;
     GameController* game = nullptr;
+    // Plays the show being booked (the show setup sets it while it exists; the tutorial's pop-up
+    // starts its scripted show through it).
+    std::function<void()> playBookedShow;
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "shell/widgets/RateUs.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -149,6 +150,9 @@ void HUDController::Build(engine::Widget* safeArea) {
 void HUDController::Open() {
     hud->SetActive(true);
     HUDUpdate();
+    // The bar carries the rate prompt: it opens over the calendar after enough shows.
+    if (context.store)
+        RateUs::RateUsPopUp(*context.store);
 }
 
 void HUDController::Close() {

@@ -42,7 +42,7 @@ namespace shell {
     X(MerchTable, 27, UIMerchTable)                    \
     X(GameCenter, 28, UIGameCenter)                    \
     X(Cheat, 29, UICheat)                              \
-    X(AddP4V, 30, UIAddP4V)                            \
+    X(AddP4V, 30, UIP4VOptions)                        \
     X(ShowPreview, 31, UIShowPreview)                  \
     X(BattleRoyalSetup, 32, UIBattleRoyalSegmentSetup) \
     X(GameVersion, 33, UIGameVersion)                  \

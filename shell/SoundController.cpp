@@ -43,13 +43,16 @@ SoundController::~SoundController() {
 }
 
 std::vector<std::string> SoundController::LoadBundle(const model::Bundle& bundle) {
-    for (const auto& e : bundle.Entries()) {
-        const std::string ext = ".wav";
-        if (e.name.size() <= ext.size() || e.name.compare(e.name.size() - ext.size(), ext.size(), ext) != 0)
-            continue;
-        if (auto bytes = bundle.Bytes(e.name))
-            engine::Audio::LoadClip(e.name.substr(0, e.name.size() - ext.size()), *bytes);
-    }
+    // The clips stay encoded in the (mapped) bundle; each is read and decoded when first played.
+    auto shared = std::make_shared<const model::Bundle>(bundle);
+    engine::Audio::SetClipSource(
+        [shared](const std::string& name) -> std::optional<std::span<const unsigned char>> {
+            auto bytes = shared->Find(name + ".wav");
+            if (!bytes)
+                return std::nullopt;
+            return std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                                  bytes->size());
+        });
     std::vector<std::string> labels;
     if (auto text = bundle.Text("music/playlist.txt")) {
         std::istringstream in(*text);
@@ -161,7 +164,7 @@ void SoundController::PlayMusic(int index) {
     MarkRow(currentIndex, false);
     currentIndex = index;
     MarkRow(currentIndex, true);
-    musicSource->clip = engine::Audio::Clip("music/" + mLabels[static_cast<size_t>(index)]);
+    musicSource->clip = engine::Audio::Stream("music/" + mLabels[static_cast<size_t>(index)]);
     clipMissing = !musicSource->clip;
     if (musicLabel)
         musicLabel->SetText(musicSource->clip ? mLabels[static_cast<size_t>(index)] : "");
@@ -193,7 +196,7 @@ void SoundController::PlayMusic() {
 }
 
 void SoundController::PlayBattle() {
-    musicSource->clip = engine::Audio::Clip(battle);
+    musicSource->clip = engine::Audio::Stream(battle);
     clipMissing = !musicSource->clip;
     if (musicEnabled)
         musicSource->Play();
@@ -332,7 +335,16 @@ void SoundController::CheckPlasma() {
         foilSwitcher->SetText(on ? "Turn OFF Animation!" : "Turn ON Animation!");
     // The arena ground stands in for the background video: its spotlight drifts slowly while animated.
     if (image)
-        SetGroundAnimated(on);
+        SetGroundAnimated(on && groundMotion);
+}
+
+void SoundController::SetGroundScreen(ScreenType type) {
+    const bool motion = type == ScreenType::Main || type == ScreenType::Loading;
+    if (motion == groundMotion)
+        return;
+    groundMotion = motion;
+    if (image)
+        SetGroundAnimated(FoilPlasma() && groundMotion);
 }
 
 void SoundController::SetGroundAnimated(bool on) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "shell/ScreenType.h"
 
 namespace engine {
 class AudioClip;
@@ -49,8 +50,9 @@ class SoundController {
     SoundController(const SoundController&) = delete;
     SoundController& operator=(const SoundController&) = delete;
 
-    // Registers every clip of a sound bundle under its name without ".wav" and answers the playlist's
-    // track names ("music/playlist.txt", one a line).
+    // Makes the sound bundle the source of the clips, each under its name without ".wav" (decoded when
+    // first played, music streamed), and answers the playlist's track names ("music/playlist.txt", one
+    // a line).
     static std::vector<std::string> LoadBundle(const model::Bundle& bundle);
     // The track names; track i plays the clip "music/" + mLabels[i].
     void SetTracks(std::vector<std::string> labels);
@@ -89,6 +91,9 @@ class SoundController {
     void SwitchSound();
     void SwitchPlasma();
     void CheckPlasma();
+    // The arena's spotlight drifts only behind the screens the player does not read (the main menu and
+    // the loading screen), and only while the animation setting is on.
+    void SetGroundScreen(ScreenType type);
 
     // Builds the settings: the playing track's name, the three setting buttons and the track list.
     engine::Widget* BuildSettings(engine::Widget* parent);
@@ -123,8 +128,11 @@ class SoundController {
     // The last clip played as a one-shot (tests and diagnostics).
     const std::string& LastEffect() const { return lastEffect; }
     bool FoilPlasma() const;
+    // Whether the screen shown lets the spotlight drift.
+    bool GroundMoves() const { return groundMotion; }
 
   private:
+    bool groundMotion = true;
     GameContext& context;
     model::KeyValueStore* Store() const;
     bool ReadFlag(const std::string& key, bool def) const;

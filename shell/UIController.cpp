@@ -1,5 +1,6 @@
 #include "shell/UIController.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/app/App.h"
@@ -40,7 +41,9 @@ void UIController::SetSchemes(const model::ColourSchemeTable& table) {
     schemeA.clear();
     schemeB.clear();
     schemeC.clear();
+    schemeNames.clear();
     for (const auto& s : table.schemes) {
+        schemeNames.push_back(s.name);
         schemeA.push_back(ToColor(s.a));
         schemeB.push_back(ToColor(s.b));
         schemeC.push_back(ToColor(s.c));
@@ -61,6 +64,7 @@ bool UIController::Open(ScreenType type, float) {
     if (current)
         current->Close();
     current = next;
+    context.sound.SetGroundScreen(type);
     current->Open();
     return true;
 }
@@ -96,8 +100,10 @@ void UIController::CheckHUD(ScreenType type) {
 }
 
 engine::Color UIController::CurrentScheme(int type) const {
-    const model::PlayerController* player = &context.player;
-    int s = player ? player->ColorScheme() : -1;
+    return SchemeColour(context.player.ColorScheme(), type);
+}
+
+engine::Color UIController::SchemeColour(int s, int type) const {
     // A stored scheme that the tables do not hold counts as no scheme chosen.
     auto holds = [s](const std::vector<engine::Color>& v) { return static_cast<size_t>(s) < v.size(); };
     if (s < 0 || !holds(schemeA) || !holds(schemeB) || !holds(schemeC))
@@ -112,6 +118,10 @@ engine::Color UIController::CurrentScheme(int type) const {
         default:
             return engine::Color::black;
     }
+}
+
+int UIController::SchemeCount() const {
+    return static_cast<int>(std::min({schemeA.size(), schemeB.size(), schemeC.size()}));
 }
 
 void UIController::UpdateSafeArea(engine::Rect safeArea, engine::Vec2 screen) {

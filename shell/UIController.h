@@ -36,6 +36,8 @@ class UIController {
     engine::Color defaultA = engine::Color::Rgb(0x2E6BD1);
     // Parts A, B and C of each colour scheme.
     std::vector<engine::Color> schemeA, schemeB, schemeC;
+    // The schemes' names, in the same order.
+    std::vector<std::string> schemeNames;
     // One colour per wrestler alignment.
     std::vector<engine::Color> schemeAlign;
 
@@ -61,6 +63,10 @@ class UIController {
     void CheckHUD(ScreenType type);
     // Colour of scheme part type (0 = A, 1 = B, 2 = C) of the player's scheme.
     engine::Color CurrentScheme(int type) const;
+    // The same for a given scheme (-1: none chosen).
+    engine::Color SchemeColour(int scheme, int type) const;
+    // How many schemes the tables hold.
+    int SchemeCount() const;
     // Fits safeAreaTransform to a safe area (x, y, width, height) of a screen of the given size.
     void UpdateSafeArea(engine::Rect safeArea, engine::Vec2 screen);
 

@@ -17,7 +17,6 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
-#include "shell/screens/UIShowSetup.h"
 
 namespace shell {
 
@@ -223,9 +222,12 @@ void UIPopUp::Okay() {
             cards->OpenCardSelect(&selector);
         return;
     }
+    // In the first year there is no year-unlock line to add: the notice simply closes.
     model::PlayerController* player = &context.player;
-    if (!player || player->Year() == 0)
+    if (player->Year() == 0) {
+        Hide();
         return;
+    }
     message->SetText(
         selector.cards.size() < 2
             ? "Also, here is a new <color=#00ff00>Sponsor</color> for your shows!"
@@ -246,9 +248,8 @@ void UIPopUp::OnDisable() {
     UIScreen::OnDisable();
     isYear = false;
     if (context.session.isTutorial && context.session.index == 3) {
-        UIController* ui = Screens();
-        if (auto* setup = ui ? ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
-            setup->PlayShow();
+        if (context.playBookedShow)
+            context.playBookedShow();
     }
 }
 

@@ -36,10 +36,7 @@ void UIScreen::Build() {
 
     back = Style::SecondaryButton(this, "Back", "BACK");
     back->Place({0, 1}, {3 * Style::unit, -3 * Style::unit}, {300, Style::buttonHeight});
-    back->AddListener([this] {
-        if (UIController* ui = Screens())
-            ui->Open(backTo, 0.15f);
-    });
+    back->AddListener([this] { OnBack(); });
     back->SetActive(HasBack());
     BuildContent();
 }
@@ -65,6 +62,11 @@ engine::Button* UIScreen::AddLink(const std::string& name, const std::string& ca
     return b;
 }
 
+void UIScreen::AddPrimary(engine::Button* b) {
+    primary.push_back(b);
+    ApplyScheme();
+}
+
 void UIScreen::ApplyScheme() {
     UIController* ui = Screens();
     if (!ui)
@@ -75,6 +77,19 @@ void UIScreen::ApplyScheme() {
         if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label")))
             label->color = Style::TextOn(fill);
     }
+}
+
+void UIScreen::OnBack() {
+    if (UIController* ui = Screens())
+        ui->Open(backTo, 0.15f);
+}
+
+void UIScreen::OpenPrevious() {
+    UIController* ui = Screens();
+    if (!ui)
+        return;
+    Panel* previous = ui->Previous();
+    ui->Open(previous && previous != this ? previous->screenType : backTo, 0.15f);
 }
 
 void UIScreen::OnEnable() {

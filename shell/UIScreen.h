@@ -52,12 +52,18 @@ class UIScreen : public Panel {
     virtual void BuildContent() {}
     // Runs each time the screen is shown.
     virtual void OnShown() {}
+    // The back button: opens backTo unless a screen goes back elsewhere.
+    virtual void OnBack();
+    // Goes back to the screen that was current before this one (backTo when there is none).
+    void OpenPrevious();
     // Whether the back button is offered.
     virtual bool HasBack() const { return true; }
     // An overlay (a dialog over the current screen) builds only its own content.
     virtual bool IsOverlay() const { return false; }
     // A primary button in the link column that opens a screen.
     engine::Button* AddLink(const std::string& name, const std::string& caption, ScreenType target);
+    // Tints a primary button placed elsewhere with the scheme's part A now and whenever the screen shows.
+    void AddPrimary(engine::Button* b);
     // A primary button in the link column with its own action.
     engine::Button* AddAction(const std::string& name, const std::string& caption, std::function<void()> fn);
     // The screen manager (null until the main scene has made it).

@@ -20,6 +20,7 @@
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/boot/GameRunner.h"
+#include "shell/boot/SavedGame.h"
 
 namespace {
 
@@ -44,11 +45,12 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--settings")
             settingsFile = args[i + 1];
+    // The reasons name the file themselves.
     if (!settings.LoadFile(settingsFile, &error)) {
-        std::fprintf(stderr, "ringside-game: %s: %s\n", settingsFile.c_str(), error.c_str());
+        std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
         return 2;
     }
-    if (!settings.ApplyArguments(args, &error)) {
+    if (!settings.ApplyArguments(args, &error) || !settings.Validate(&error)) {
         std::fprintf(stderr, "ringside-game: %s\n", error.c_str());
         return 2;
     }
@@ -69,12 +71,17 @@ int main(int argc, char** argv) {
 
     std::string storePath =
         settings.GetString(model::Settings::kStorePath, engine::Platform::UserDataDir() + "ringside.db");
-    auto store = model::SqliteStore::Open(storePath, &error);
-    if (!store) {
-        std::fprintf(stderr, "ringside-game: cannot open the saved game %s: %s\n", storePath.c_str(),
-                     error.c_str());
+    // A damaged save is replaced only when the player agrees (a headless run never does).
+    auto saved = shell::SavedGame::Open(storePath, [](const std::string& question) {
+        return engine::Platform::ShowDialog("Saved game damaged", question, {"Quit", "Start again"}) == 1;
+    });
+    if (!saved.message.empty())
+        std::fprintf(stderr, "ringside-game: %s\n", saved.message.c_str());
+    if (!saved.store) {
+        engine::Platform::ShowDialog("Saved game", saved.message, {"Quit"});
         return 1;
     }
+    auto store = std::move(saved.store);
 
     {
         // The boot runs from the loading screen to the main menu; a reconnect or restore rebuilds all.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -256,6 +257,8 @@ void App::PollEvents() {
 }
 
 void App::UpdateScene(float realSeconds) {
+    // Frames asked for count from this frame on.
+    Time::TakeFrameRequest();
     Time::Advance(realSeconds);
     if (root)
         root->UpdateTree(Time::DeltaTime());
@@ -322,6 +325,13 @@ void App::Step(float seconds) {
     lastCounter = SDL_GetPerformanceCounter();
 }
 
+double App::IdleSeconds() const {
+    const bool asked = Time::TakeFrameRequest();
+    if (asked || Tweens::Count() > 0 || Input::PointerHeld())
+        return 0;
+    return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds()});
+}
+
 void App::Run() {
     // Without vsync the loop waits out the rest of a 60 Hz frame instead of spinning.
     const double frameSeconds = 1.0 / 60;
@@ -330,9 +340,16 @@ void App::Run() {
         uint64_t start = SDL_GetPerformanceCounter();
         if (!Frame())
             break;
+        const double idle = IdleSeconds();
+        double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        if (idle > 0) {
+            // Nothing moves: sleep until an event comes or something is due, never under a frame.
+            const double wait = std::max(idle, frameSeconds - spent);
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+            continue;
+        }
         if (!paced)
             continue;
-        double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         if (spent < frameSeconds)
             SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }

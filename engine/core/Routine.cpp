@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Time.h"
 
@@ -198,6 +199,27 @@ bool Routines::Due(const RoutineState& s, bool endPhase) {
             return !w.condition || w.condition();
     }
     return false;
+}
+
+double Routines::SecondsUntilDue() {
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& s : states) {
+        if (s->done || s->stopped)
+            continue;
+        const RoutineWait& w = s->wait;
+        switch (w.kind) {
+            case RoutineWait::Kind::ScaledSeconds:
+                if (Time::TimeScale() > 0)
+                    best = std::min(best, std::max(0.0, (w.until - Time::Now()) / Time::TimeScale()));
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                best = std::min(best, std::max(0.0, w.until - Time::RealtimeSinceStartup()));
+                break;
+            default:
+                return 0;
+        }
+    }
+    return best;
 }
 
 void Routines::Update() {

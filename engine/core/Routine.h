@@ -143,6 +143,10 @@ class Routines {
     static void StopAll(const void* owner);
     // Number of live routines of the owner (nullptr: of all owners).
     static size_t Count(const void* owner = nullptr);
+    // Real seconds until a live routine may resume: 0 when one waits for a frame or a condition, the
+    // time to the earliest timed wait otherwise, infinity with none (or only scaled waits while time
+    // stands still).
+    static double SecondsUntilDue();
     // Resumes the routines whose waits are over. Called by the frame loop after the scene update.
     static void Update();
     // Resumes the routines waiting for the end of the frame. Called after drawing.

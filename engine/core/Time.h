@@ -27,6 +27,15 @@ class Time {
     static constexpr float kMaxStep = 0.25f;
     // Back to zero (tests).
     static void Reset();
+    // Asks the frame loop for another frame soon (something moves that no tween or routine drives:
+    // scrolling, a pressed button, a blinking caret, a moving sheen). Without it the loop may sleep.
+    static void RequestFrame() { frameRequested = true; }
+    // Whether a frame was asked for since the last call; clears the request.
+    static bool TakeFrameRequest() {
+        bool r = frameRequested;
+        frameRequested = false;
+        return r;
+    }
 
   private:
     static inline float deltaTime = 0;
@@ -35,6 +44,7 @@ class Time {
     static inline double realTime = 0;
     static inline uint64_t frameCount = 0;
     static inline float timeScale = 1;
+    static inline bool frameRequested = false;
 };
 
 }  // namespace engine

@@ -126,6 +126,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& world, Rect r, Colo
     float dy[4] = {r.y, r.y + t, r.y + r.h - bt, r.y + r.h};
     float sx[4] = {reg.x, reg.x + b.x, reg.x + reg.w - b.w, reg.x + reg.w};
     float sy[4] = {reg.y, reg.y + b.y, reg.y + reg.h - b.h, reg.y + reg.h};
+    // Upright slices meet on whole pixels, so no seam shows between them at any scale.
+    Affine m = toPixels * world;
+    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+        for (float& x : dx)
+            x = (std::round(m.a * x + m.tx) - m.tx) / m.a;
+        for (float& y : dy)
+            y = (std::round(m.d * y + m.ty) - m.ty) / m.d;
+    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};

@@ -189,6 +189,11 @@ void Animator::Tick(float dt) {
 
 void Animator::Update(float dt) {
     Tick(unscaledTime ? Time::UnscaledDeltaTime() : dt);
+    // A state that plays on (or may leave on its own) needs the next frame.
+    for (const Layer& l : layers) {
+        if (l.current >= 0)
+            Time::RequestFrame();
+    }
 }
 
 }  // namespace engine

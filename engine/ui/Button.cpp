@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/gfx/Sprites.h"
@@ -76,6 +77,13 @@ void Button::Update(float) {
     Color target = down ? pressedTint : normalTint;
     float k = fadeDuration > 0 ? std::min(1.f, dt / fadeDuration) : 1;
     tint = Color::Lerp(tint, target, k);
+    // The fade ends once the tint is within a step of a colour channel.
+    const float near = 1.f / 512;
+    if (std::fabs(tint.r - target.r) < near && std::fabs(tint.g - target.g) < near &&
+        std::fabs(tint.b - target.b) < near && std::fabs(tint.a - target.a) < near)
+        tint = target;
+    if ((down ? pressT < 1 : pressT > 0) || !(tint == target))
+        Time::RequestFrame();
 }
 
 void Button::Draw(Painter& painter, const Affine& world, float alpha) {

@@ -129,6 +129,8 @@ void CircularList::OnEndDrag(const PointerEvent&) {
 void CircularList::Update(float) {
     if (dragging || Count() == 0)
         return;
+    if (settling || std::fabs(velocity) > 0)
+        Time::RequestFrame();
     float dt = Time::UnscaledDeltaTime();
     if (dt <= 0)
         return;

@@ -128,6 +128,7 @@ void Image::DrawWrapped(Painter& painter, const Affine& world, Rect r, Color c) 
 void Image::DrawSheen(Painter& painter, const Affine& world, Rect r, float alpha) {
     float t = 0.5f;
     if (sheen == Sheen::Moving) {
+        Time::RequestFrame();
         // Once across every 2.5 seconds of real time, entering and leaving beyond the edges.
         float cycle = static_cast<float>(std::fmod(Time::RealtimeSinceStartup(), 2.5) / 2.5);
         t = -0.4f + 1.8f * cycle;

@@ -150,6 +150,8 @@ void InputField::Update(float) {
         return;
     // A caret blinks at the end of the text while editing.
     bool caret = IsFocused() && static_cast<int>(caretTime * 2) % 2 == 0;
+    if (IsFocused())
+        Time::RequestFrame();
     textLabel->SetText(caret ? value + "|" : value);
     if (placeholder)
         placeholder->SetActive(value.empty() && !IsFocused());

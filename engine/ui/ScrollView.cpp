@@ -161,6 +161,8 @@ void ScrollView::Update(float) {
             onValueChanged(offset);
     }
     float dt = Time::UnscaledDeltaTime();
+    if (!(velocity == Vec2{0, 0}))
+        Time::RequestFrame();
     if (dt <= 0)
         return;
     Vec2 m = MaxOffset();

@@ -1,5 +1,7 @@
 #include "engine/web/ServerAddress.h"
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,19 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view setting) {
         return std::nullopt;
     for (char c : setting) {
         if (!IsHostChar(c))
+            return std::nullopt;
+    }
+    // A port, when there is one, is a number from 1 to 65535.
+    auto colon = setting.rfind(':');
+    auto bracket = setting.rfind(']');
+    bool hasPort = colon != std::string_view::npos &&
+                   (bracket != std::string_view::npos ? colon > bracket : setting.find(':') == colon);
+    if (hasPort) {
+        auto digits = setting.substr(colon + 1);
+        int port = 0;
+        auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size() || port < 1 ||
+            port > 65535)
             return std::nullopt;
     }
     address.host = std::string(setting);

@@ -19,7 +19,8 @@ struct ServerAddress {
     std::string host;
     std::string basePath = kBasePath;
 
-    // Reads a host setting; nullopt when it is empty, has another scheme, a path, user info or spaces.
+    // Reads a host setting; nullopt when it is empty, has another scheme, a path, user info, spaces or a
+    // port outside 1 to 65535.
     static std::optional<ServerAddress> Parse(std::string_view setting);
 
     // The full address of an endpoint or object below the base path, e.g. Url("time_get.php").

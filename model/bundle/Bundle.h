@@ -21,9 +21,17 @@
 // a count or size that does not fit the buffer, an entry past the payload, a bad or repeated
 // name, or trailing bytes. Nothing is allocated before the sizes have been checked against the
 // buffer.
+//
+// The writer ends the table with the entry "checksums.crc32": the CRC-32 of every other entry in
+// table order (4 bytes each), the CRC-32 of the header and table, and the CRC-32 of those bytes
+// before it. It is not listed among the entries. A bundle in memory (a download) is checked against
+// its digest; a bundle file is mapped and checked cheaply when opened (sizes, table, the checksum
+// entry) and each entry against its CRC-32 when it is first read. A file without the checksum entry
+// is checked against its digest when opened.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +50,8 @@ class Bundle {
     static constexpr std::size_t kHeaderSize = 24;
     static constexpr std::size_t kDigestSize = 16;
     static constexpr std::size_t kMaxNameLength = 255;
+    // The entry of the per-entry checksums (see above); no other entry may have this name.
+    static constexpr std::string_view kChecksumsName = "checksums.crc32";
 
     // One entry of the table: its name and where its bytes lie in the buffer.
     struct Entry {
@@ -53,7 +63,11 @@ class Bundle {
     // Reads and verifies a bundle from memory; none on any damage.
     static std::optional<Bundle> Read(std::vector<std::uint8_t> bytes);
 
-    // Reads a bundle file from disk; none when it cannot be read or is damaged.
+    // Whether bytes are an undamaged bundle (digest included), without keeping them.
+    static bool Check(std::string_view bytes);
+
+    // Maps a bundle file; none when it cannot be read or is found damaged on opening. Entries are
+    // checked when first read (see above).
     static std::optional<Bundle> ReadFile(const std::string& path);
 
     // Whether a name is a plain relative entry name: non-empty, at most 255 bytes, segments
@@ -61,13 +75,20 @@ class Bundle {
     static bool IsValidName(std::string_view name);
 
     // The entries in table order.
-    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::vector<Entry>& Entries() const;
 
     // Whether an entry of that name exists.
     bool Contains(std::string_view name) const;
 
-    // The bytes of a named entry, or none when the bundle holds no such entry.
+    // The bytes of a named entry, or none when the bundle holds no such entry or the entry is
+    // damaged. The view lives as long as any copy of this bundle.
     std::optional<std::string_view> Find(std::string_view name) const;
+
+    // Whether an entry read so far failed its checksum.
+    bool Damaged() const;
+    // Called once, when an entry is first found damaged (the cache deletes its copy). Shared by the
+    // copies of this bundle.
+    void OnDamage(std::function<void()> handler) const;
 
     // The named entry as text (XML files), or none.
     std::optional<std::string> Text(std::string_view name) const;
@@ -85,11 +106,14 @@ class Bundle {
     // MD5 of the content, as 32 lower-case hex digits (the bundle's own digest).
     std::string DigestHex() const;
 
+    struct Contents;
+
   private:
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
-    std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;  // name -> position in entries_, lookup only
-    std::size_t payloadStart_ = 0;
+    static std::optional<Bundle> Open(std::shared_ptr<Contents> contents, bool digestChecked);
+    std::optional<std::string_view> EntryBytes(std::size_t index) const;
+    std::string_view Raw(const Entry& e) const;
+    // Copies share the bytes, the table and the checks.
+    std::shared_ptr<Contents> contents_;
 };
 
 }  // namespace model

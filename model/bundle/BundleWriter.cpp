@@ -3,6 +3,8 @@
 #include "model/bundle/Bundle.h"
 #include "model/bundle/Md5.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -16,7 +18,7 @@ void PutLE(std::vector<std::uint8_t>& out, std::uint64_t v, int bytes) {
 }  // namespace
 
 bool BundleWriter::Add(std::string_view name, std::vector<std::uint8_t> content) {
-    if (!Bundle::IsValidName(name))
+    if (!Bundle::IsValidName(name) || name == Bundle::kChecksumsName)
         return false;
     for (const Pending& p : entries_) {
         if (p.name == name)
@@ -31,8 +33,13 @@ bool BundleWriter::AddText(std::string_view name, std::string_view text) {
 }
 
 std::vector<std::uint8_t> BundleWriter::Finish() const {
-    std::uint64_t payload = 0;
-    std::size_t table = 0;
+    auto crc = [](const std::uint8_t* data, std::size_t size) {
+        return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), data, size));
+    };
+    const std::string_view sumsName = Bundle::kChecksumsName;
+    const std::size_t sumsSize = 4 * entries_.size() + 8;
+    std::uint64_t payload = sumsSize;
+    std::size_t table = 2 + sumsName.size() + 16;
     for (const Pending& p : entries_) {
         payload += p.content.size();
         table += 2 + p.name.size() + 16;
@@ -42,18 +49,28 @@ std::vector<std::uint8_t> BundleWriter::Finish() const {
     for (char m : Bundle::kMagic)
         out.push_back(static_cast<std::uint8_t>(m));
     PutLE(out, Bundle::kFormatVersion, 4);
-    PutLE(out, entries_.size(), 4);
+    PutLE(out, entries_.size() + 1, 4);
     PutLE(out, payload, 8);
     std::uint64_t offset = 0;
-    for (const Pending& p : entries_) {
-        PutLE(out, p.name.size(), 2);
-        out.insert(out.end(), p.name.begin(), p.name.end());
+    auto record = [&](std::string_view name, std::size_t size) {
+        PutLE(out, name.size(), 2);
+        out.insert(out.end(), name.begin(), name.end());
         PutLE(out, offset, 8);
-        PutLE(out, p.content.size(), 8);
-        offset += p.content.size();
+        PutLE(out, size, 8);
+        offset += size;
+    };
+    for (const Pending& p : entries_)
+        record(p.name, p.content.size());
+    record(sumsName, sumsSize);
+    const std::uint32_t tableCrc = crc(out.data(), out.size());
+    const std::size_t sumsAt = out.size() + static_cast<std::size_t>(payload) - sumsSize;
+    for (const Pending& p : entries_) {
+        out.insert(out.end(), p.content.begin(), p.content.end());
     }
     for (const Pending& p : entries_)
-        out.insert(out.end(), p.content.begin(), p.content.end());
+        PutLE(out, crc(p.content.data(), p.content.size()), 4);
+    PutLE(out, tableCrc, 4);
+    PutLE(out, crc(out.data() + sumsAt, sumsSize - 4), 4);
     Md5::Digest digest = Md5::Of(out.data(), out.size());
     out.insert(out.end(), digest.begin(), digest.end());
     return out;

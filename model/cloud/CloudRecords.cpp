@@ -428,6 +428,7 @@ std::shared_ptr<Show> CloudRecords::FromCloud(const CloudShow& from, size_t inde
     to->venueCard = from.vCard;
     to->showResults = from.sR;
     to->showFinished = from.sF;
+    Show::ResultsChanged();
     to->showAttendance = from.sA;
     to->showEarnings = from.sE;
     to->totalDraw = from.tD;

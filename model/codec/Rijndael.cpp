@@ -21,21 +21,33 @@ constexpr uint8_t Mul(uint8_t a, uint8_t b) {
     return r;
 }
 
-struct Boxes {
+constexpr uint32_t Word(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+    return (uint32_t(b0) << 24) | (uint32_t(b1) << 16) | (uint32_t(b2) << 8) | uint32_t(b3);
+}
+
+constexpr uint32_t Ror8(uint32_t w) {
+    return (w >> 8) | (w << 24);
+}
+
+// The S-boxes and the round tables: enc[k][x] is SubBytes then MixColumns of byte x in row k of a
+// column; dec[k][x] the same for InvSubBytes and InvMixColumns.
+struct Tables {
     std::array<uint8_t, 256> sbox{};
     std::array<uint8_t, 256> inverse{};
-    constexpr Boxes() {
-        // The S-box: multiplicative inverse in GF(2^8) followed by the affine map.
+    std::array<std::array<uint32_t, 256>, 4> enc{};
+    std::array<std::array<uint32_t, 256>, 4> dec{};
+    constexpr Tables() {
+        // The multiplicative inverse in GF(2^8) from logarithms to the generator 3.
+        std::array<uint8_t, 256> exp{}, log{};
+        uint8_t v = 1;
+        for (int i = 0; i < 255; ++i) {
+            exp[static_cast<size_t>(i)] = v;
+            log[v] = static_cast<uint8_t>(i);
+            v = static_cast<uint8_t>(v ^ Xtime(v));
+        }
         for (int x = 0; x < 256; ++x) {
-            uint8_t inv = 0;
-            if (x != 0) {
-                for (int y = 1; y < 256; ++y) {
-                    if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-                        inv = static_cast<uint8_t>(y);
-                        break;
-                    }
-                }
-            }
+            uint8_t inv = x == 0 ? 0 : exp[static_cast<size_t>((255 - log[static_cast<size_t>(x)]) % 255)];
+            // The affine map.
             uint8_t s = inv;
             uint8_t r = inv;
             for (int i = 0; i < 4; ++i) {
@@ -46,29 +58,79 @@ struct Boxes {
             sbox[static_cast<size_t>(x)] = s;
             inverse[s] = static_cast<uint8_t>(x);
         }
+        for (int x = 0; x < 256; ++x) {
+            uint8_t s = sbox[static_cast<size_t>(x)];
+            uint8_t i = inverse[static_cast<size_t>(x)];
+            uint32_t e = Word(Mul(s, 2), s, s, Mul(s, 3));
+            uint32_t d = Word(Mul(i, 14), Mul(i, 9), Mul(i, 13), Mul(i, 11));
+            for (size_t k = 0; k < 4; ++k) {
+                enc[k][static_cast<size_t>(x)] = e;
+                dec[k][static_cast<size_t>(x)] = d;
+                e = Ror8(e);
+                d = Ror8(d);
+            }
+        }
     }
 };
 
-const Boxes& Tables() {
-    static const Boxes boxes;
-    return boxes;
-}
+constexpr Tables kTables;
 
 uint32_t SubWord(uint32_t w) {
-    const auto& s = Tables().sbox;
-    return (uint32_t(s[(w >> 24) & 0xff]) << 24) | (uint32_t(s[(w >> 16) & 0xff]) << 16) |
-           (uint32_t(s[(w >> 8) & 0xff]) << 8) | uint32_t(s[w & 0xff]);
+    const auto& s = kTables.sbox;
+    return Word(s[(w >> 24) & 0xff], s[(w >> 16) & 0xff], s[(w >> 8) & 0xff], s[w & 0xff]);
 }
 
 uint32_t RotWord(uint32_t w) {
     return (w << 8) | (w >> 24);
 }
 
-// Row shift offsets by block columns (4, 6, 8).
-size_t Shift(size_t nb, size_t row) {
-    if (nb == 8 && row >= 2)
-        return row + 1;
-    return row;
+// InvMixColumns of one column word.
+uint32_t InvMix(uint32_t w) {
+    const auto& s = kTables.sbox;
+    const auto& d = kTables.dec;
+    // dec[] applies InvSubBytes first; the S-box in front cancels it.
+    return d[0][s[w >> 24]] ^ d[1][s[(w >> 16) & 0xff]] ^ d[2][s[(w >> 8) & 0xff]] ^ d[3][s[w & 0xff]];
+}
+
+uint32_t Load(const uint8_t* p) {
+    return Word(p[0], p[1], p[2], p[3]);
+}
+
+void Store(uint8_t* p, uint32_t w) {
+    p[0] = uint8_t(w >> 24);
+    p[1] = uint8_t(w >> 16);
+    p[2] = uint8_t(w >> 8);
+    p[3] = uint8_t(w);
+}
+
+// Whole rounds on a block of NB columns, forwards with the SubBytes/MixColumns tables or backwards
+// (the equivalent inverse cipher) with the inverse tables and the inverse schedule.
+template <size_t NB, bool Forward>
+void Cipher(uint8_t* block, const uint32_t* rk, size_t rounds) {
+    // Rows 1..3 shift by 1, 2, 3 columns; by 1, 3, 4 in a 256-bit block. Column c takes row r
+    // from column c + shift (forwards) or c - shift (backwards).
+    constexpr size_t k1 = 1, k2 = NB == 8 ? 3 : 2, k3 = NB == 8 ? 4 : 3;
+    constexpr size_t m1 = Forward ? k1 : NB - k1, m2 = Forward ? k2 : NB - k2, m3 = Forward ? k3 : NB - k3;
+    const auto& t = Forward ? kTables.enc : kTables.dec;
+    const auto& last = Forward ? kTables.sbox : kTables.inverse;
+    uint32_t a[NB], b[NB];
+    for (size_t c = 0; c < NB; ++c)
+        a[c] = Load(block + 4 * c) ^ rk[c];
+    for (size_t round = 1; round < rounds; ++round) {
+        rk += NB;
+        for (size_t c = 0; c < NB; ++c) {
+            b[c] = t[0][a[c] >> 24] ^ t[1][(a[(c + m1) % NB] >> 16) & 0xff] ^
+                   t[2][(a[(c + m2) % NB] >> 8) & 0xff] ^ t[3][a[(c + m3) % NB] & 0xff] ^ rk[c];
+        }
+        for (size_t c = 0; c < NB; ++c)
+            a[c] = b[c];
+    }
+    rk += NB;
+    for (size_t c = 0; c < NB; ++c) {
+        uint32_t w = Word(last[a[c] >> 24], last[(a[(c + m1) % NB] >> 16) & 0xff],
+                          last[(a[(c + m2) % NB] >> 8) & 0xff], last[a[(c + m3) % NB] & 0xff]);
+        Store(block + 4 * c, w ^ rk[c]);
+    }
 }
 
 }  // namespace
@@ -81,11 +143,10 @@ Rijndael::Rijndael(std::span<const uint8_t> key, size_t blockBytes) {
         return;
     nb = blockBytes / 4;
     rounds = std::max(nb, nk) + 6;
+    // Rows shift by 1, 2, 3 columns; by 1, 3, 4 in a 256-bit block.
     schedule.resize(nb * (rounds + 1));
-    for (size_t i = 0; i < nk; ++i) {
-        schedule[i] = (uint32_t(key[4 * i]) << 24) | (uint32_t(key[4 * i + 1]) << 16) |
-                      (uint32_t(key[4 * i + 2]) << 8) | uint32_t(key[4 * i + 3]);
-    }
+    for (size_t i = 0; i < nk; ++i)
+        schedule[i] = Load(&key[4 * i]);
     uint8_t rcon = 1;
     for (size_t i = nk; i < schedule.size(); ++i) {
         uint32_t t = schedule[i - 1];
@@ -97,80 +158,39 @@ Rijndael::Rijndael(std::span<const uint8_t> key, size_t blockBytes) {
         }
         schedule[i] = schedule[i - nk] ^ t;
     }
+    inverseSchedule.resize(schedule.size());
+    for (size_t round = 0; round <= rounds; ++round) {
+        for (size_t c = 0; c < nb; ++c) {
+            uint32_t w = schedule[(rounds - round) * nb + c];
+            inverseSchedule[round * nb + c] = (round == 0 || round == rounds) ? w : InvMix(w);
+        }
+    }
     valid = true;
 }
 
-void Rijndael::AddRoundKey(State& s, size_t round) const {
-    for (size_t c = 0; c < nb; ++c) {
-        uint32_t w = schedule[round * nb + c];
-        s[4 * c] ^= uint8_t(w >> 24);
-        s[4 * c + 1] ^= uint8_t(w >> 16);
-        s[4 * c + 2] ^= uint8_t(w >> 8);
-        s[4 * c + 3] ^= uint8_t(w);
-    }
+namespace {
+
+// The rounds for the block size of nb columns.
+template <bool Forward>
+void CipherOf(size_t nb, uint8_t* block, const uint32_t* rk, size_t rounds) {
+    if (nb == 4)
+        Cipher<4, Forward>(block, rk, rounds);
+    else if (nb == 6)
+        Cipher<6, Forward>(block, rk, rounds);
+    else
+        Cipher<8, Forward>(block, rk, rounds);
 }
 
-void Rijndael::ShiftRows(State& s, bool inverse) const {
-    State t = s;
-    for (size_t r = 1; r < 4; ++r) {
-        size_t k = Shift(nb, r);
-        for (size_t c = 0; c < nb; ++c) {
-            size_t from = inverse ? (c + nb - k) % nb : (c + k) % nb;
-            s[4 * c + r] = t[4 * from + r];
-        }
-    }
-}
+}  // namespace
 
 void Rijndael::EncryptBlock(uint8_t* block) const {
-    if (!valid)
-        return;
-    const auto& sbox = Tables().sbox;
-    State s{};
-    std::copy(block, block + BlockBytes(), s.begin());
-    AddRoundKey(s, 0);
-    for (size_t round = 1; round <= rounds; ++round) {
-        for (size_t i = 0; i < BlockBytes(); ++i)
-            s[i] = sbox[s[i]];
-        ShiftRows(s, false);
-        if (round != rounds) {
-            for (size_t c = 0; c < nb; ++c) {
-                uint8_t* col = &s[4 * c];
-                uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-                col[0] = Mul(a0, 2) ^ Mul(a1, 3) ^ a2 ^ a3;
-                col[1] = a0 ^ Mul(a1, 2) ^ Mul(a2, 3) ^ a3;
-                col[2] = a0 ^ a1 ^ Mul(a2, 2) ^ Mul(a3, 3);
-                col[3] = Mul(a0, 3) ^ a1 ^ a2 ^ Mul(a3, 2);
-            }
-        }
-        AddRoundKey(s, round);
-    }
-    std::copy(s.begin(), s.begin() + static_cast<long>(BlockBytes()), block);
+    if (valid)
+        CipherOf<true>(nb, block, schedule.data(), rounds);
 }
 
 void Rijndael::DecryptBlock(uint8_t* block) const {
-    if (!valid)
-        return;
-    const auto& inv = Tables().inverse;
-    State s{};
-    std::copy(block, block + BlockBytes(), s.begin());
-    AddRoundKey(s, rounds);
-    for (size_t round = rounds; round-- > 0;) {
-        ShiftRows(s, true);
-        for (size_t i = 0; i < BlockBytes(); ++i)
-            s[i] = inv[s[i]];
-        AddRoundKey(s, round);
-        if (round != 0) {
-            for (size_t c = 0; c < nb; ++c) {
-                uint8_t* col = &s[4 * c];
-                uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-                col[0] = Mul(a0, 14) ^ Mul(a1, 11) ^ Mul(a2, 13) ^ Mul(a3, 9);
-                col[1] = Mul(a0, 9) ^ Mul(a1, 14) ^ Mul(a2, 11) ^ Mul(a3, 13);
-                col[2] = Mul(a0, 13) ^ Mul(a1, 9) ^ Mul(a2, 14) ^ Mul(a3, 11);
-                col[3] = Mul(a0, 11) ^ Mul(a1, 13) ^ Mul(a2, 9) ^ Mul(a3, 14);
-            }
-        }
-    }
-    std::copy(s.begin(), s.begin() + static_cast<long>(BlockBytes()), block);
+    if (valid)
+        CipherOf<false>(nb, block, inverseSchedule.data(), rounds);
 }
 
 }  // namespace model

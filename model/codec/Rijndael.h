@@ -1,5 +1,6 @@
 #pragma once
 // The Rijndael block cipher with a 128-, 192- or 256-bit block and key (AES is the 128-bit block).
+// Rounds go through 32-bit lookup tables (SubBytes and MixColumns of one byte per entry).
 
 #include <array>
 #include <cstdint>
@@ -22,14 +23,12 @@ class Rijndael {
     void DecryptBlock(uint8_t* block) const;
 
   private:
-    using State = std::array<uint8_t, 32>;
-    void AddRoundKey(State& s, size_t round) const;
-    void ShiftRows(State& s, bool inverse) const;
-
     size_t nb = 0;      // columns of the block
     size_t rounds = 0;  // cipher rounds
     bool valid = false;
     std::vector<uint32_t> schedule;  // expanded key, nb * (rounds + 1) words, big-endian columns
+    // The decryption schedule: round keys in reverse order, the inner ones through InvMixColumns.
+    std::vector<uint32_t> inverseSchedule;
 };
 
 }  // namespace model

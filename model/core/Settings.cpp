@@ -57,6 +57,33 @@ bool Settings::ApplyArguments(const std::vector<std::string>& args, std::string*
     return true;
 }
 
+bool Settings::Validate(std::string* error) const {
+    static constexpr const char* kTexts[] = {kCipherKey, kCipherIV,  kGameServer, kObjectStore, kAccountId,
+                                             kStorePath, "settings", "cache",     "tables",     "sound",
+                                             "platform"};
+    auto fail = [error](const std::string& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    for (const char* key : kTexts) {
+        auto it = values.find(key);
+        if (it != values.end() && !it->is_string())
+            return fail(std::string("the setting \"") + key + "\" must be a text");
+    }
+    if (Has(kServerPort)) {
+        constexpr int64_t kBad = -1;
+        int64_t port = GetInt(kServerPort, kBad);
+        if (port < 0 || port > 65535)
+            return fail(std::string("the setting \"") + kServerPort + "\" must be a port number from 0 to 65535");
+    }
+    if (Has("headless")) {
+        if (GetBool("headless", false) != GetBool("headless", true))
+            return fail("the setting \"headless\" must be true or false");
+    }
+    return true;
+}
+
 bool Settings::Has(const std::string& key) const {
     return values.contains(key);
 }

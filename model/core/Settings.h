@@ -36,6 +36,11 @@ class Settings {
     // nothing applied. Values are kept as text; the typed getters convert them.
     bool ApplyArguments(const std::vector<std::string>& args, std::string* error = nullptr);
 
+    // Checks the type of every setting the game knows: texts must be texts, "serverPort" a port number
+    // (0 to 65535, as a number or decimal text), "headless" a flag. False with the first wrong
+    // setting named in `error` (never its value: it may be a secret).
+    bool Validate(std::string* error = nullptr) const;
+
     bool Has(const std::string& key) const;
     // Text values; a number or flag is answered in its JSON form.
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;

@@ -151,6 +151,7 @@ std::shared_ptr<GameServerClient> PlayerController::Server() const {
 
 void PlayerController::Start() {
     KeyValueStore& store = Store();
+    managerFocus.clear();
     federation = store.GetInt(keys::kFederation, -1);
     commissioner = store.GetInt(keys::kCommissioner, -1);
     colorScheme = store.GetInt(keys::kColorScheme, -1);
@@ -420,6 +421,8 @@ void PlayerController::LoadMyCards() {
 }
 
 void PlayerController::LoadMyShows() {
+    // Another list: the record index starts again.
+    Show::ResultsChanged();
     const std::string text = Store().GetString(keys::kShows, "");
     if (!text.empty()) {
         if (auto shows = player_codec::DecodeShowsJson(text)) {
@@ -588,7 +591,39 @@ bool PlayerController::AwardExists() const {
 
 // ---- New games ----
 
+namespace {
+
+std::string FocusKey(int32_t managerId, int32_t wrestlerId) {
+    return "Focus_" + std::to_string(managerId) + "_" + std::to_string(wrestlerId);
+}
+
+int64_t FocusSlot(int32_t managerId, int32_t wrestlerId) {
+    return (int64_t{managerId} << 32) | static_cast<uint32_t>(wrestlerId);
+}
+
+}  // namespace
+
+bool PlayerController::ManagerFocus(int32_t managerId, int32_t wrestlerId) const {
+    const int64_t slot = FocusSlot(managerId, wrestlerId);
+    if (auto it = managerFocus.find(slot); it != managerFocus.end())
+        return it->second;
+    const bool on = Store().GetBool(FocusKey(managerId, wrestlerId), false);
+    managerFocus.emplace(slot, on);
+    return on;
+}
+
+bool PlayerController::SetManagerFocus(int32_t managerId, int32_t wrestlerId, bool on) {
+    if (!Store().SetBool(FocusKey(managerId, wrestlerId), on)) {
+        // What the store holds is unknown now: the next read asks it again.
+        managerFocus.erase(FocusSlot(managerId, wrestlerId));
+        return false;
+    }
+    managerFocus[FocusSlot(managerId, wrestlerId)] = on;
+    return true;
+}
+
 void PlayerController::ResetMemory() {
+    managerFocus.clear();
     year = 0;
     month = 0;
     startYear = keys::kDefaultStartYear;
@@ -601,6 +636,7 @@ void PlayerController::ResetMemory() {
     Fed1RosterCards = EmptyRoster();
     Fed2RosterCards = EmptyRoster();
     MyShows.clear();
+    Show::ResultsChanged();
     Awards.clear();
     MyAchievements.Clear();
     worldChampion = titleChampion = ladiesChampion = cruiserChampion = nullptr;
@@ -653,6 +689,7 @@ void PlayerController::NewGamePlus() {
     }
     calendar = model::Calendar();
     MyShows.clear();
+    Show::ResultsChanged();
     Awards.clear();
     Fed1RosterCards = EmptyRoster();
     Fed2RosterCards = EmptyRoster();

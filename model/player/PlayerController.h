@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/achievements/Achievement.h"
@@ -19,8 +20,9 @@
 #include "model/cards/BonusValue.h"
 #include "model/cards/CardType.h"
 #include "model/catalogue/CardDictionary.h"
-#include "model/player/Championship.h"
 #include "model/player/Roster.h"
+#include "model/player/Championship.h"
+#include "model/show/ResultIndex.h"
 #include "model/player/TagChampionship.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
@@ -85,7 +87,10 @@ class PlayerController {
     PlayerController& operator=(const PlayerController&) = delete;
 
     // Where the state is stored (the game context sets it); without one a store in memory.
-    void SetStore(KeyValueStore* store) { storeOverride = store; }
+    void SetStore(KeyValueStore* store) {
+        storeOverride = store;
+        managerFocus.clear();
+    }
     // Where token reports go; none = nothing is sent.
     void SetServer(std::shared_ptr<GameServerClient> client) { serverOverride = std::move(client); }
     // The catalogue gained cards are refreshed from (none = cards are kept as given).
@@ -154,8 +159,15 @@ class PlayerController {
     // Loans to the first and second rival; an empty slot is nullptr.
     std::vector<std::shared_ptr<Roster>> Fed1RosterCards;
     std::vector<std::shared_ptr<Roster>> Fed2RosterCards;
+    // The manager-focus flag "Focus_<managerId>_<wrestlerId>": read from the store the first time, then
+    // from memory.
+    bool ManagerFocus(int32_t managerId, int32_t wrestlerId) const;
+    // Sets a manager-focus flag in memory and in the store; false when the store refused it.
+    bool SetManagerFocus(int32_t managerId, int32_t wrestlerId, bool on);
     // The player's shows by global week number; an entry may be empty.
     std::vector<std::shared_ptr<Show>> MyShows;
+    // The results of MyShows per card, for the record queries (see ResultIndex for when it is rebuilt).
+    ResultIndex showResults;
     // Year index -> the card ids of that year's award holders, in award order.
     std::map<int32_t, std::vector<int32_t>> Awards;
     // The player's achievements in the order they were added.
@@ -340,6 +352,8 @@ class PlayerController {
     std::vector<std::shared_ptr<BaseCard>> myCards;
 
     KeyValueStore* storeOverride = nullptr;
+    // The manager-focus flags read so far, by manager and wrestler id.
+    mutable std::unordered_map<int64_t, bool> managerFocus;
     std::shared_ptr<GameServerClient> serverOverride;
     const DataLoader* catalogueInUse = nullptr;
     Session* session = nullptr;

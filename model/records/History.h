@@ -6,12 +6,17 @@
 #include <memory>
 #include <vector>
 
+#include "model/show/ResultIndex.h"
 #include "model/show/Show.h"
+
+namespace model {
+class PlayerController;
+}
 
 namespace model::history {
 
 inline bool Holds(const std::vector<int32_t>& ids, int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return HoldsId(ids, id);
 }
 
 // The finished shows of the entries [first, last) of shows, oldest first.
@@ -23,5 +28,10 @@ std::vector<const Show*> YearWindow(const std::vector<std::shared_ptr<Show>>& sh
 std::vector<const Show*> LatestWindow(const std::vector<std::shared_ptr<Show>>& shows, int32_t count);
 // Every finished show, oldest first.
 std::vector<const Show*> AllShows(const std::vector<std::shared_ptr<Show>>& shows);
+
+// The results of card id over the same windows of the player's shows, from the player's result index.
+ResultIndex::Counts YearResults(const PlayerController& player, int32_t id, int32_t year);
+ResultIndex::Counts LatestResults(const PlayerController& player, int32_t id, int32_t count);
+ResultIndex::Counts AllResults(const PlayerController& player, int32_t id);
 
 }  // namespace model::history

@@ -21,22 +21,6 @@ using Title = Segment::TitleMatchType;
 
 namespace {
 
-struct WinLoss {
-    int32_t wins = 0;
-    int32_t losses = 0;
-};
-
-WinLoss Count(const WrestlerBaseCard& w, const std::vector<const Show*>& shows) {
-    WinLoss out;
-    for (const Show* show : shows) {
-        if (show->IsWinner(w))
-            ++out.wins;
-        else if (show->IsLoser(w))
-            ++out.losses;
-    }
-    return out;
-}
-
 float Stars(const Segment& s) {
     return s.GetStarRating() * 5.0f;
 }
@@ -113,31 +97,26 @@ float TalkPoints(const PlayerController& player, const WrestlerBaseCard& w, int3
 }  // namespace
 
 int32_t BaseCard::GetShowsPlayed(const PlayerController& player, int32_t count) const {
-    int32_t played = 0;
-    for (const Show* show : history::LatestWindow(player.MyShows, count)) {
-        if (show->IsPlayed(*this))
-            ++played;
-    }
-    return played;
+    return history::LatestResults(player, id, count).played;
 }
 
 int32_t WrestlerBaseCard::GetWinLossData(const PlayerController& player, int32_t year, bool win) const {
-    const WinLoss c = Count(*this, history::YearWindow(player.MyShows, year));
+    const auto c = history::YearResults(player, id, year);
     return win ? c.wins : c.losses;
 }
 
 std::string WrestlerBaseCard::GetWinLossString(const PlayerController& player) const {
-    const WinLoss c = Count(*this, history::AllShows(player.MyShows));
+    const auto c = history::AllResults(player, id);
     return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
 }
 
 std::string WrestlerBaseCard::GetWinLossLatestString(const PlayerController& player, int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(player.MyShows, count));
+    const auto c = history::LatestResults(player, id, count);
     return std::to_string(c.wins) + "-" + std::to_string(c.losses);
 }
 
 int32_t WrestlerBaseCard::GetWinLossLatestRating(const PlayerController& player, int32_t count) const {
-    const WinLoss c = Count(*this, history::LatestWindow(player.MyShows, count));
+    const auto c = history::LatestResults(player, id, count);
     return c.wins - c.losses;
 }
 

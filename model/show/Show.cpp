@@ -6,6 +6,10 @@
 
 namespace model {
 
+std::string BonusSlotKey(int slot, int weekNumber) {
+    return "AddSegment" + std::to_string(slot) + std::to_string(weekNumber + 1);
+}
+
 namespace {
 
 // The weekly television titles, by federation and week.
@@ -39,28 +43,17 @@ std::shared_ptr<Segment> CloneSegment(const Segment& from) {
 
 }  // namespace
 
+int StarTenths(float r) {
+    constexpr float thresholds[10] = {37, 32, 29, 24, 21, 16, 13, 7, 3, 1};
+    for (int i = 0; i < 10; ++i) {
+        if (r >= thresholds[i])
+            return 10 - i;
+    }
+    return 0;
+}
+
 float StarRating(float r) {
-    if (r >= 37)
-        return 1.0f;
-    if (r >= 32)
-        return 0.9f;
-    if (r >= 29)
-        return 0.8f;
-    if (r >= 24)
-        return 0.7f;
-    if (r >= 21)
-        return 0.6f;
-    if (r >= 16)
-        return 0.5f;
-    if (r >= 13)
-        return 0.4f;
-    if (r >= 7)
-        return 0.3f;
-    if (r >= 3)
-        return 0.2f;
-    if (r >= 1)
-        return 0.1f;
-    return 0.0f;
+    return static_cast<float>(StarTenths(r)) / 10.0f;
 }
 
 float MultiplierRating(float r) {
@@ -147,12 +140,11 @@ void Show::AddSegment(const std::shared_ptr<Segment>& seg, int weekNumber, KeyVa
     if (bonusesAdded.size() < 4) {
         bonusesAdded.resize(4, false);
     }
-    const int weekKey = weekNumber + 1;
     for (int i = 0; i < 4; ++i) {
         if (bonusesAdded[static_cast<size_t>(i)]) {
             continue;
         }
-        if (store && store->GetBool("AddSegment" + std::to_string(i) + std::to_string(weekKey), false)) {
+        if (store && store->GetBool(BonusSlotKey(i, weekNumber), false)) {
             bonusesAdded[static_cast<size_t>(i)] = true;
             break;
         }

@@ -2,6 +2,7 @@
 // One booked show: its segments in running order, the venue, and the figures the simulation writes.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@
 #include "model/show/Segment.h"
 
 namespace model {
+
+// "AddSegment" + slot (0 to 3) + (week number + 1): the stored flag of a bonus slot bought for every
+// show of that week number.
+std::string BonusSlotKey(int slot, int weekNumber);
 
 class GameContext;
 class KeyValueStore;
@@ -37,6 +42,10 @@ class Show {
     bool showResults = false;
     // The show has been computed.
     bool showFinished = false;
+    // Counts the shows that have become final (simulated, restored) and the show lists replaced, so
+    // indexes over results know when to rebuild.
+    static void ResultsChanged() { resultsGeneration.fetch_add(1, std::memory_order_relaxed); }
+    static uint64_t ResultsGeneration() { return resultsGeneration.load(std::memory_order_relaxed); }
     Attendance showAttendance;
     // Net earnings.
     int32_t showEarnings = 0;
@@ -125,10 +134,15 @@ class Show {
     std::shared_ptr<Segment> IsPHSegment(const WrestlerBaseCard& wrestler) const;
     // The wrestler won no match segment and was on a side of one.
     bool IsLoser(const WrestlerBaseCard& wrestler) const;
+
+  private:
+    static inline std::atomic<uint64_t> resultsGeneration{0};
 };
 
 // Fraction of five stars (0, 0.1 ... 1) for a rating of 0 to 40.
 float StarRating(float rating);
+// The same fraction in whole tenths (0 to 10), for comparing ratings exactly.
+int StarTenths(float rating);
 // Earnings multiplier for a show rating of 0 to 40.
 float MultiplierRating(float rating);
 

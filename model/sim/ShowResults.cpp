@@ -274,6 +274,7 @@ void Show::GenerateShowResults(GameContext& game) {
     ticketCost = showAttendance.cashEarnedGross;
     venueCost = showAttendance.venueCost;
     showFinished = true;
+    Show::ResultsChanged();
 
     // A rival's show is saved by nobody: its counter write goes to the store now, unless the player's
     // show is waiting for its after-show save, which then carries it.

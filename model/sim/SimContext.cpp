@@ -1,18 +1,12 @@
 #include "model/sim/SimContext.h"
 
-#include <string>
-
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/game/GameContext.h"
-#include "model/store/KeyValueStore.h"
 
 namespace model::sim {
 
 bool FocusSet(const GameContext& game, int32_t flavorId, int32_t wrestlerId) {
-    KeyValueStore* store = game.store;
-    if (store == nullptr)
-        return false;
-    return store->GetBool("Focus_" + std::to_string(flavorId) + "_" + std::to_string(wrestlerId), false);
+    return game.player.ManagerFocus(flavorId, wrestlerId);
 }
 
 int TitlePush(const GameContext& game, const WrestlerBaseCard& wrestler) {

@@ -10,7 +10,8 @@ class WrestlerBaseCard;
 
 namespace sim {
 
-// The stored focus flag "Focus_<flavorId>_<wrestlerId>" (false without a store).
+// The focus flag "Focus_<flavorId>_<wrestlerId>", as the game's player holds it (read from the store
+// once).
 bool FocusSet(const GameContext& game, int32_t flavorId, int32_t wrestlerId);
 // Title points of a wrestler for the combined push: 2 world, 1 for each other title slot held.
 int TitlePush(const GameContext& game, const WrestlerBaseCard& wrestler);

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
 namespace model {
@@ -18,30 +20,109 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error,
+                                               OpenFailure* failure) {
+    auto fail = [&](OpenFailure why, const std::string& message) -> std::unique_ptr<SqliteStore> {
+        if (error)
+            *error = message;
+        if (failure)
+            *failure = why;
+        return nullptr;
+    };
+    if (failure)
+        *failure = OpenFailure::None;
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        if (error)
-            *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
-        return nullptr;
+        return fail(OpenFailure::Other, message);
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(db));
     sqlite3_busy_timeout(db, 2000);
     sqlite3_extended_result_codes(db, 1);
-    if (path != ":memory:" && !store->Exec("PRAGMA journal_mode=WAL")) {
-        if (error)
-            *error = store->lastError;
-        return nullptr;
+    // SQLite quietly opens a file it may not write for reading only; every save would then fail.
+    const char* kReadOnly = "the file can only be read, not written (check its permissions and owner)";
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return fail(OpenFailure::ReadOnly, kReadOnly);
+    auto failed = [&]() {
+        int code = sqlite3_extended_errcode(db) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            return fail(OpenFailure::Damaged, "the file is damaged: " + store->lastError);
+        if (code == SQLITE_READONLY)
+            return fail(OpenFailure::ReadOnly, kReadOnly);
+        return fail(OpenFailure::Other, store->lastError);
+    };
+    if (path != ":memory:" && !store->Exec("PRAGMA journal_mode=WAL"))
+        return failed();
+    if (!store->Exec("PRAGMA synchronous=FULL"))
+        return failed();
+    // A write lock taken and given back: a file or folder that refuses writes shows here. A lock held
+    // by another connection says nothing about that, and is not waited for.
+    sqlite3_busy_timeout(db, 0);
+    if (store->Exec("BEGIN IMMEDIATE")) {
+        if (!store->Exec("ROLLBACK"))
+            return failed();
+    } else {
+        int code = sqlite3_extended_errcode(db) & 0xff;
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+            return failed();
     }
-    if (!store->Exec("PRAGMA synchronous=FULL") || !store->Exec(kSchema) || !store->Prepare()) {
-        if (error)
-            *error = store->lastError;
-        return nullptr;
+    sqlite3_busy_timeout(db, 2000);
+    if (path != ":memory:") {
+        std::string check = store->QuickCheck();
+        if (check.empty())
+            return failed();
+        if (check != "ok")
+            return fail(OpenFailure::Damaged, "the file is damaged: " + check);
     }
+    if (!store->Exec(kSchema) || !store->Prepare())
+        return failed();
     return store;
+}
+
+std::string SqliteStore::QuickCheck() {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr) != SQLITE_OK) {
+        lastError = sqlite3_errmsg(db);
+        return "";
+    }
+    std::string first;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        first = text ? reinterpret_cast<const char*>(text) : "?";
+    } else {
+        lastError = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    return first;
+}
+
+std::string SqliteStore::SetAside(const std::string& path, std::string* error) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string backup = path + ".damaged-" + stamp;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(backup, ec); ++n)
+        backup = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::filesystem::rename(path, backup, ec);
+    if (ec) {
+        if (error)
+            *error = ec.message();
+        return "";
+    }
+    // The log belongs to the damaged file; a fresh store must not replay it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path + suffix, ignored))
+            std::filesystem::rename(path + suffix, backup + suffix, ignored);
+    }
+    return backup;
 }
 
 SqliteStore::SqliteStore(sqlite3* handle) : db(handle) {}
@@ -74,6 +155,21 @@ bool SqliteStore::Prepare() {
         }
     }
     return true;
+}
+
+std::vector<std::string> SqliteStore::Keys() {
+    std::vector<std::string> keys;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM kv ORDER BY key", -1, &stmt, nullptr) != SQLITE_OK) {
+        Fail("prepare");
+        return keys;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        keys.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    sqlite3_finalize(stmt);
+    return keys;
 }
 
 bool SqliteStore::Exec(const char* sql) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/store/KeyValueStore.h"
 
@@ -14,9 +15,17 @@ namespace model {
 
 class SqliteStore final : public KeyValueStore {
   public:
+    // Why a store did not open.
+    enum class OpenFailure { None, ReadOnly, Damaged, Other };
+
     // Opens (creating if needed) the store at path; ":memory:" gives a private in-memory store.
-    // nullptr when the file cannot be opened or is not a store; error then says why.
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error = nullptr);
+    // A file that can only be read is refused (ReadOnly), and so is one that fails SQLite's quick check
+    // or is no database at all (Damaged). nullptr on failure; error then says why, failure what.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error = nullptr,
+                                             OpenFailure* failure = nullptr);
+    // Moves a store file and its write-ahead log aside, beside it, under a backup name
+    // ("<path>.damaged-<UTC date and time>"); the backup's path, "" with error set when it failed.
+    static std::string SetAside(const std::string& path, std::string* error = nullptr);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -38,6 +47,9 @@ class SqliteStore final : public KeyValueStore {
     bool DeleteKey(const std::string& key) override;
     bool DeleteAll() override;
 
+    // Every stored key, sorted (tests and tools look at a whole saved game with it).
+    std::vector<std::string> Keys();
+
     // The last SQLite error message (never holds stored values).
     const std::string& LastError() const { return lastError; }
 
@@ -53,6 +65,8 @@ class SqliteStore final : public KeyValueStore {
     explicit SqliteStore(sqlite3* db);
     bool Prepare();
     bool Exec(const char* sql);
+    // The first line of SQLite's quick check ("ok" for a sound file), "" when it could not run.
+    std::string QuickCheck();
     // Runs the read statement for key; the statement stays stepped on its row, or nullptr if none.
     sqlite3_stmt* Find(const std::string& key, Kind kind);
     bool Write(const std::string& key, Kind kind, const std::function<int(sqlite3_stmt*)>& bind);

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "model/bundle/Manifest.h"
@@ -18,6 +17,7 @@
 #include "model/rivals/RivalNames.h"
 #include "model/store/KeyValueStore.h"
 #include "model/tables/TableError.h"
+#include "shell/SoundController.h"
 #include "shell/boot/CloudRestore.h"
 #include "shell/boot/VersionCheck.h"
 #include "shell/net/GameServer.h"
@@ -164,9 +164,16 @@ engine::Routine Boot::Repeat(std::string endpoint, bool post, model::Form form, 
 
 engine::Routine Boot::Run() {
     outcome = Outcome::Running;
-    // 1. The download cache.
-    while (!cache.Ready())
-        co_await engine::NextFrame();
+    // 1. The download cache: a path that is no usable folder stops the boot with the reason.
+    if (std::string why; !cache.Ready(&why)) {
+        std::string message = "The cache folder " + options.cacheFolder + " cannot be used (" + why +
+                              "). Choose another with the \"cache\" setting.";
+        std::fprintf(stderr, "ringside-game: %s\n", message.c_str());
+        error = message;
+        view.SetStatus(message);
+        outcome = Outcome::Failed;
+        co_return;
+    }
     // 2. Bar and picture.
     SetProgress(0);
     const std::string picture = "cards/" + std::to_string(model::Random::Range(1, 163));
@@ -194,19 +201,14 @@ engine::Routine Boot::Run() {
             co_return;
         }
     }
-    // 5. Sounds: every clip of the local bundle by its name without ".wav".
+    // 5. Sounds: the local bundle, mapped; every clip by its name without ".wav", decoded when first
+    // played.
     if (!options.soundBundle.empty()) {
         soundBundle = model::Bundle::ReadFile(options.soundBundle);
-        if (soundBundle && options.onSoundBundle) {
+        if (soundBundle && options.onSoundBundle)
             options.onSoundBundle(*soundBundle);
-        } else if (soundBundle && engine::Audio::IsOpen()) {
-            for (const auto& entry : soundBundle->Entries()) {
-                const std::string& n = entry.name;
-                if (n.size() > 4 && n.compare(n.size() - 4, 4, ".wav") == 0)
-                    if (auto bytes = soundBundle->Bytes(n))
-                        engine::Audio::LoadClip(n.substr(0, n.size() - 4), *bytes);
-            }
-        }
+        else if (soundBundle)
+            SoundController::LoadBundle(*soundBundle);
     }
     // 6. Time.
     co_await GetTime();
@@ -244,6 +246,10 @@ engine::Routine Boot::GetTime() {
 bool Boot::LoadCatalogue(const model::Bundle& bundle) {
     try {
         auto files = bundle.XmlFiles();
+        if (bundle.Damaged()) {
+            error = "a catalogue file of the bundle is damaged";
+            return false;
+        }
         // The achievements are the one optional file: without it the list is empty.
         files.try_emplace("achievements.xml", "<?xml version=\"1.0\"?>\n<data-set/>\n");
         loader.LoadCatalogue(files);
@@ -285,7 +291,7 @@ engine::Routine Boot::LoadXMLs() {
             if (request->Ok()) {
                 const std::string& text = request->Text();
                 downloadedBytes += text.size();
-                dataBundle = cache.Store(*version, std::vector<uint8_t>(text.begin(), text.end()));
+                dataBundle = cache.Store(*version, text);
             }
             if (!dataBundle) {
                 co_await Pause(++failures);

@@ -13,10 +13,25 @@ namespace shell {
 BundleCache::BundleCache(std::string folder_, std::string name_)
     : folder(std::move(folder_)), name(std::move(name_)) {}
 
-bool BundleCache::Ready() {
+bool BundleCache::Ready(std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return false;
+    };
     std::error_code ec;
     fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return fail(ec ? ec.message() : "it is not a folder");
+    // A file made and removed: a folder the game may not write fails here, not at the download.
+    std::string probe = (fs::path(folder) / (name + ".probe")).string();
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!(out << 'p') || !out.flush())
+            return fail("files cannot be written there");
+    }
+    fs::remove(probe, ec);
+    return true;
 }
 
 std::string BundleCache::PathOf(uint32_t version) const {
@@ -29,34 +44,45 @@ std::optional<model::Bundle> BundleCache::Load(uint32_t version) {
     if (!fs::is_regular_file(path, ec))
         return std::nullopt;
     auto bundle = model::Bundle::ReadFile(path);
-    if (!bundle)
+    if (!bundle) {
         fs::remove(path, ec);
+        return std::nullopt;
+    }
+    bundle->OnDamage([path] {
+        std::error_code e;
+        fs::remove(path, e);
+    });
     return bundle;
 }
 
-std::optional<model::Bundle> BundleCache::Store(uint32_t version, std::vector<uint8_t> bytes) {
-    auto bundle = model::Bundle::Read(bytes);
-    if (!bundle)
+std::optional<model::Bundle> BundleCache::Store(uint32_t version, std::string_view bytes) {
+    if (!model::Bundle::Check(bytes))
         return std::nullopt;
+    auto inMemory = [&] { return model::Bundle::Read(std::vector<uint8_t>(bytes.begin(), bytes.end())); };
     if (!Ready())
-        return bundle;
+        return inMemory();
     std::string path = PathOf(version);
     std::string temp = path + ".part";
     std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();
             fs::remove(temp, ec);
-            return bundle;
+            return inMemory();
         }
     }
     fs::rename(temp, path, ec);
-    if (ec)
+    if (ec) {
         fs::remove(temp, ec);
-    return bundle;
+        return inMemory();
+    }
+    // The stored copy is what the game reads from now on.
+    if (auto mapped = Load(version))
+        return mapped;
+    return inMemory();
 }
 
 std::vector<uint32_t> BundleCache::Versions() const {

@@ -1,5 +1,7 @@
 #include "shell/boot/CloudRestore.h"
 
+#include <cstdio>
+
 #include <array>
 #include <optional>
 #include <set>
@@ -43,6 +45,8 @@ struct Record {
     int32_t autofill = 0, streak = 0, streakDays = 0;
     std::array<bool, 3> streaks{};
     std::vector<std::string> focus;
+    // Focus flags of the record that are no focus of an owned manager: not restored.
+    std::vector<std::string> skippedFocus;
     std::array<int32_t, 6> champions{};
     std::array<bool, 12> addSegments{};
     std::vector<bool> addMerch;
@@ -103,6 +107,14 @@ class FieldReader {
   private:
     const json& o;
 };
+
+// A text from the cloud as it may go in the log: printable ASCII, at most 64 characters.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (char c : text.substr(0, 64))
+        out += c >= 0x20 && c < 0x7f ? c : '?';
+    return out;
+}
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) {
     return v >= lo && v <= hi;
@@ -172,8 +184,11 @@ Record Read(const json& o, const model::DataLoader& loader) {
         for (const auto& key : f.List("ManagerFocus")) {
             if (key.empty())
                 continue;
-            if (!allowed.count(key))
-                throw Bad{"ManagerFocus"};
+            // Any other flag is left out, and the rest of the save restored.
+            if (!allowed.count(key)) {
+                r.skippedFocus.push_back(key);
+                continue;
+            }
             r.focus.push_back(key);
         }
     }
@@ -333,6 +348,9 @@ CloudRestore::Result CloudRestore::ParseSave(const std::string& text, model::Key
             *why = "the store refused the restore";
         return Result::Refused;
     }
+    for (const auto& key : record.skippedFocus)
+        std::fprintf(stderr, "cloud restore: skipped the ManagerFocus flag \"%s\": not a focus of a manager the save owns\n",
+                     Printable(key).c_str());
     return Result::Restored;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The restore of a cloud save: the server's record (a JSON array whose first element holds the upload
 // fields as texts) is read and checked whole first; only then is every value written, in one atomic
-// store commit. A record with any bad field is refused and the local save stays as it was.
+// store commit. A record with any bad field is refused and the local save stays as it was, except
+// for "ManagerFocus" flags that are no focus of an owned manager: those are skipped, and said so in the
+// log, and the rest is restored.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/web/ServerAddress.h"
@@ -64,7 +65,8 @@ bool GameRunner::Init(std::string* error) {
     auto objects = engine::ServerAddress::Parse(storeHost);
     if (!game || !objects) {
         if (error)
-            *error = "unusable server address in the settings";
+            *error = std::string("the setting \"") + (game ? Settings::kObjectStore : Settings::kGameServer) +
+                     "\" is not a usable server address (host, or http://host:port with a port from 1 to 65535)";
         return false;
     }
     if (!model::Helper::SetKeyIV(settings.CipherKey(), settings.CipherIV())) {
@@ -84,6 +86,9 @@ bool GameRunner::Init(std::string* error) {
 void GameRunner::Frame() {
     GameService::Get().Update();
     web->Poll();
+    // Replies are polled each frame: the loop does not sleep while requests are out.
+    if (web->Active() > 0)
+        engine::Time::RequestFrame();
     // The rebuild waits for the routines' turn: the frame's other hooks belong to the scene.
     if (restartPending && !restartRoutine.IsRunning())
         restartRoutine = engine::Routines::Start(this, Rebuild());

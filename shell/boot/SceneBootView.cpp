@@ -12,6 +12,8 @@
 #include "shell/UIScreen.h"
 #include "shell/boot/Boot.h"
 #include "shell/boot/DataPictures.h"
+#include "shell/screens/UIMain.h"
+#include "shell/widgets/UIStars.h"
 
 namespace shell {
 
@@ -133,6 +135,12 @@ void SceneBootView::ShowCollision() {
 void SceneBootView::ShowPopUp(const std::string& message) {
     scene.PopUp().SetMessage(message);
     scene.PopUp().Show();
+}
+
+void SceneBootView::ShowStars() {
+    // The streak panel lies over the main menu, which the boot opens next.
+    if (auto* menu = scene.UI().GetScreenAs<UIMain>(ScreenType::Main); menu && menu->stars)
+        menu->stars->Show();
 }
 
 void SceneBootView::SetSupportKey(const std::string& key) {

@@ -39,6 +39,7 @@ class SceneBootView : public BootView {
     void ShowCollision() override;
     void ShowPopUp(const std::string& message) override;
     void SetSupportKey(const std::string& key) override;
+    void ShowStars() override;
     void Restart() override;
 
     // The support key shown on the screens that offer copying it.

@@ -106,7 +106,8 @@ void ServerSync::Start(Upload kind) {
     if (!CanUpload() || !GameServer::Current())
         return;
     Store()->SetString(kLastAccount, AccountName());
-    engine::Routines::Start(this, SendUpload(kind));
+    unsigned generation = ++generations[static_cast<int>(kind)];
+    engine::Routines::Start(this, SendUpload(kind, generation));
 }
 
 void ServerSync::StartDeviceCheck() {
@@ -206,26 +207,43 @@ model::Form ServerSync::BuildForm(Upload kind) const {
     return form;
 }
 
-engine::Routine ServerSync::SendUpload(Upload kind) {
+engine::Routine ServerSync::SendUpload(Upload kind, unsigned generation) {
     // Everything the caller changes in this frame goes into the form.
     co_await engine::EndOfFrame();
-    GameServer* server = GameServer::Current();
-    if (!server)
-        co_return;
-    auto request = server->Post(Endpoint(kind), BuildForm(kind));
-    co_await engine::Await(request);
-    const std::string reply = request->Text();
-    if (reply == "disconnect" && onReconnectPrompt)
-        onReconnectPrompt(kAnotherDevice);
-    log.push_back(reply);
-    std::fprintf(stderr, "%s: %s\n", Endpoint(kind), reply.c_str());
-    // Only an upload the server took moves the time of the last upload on.
-    auto* loader = game ? &game->catalogue : nullptr;
-    if (request->Ok() && reply != "disconnect" && loader && Store()) {
-        int64_t now = loader->ServerTime();
-        if (now > std::numeric_limits<int32_t>::max())
-            now = std::numeric_limits<int32_t>::max();
-        Store()->SetInt(kLastUpdate, static_cast<int32_t>(now < 0 ? 0 : now));
+    for (int attempt = 1;; ++attempt) {
+        GameServer* server = GameServer::Current();
+        if (!server)
+            co_return;
+        // Built again at each attempt, so a retry carries the state of its own time.
+        auto request = server->Post(Endpoint(kind), BuildForm(kind));
+        co_await engine::Await(request);
+        const std::string reply = request->Text();
+        if (reply == "disconnect" && onReconnectPrompt)
+            onReconnectPrompt(kAnotherDevice);
+        log.push_back(reply);
+        if (request->Ok())
+            std::fprintf(stderr, "%s: %s\n", Endpoint(kind), reply.c_str());
+        else
+            std::fprintf(stderr, "%s: failed (%s), attempt %d of %d\n", Endpoint(kind), request->Error().c_str(),
+                         attempt, kUploadAttempts);
+        if (reply == "disconnect")
+            co_return;
+        // Only an upload the server took moves the time of the last upload on.
+        if (request->Ok()) {
+            auto* loader = game ? &game->catalogue : nullptr;
+            if (loader && Store()) {
+                int64_t now = loader->ServerTime();
+                if (now > std::numeric_limits<int32_t>::max())
+                    now = std::numeric_limits<int32_t>::max();
+                Store()->SetInt(kLastUpdate, static_cast<int32_t>(now < 0 ? 0 : now));
+            }
+            co_return;
+        }
+        if (attempt >= kUploadAttempts)
+            co_return;
+        co_await engine::WaitForRealSeconds(retrySeconds);
+        if (generations[static_cast<int>(kind)] != generation || !CanUpload())
+            co_return;
     }
 }
 

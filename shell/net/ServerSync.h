@@ -80,13 +80,21 @@ class ServerSync {
     std::function<void(const std::string& message)> onReconnectPrompt;
     // The replies of the uploads, in the order they arrived (the game's only log lines).
     std::vector<std::string> log;
+    // A failed upload (no reply, or a status other than 2xx) leaves "LastUpdate" alone and is sent
+    // again after this many seconds, at most kUploadAttempts times in all, unless a newer upload of its
+    // kind has started meanwhile.
+    float retrySeconds = 30.f;
+    static constexpr int kUploadAttempts = 5;
 
   private:
     model::KeyValueStore* Store() const;
     model::GameContext* game = nullptr;
     void Start(Upload kind);
-    engine::Routine SendUpload(Upload kind);
+    engine::Routine SendUpload(Upload kind, unsigned generation);
     engine::Routine CheckForDevice();
+
+    // Uploads started per kind; a retry gives way to a newer upload of its kind.
+    unsigned generations[3] = {};
 };
 
 }  // namespace shell

@@ -75,6 +75,7 @@ void BootFixture::SetUp() {
 
 void BootFixture::TearDown() {
     shell::ServerSync::Get().StopAll();
+    shell::ServerSync::Get().retrySeconds = 30.f;
     shell::ServerSync::Get().onReconnectPrompt = nullptr;
     engine::Routines::Clear();
     shell::GameServer::SetCurrent(nullptr);
@@ -91,7 +92,7 @@ void BootFixture::StartServer(server::ServerSettings settings) {
     settings.objectStore = objects;
     service = std::make_unique<server::GameService>(std::move(settings), playerStore);
     server::HttpServerOptions options;
-    options.readTimeout = std::chrono::seconds(1);
+    options.requestTimeout = std::chrono::seconds(1);
     options.keepAlive = std::chrono::seconds(1);
     http = std::make_unique<server::HttpServer>(*service, options);
     port = http->Start("127.0.0.1", port);

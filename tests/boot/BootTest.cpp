@@ -1,6 +1,9 @@
 // The boot end to end against the real server on a loopback port.
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
 #include <filesystem>
 #include <limits>
 
@@ -15,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "tests/fixtures/CareerShows.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/boot/BundleCache.h"
 #include "shell/net/GameService.h"
@@ -426,6 +430,123 @@ TEST_F(CheckTest, SignedOutAfterAnUploadShowsTheNotConnectedWarning) {
         view.popUp,
         "Warning! You are currently not connected to your normal GameCenter account. Your data will not be "
         "saved externally unless you reconnect now.");
+}
+
+}  // namespace
+}  // namespace boottest
+
+namespace boottest {
+namespace {
+
+// Twenty years of play: every wrestler of the catalogue signed and 960 shows played.
+void SeedCareer(Device& device) {
+    SeedGame(device);
+    auto& pc = *device.player;
+    for (const auto& card : device.loader->wrestlers.Values())
+        pc.AddCard(card);
+    ASSERT_TRUE(pc.SaveMyCards());
+    for (int i = 0; i < 960; ++i)
+        pc.MyShows.push_back(fixtures::PlayedShow(i));
+    ASSERT_TRUE(pc.SaveMyShows());
+    pc.SetYear(19);
+    pc.SetMonth(11);
+}
+
+// The save of a twenty-year career goes through real HTTP whole, and another device restores it.
+TEST_F(BootFixture, ATwentyYearCareerSaveIsUploadedWholeAndRestored) {
+    shell::GameService::Get().SetAccount("career");
+    Device first(root / "a");
+    {
+        auto boot = MakeBoot(first);
+        ASSERT_TRUE(RunBoot(*boot));
+    }
+    SeedCareer(first);
+    std::string shows = shell::SaveStrings::Shows(*first.player);
+    std::string cards = shell::SaveStrings::Cards(*first.player);
+    ASSERT_GT(shows.size(), std::size_t{16} << 10) << "a career's shows are far past 8 KB";
+    auto& sync = shell::ServerSync::Get();
+    sync.Save();
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 20));
+    EXPECT_EQ(sync.log.back(), "ok");
+    EXPECT_GT(first.store->GetInt("LastUpdate"), 0);
+    std::map<std::string, std::string> stored;
+    for (const auto& [name, value] : playerStore->Fields("career"))
+        stored[name] = value;
+    EXPECT_EQ(stored["Shows"], shows);
+
+    Device second(root / "b");
+    {
+        auto boot = MakeBoot(second);
+        ASSERT_TRUE(RunBoot(*boot, 60));
+        EXPECT_EQ(boot->restoreResult, "restored");
+    }
+    EXPECT_EQ(shell::SaveStrings::Cards(*second.player), cards);
+    second.player->LoadMyShows();
+    EXPECT_EQ(second.player->MyShows.size(), 960u);
+    EXPECT_EQ(shell::SaveStrings::Shows(*second.player), shows);
+}
+
+// A server that refuses the first uploads with an error status, then takes them.
+class FlakyServer {
+  public:
+    explicit FlakyServer(int failures) : left(failures) {
+        http.Post(".*", [this](const httplib::Request&, httplib::Response& res) {
+            ++posts;
+            if (left > 0) {
+                --left;
+                res.status = 413;
+                res.set_content("Payload Too Large", "text/plain");
+                return;
+            }
+            res.set_content("ok", "text/plain");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { http.listen_after_bind(); });
+        for (int i = 0; i < 500 && !http.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~FlakyServer() {
+        http.stop();
+        thread.join();
+    }
+    httplib::Server http;
+    std::atomic<int> left;
+    std::atomic<int> posts{0};
+    int port = 0;
+    std::thread thread;
+};
+
+// An upload answered with an error status is a failed upload: "LastUpdate" stays, and it is sent again.
+TEST_F(BootFixture, AnUploadRefusedWithAnErrorStatusFailsAndIsSentAgain) {
+    shell::GameService::Get().SetAccount("player-one");
+    Device device(root / "a");
+    {
+        auto boot = MakeBoot(device);
+        ASSERT_TRUE(RunBoot(*boot));
+    }
+    SeedGame(device);
+    FlakyServer flaky(2);
+    auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(flaky.port));
+    shell::GameServer flakyServer(web, address, address);
+    shell::GameServer::SetCurrent(&flakyServer);
+    auto& sync = shell::ServerSync::Get();
+    sync.retrySeconds = 0.5f;
+
+    sync.Save();
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 10));
+    EXPECT_EQ(device.store->GetInt("LastUpdate"), 0) << "a refused upload counted as stored";
+    ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 3; }, 10));
+    EXPECT_EQ(sync.log.back(), "ok");
+    EXPECT_EQ(flaky.posts.load(), 3);
+    EXPECT_GT(device.store->GetInt("LastUpdate"), 0);
+
+    // A failure that lasts ends after the last attempt.
+    flaky.left = 100;
+    sync.Save();
+    ASSERT_TRUE(RunUntil([&] { return flaky.posts.load() == 3 + shell::ServerSync::kUploadAttempts; }, 20));
+    EXPECT_FALSE(RunUntil([&] { return flaky.posts.load() > 3 + shell::ServerSync::kUploadAttempts; }, 3));
+    sync.retrySeconds = 30.f;
+    shell::GameServer::SetCurrent(gameServer.get());
 }
 
 }  // namespace

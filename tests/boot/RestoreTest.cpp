@@ -215,9 +215,6 @@ TEST_F(RestoreTest, ABadFieldRefusesTheRestoreAndLeavesTheSaveAsItWas) {
         {"ShopTimer", "not base64!"},
         {"InboxesID", Helper::Encrypt("9,10")},
         {"Stats", Helper::Encrypt("34 1 2")},
-        // Only focus flags of owned managers may come from the cloud.
-        {"ManagerFocus", Helper::Encrypt("IsTutorialComplete")},
-        {"ManagerFocus", Helper::Encrypt("Focus_34_Pop")},
     };
     for (const auto& [field, value] : cases) {
         std::string why;
@@ -247,6 +244,23 @@ TEST_F(RestoreTest, FocusFlagsOfOwnedManagersAreSet) {
     std::string why;
     ASSERT_EQ(Apply(r, &why), CloudRestore::Result::Restored) << why;
     EXPECT_TRUE(store->GetBool(key));
+}
+
+// Only focus flags of owned managers come from the cloud; any other is skipped and logged, and the rest
+// of the save is restored.
+TEST_F(RestoreTest, AFlagThatIsNoOwnedManagersFocusIsSkippedAndLogged) {
+    auto r = Record();
+    r["ManagerFocus"] = Helper::Encrypt("MyModernCards,Focus_34_Pop");
+    std::string why;
+    testing::internal::CaptureStderr();
+    auto result = Apply(r, &why);
+    std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(result, CloudRestore::Result::Restored) << why;
+    EXPECT_TRUE(store->GetBool("IsTutorialComplete"));
+    EXPECT_FALSE(store->GetBool("Focus_34_Pop"));
+    EXPECT_EQ(SaveStrings::Cards(pc), "34,226");
+    EXPECT_NE(log.find("skipped the ManagerFocus flag \"MyModernCards\""), std::string::npos) << log;
+    EXPECT_NE(log.find("skipped the ManagerFocus flag \"Focus_34_Pop\""), std::string::npos) << log;
 }
 
 }  // namespace

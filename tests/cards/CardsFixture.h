@@ -7,6 +7,7 @@
 #include "cards/CardView.h"
 #include "cards/CardViewBack.h"
 #include "cards/UICards.h"
+#include "cards/UIFavoriteToggle.h"
 #include "cards/UIList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CircularList.h"

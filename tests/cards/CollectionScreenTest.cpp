@@ -357,3 +357,50 @@ TEST_F(CardsTest, ChecklistTicksOwnedCardsAndCyclesKinds) {
 
 }  // namespace
 }  // namespace cardstest
+
+namespace cardstest {
+namespace {
+
+TEST_F(CardsTest, APlainSwitchShowsTheWholeCollection) {
+    OwnAll();
+    shell::UISelector slot;
+    slot.type = CardType::VENUE;
+    slot.cards = {player().GetCard(271)};
+    cards->OpenCardSelect(&slot);
+    ui().Open(ScreenType::MainCalendar);
+    ui().Open(ScreenType::CardView);
+    driver.Step(2);
+    EXPECT_EQ(cards->Selector(), nullptr);
+    EXPECT_EQ(cards->myCards.size(), 15u);
+    EXPECT_FALSE(cards->selectCard->ActiveSelf());
+}
+
+TEST_F(CardsTest, TheFavouritesChoiceIsStoredAndGreyedOutDuringTheTutorial) {
+    OpenCollection();
+    shell::UIFavoriteToggle* toggle = cards->favoriteToggle;
+    ASSERT_TRUE(toggle->ActiveInHierarchy());
+    // The stored default (1) is the chosen one.
+    EXPECT_FALSE(toggle->buttonF1->interactable);
+    ASSERT_TRUE(driver.Press(toggle->buttonFF));
+    EXPECT_EQ(store->GetInt("FavoriteSortOption", -1), 3);
+    EXPECT_FALSE(toggle->buttonFF->interactable);
+    EXPECT_TRUE(toggle->buttonF1->interactable);
+    // The next wrestler selection takes both lists.
+    player().FavoriteCards = {1};
+    player().Favorite2Cards = {1, 2};
+    OwnAll();
+    ui().Open(ScreenType::ShowSetup);
+    shell::UISelector slot;
+    slot.cards = {Owned(1), Owned(2)};
+    cards->OpenCardSelect(&slot);
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"Ace"});
+    ui().Open(ScreenType::MainCalendar);
+    context().session.isTutorial = true;
+    cards->OpenCardRegular();
+    driver.Step(1);
+    for (engine::Button* b : {toggle->buttonALL, toggle->buttonF1, toggle->buttonF2, toggle->buttonFF})
+        EXPECT_FALSE(b->interactable);
+}
+
+}  // namespace
+}  // namespace cardstest

@@ -78,6 +78,24 @@ TEST_F(Preview, Collection) {
             cards->currentCard->ManualBack();
         driver.Advance(0.6f);
     }
+    // Select mode of a wrestler slot.
+    ui().Open(shell::ScreenType::ShowSetup);
+    shell::UISelector slot;
+    slot.type = model::CardType::WRESTLER;
+    for (const auto& w : player().GetWrestlers())
+        slot.cards.push_back(w);
+    store->SetInt("FavoriteSortOption", 0);
+    cards->OpenCardSelect(&slot);
+    driver.Advance(1);
+    driver.Screenshot(out + "/select_wrestler.png");
+    ui().Open(shell::ScreenType::ShowSetup);
+    shell::UISelector venues;
+    venues.type = model::CardType::VENUE;
+    venues.cards = player().GetCardType(model::CardType::VENUE);
+    cards->OpenCardSelect(&venues);
+    driver.Advance(1);
+    driver.Screenshot(out + "/select_venue.png");
+    ui().Open(shell::ScreenType::ShowSetup);
     ui().Open(shell::ScreenType::CheckList);
     driver.Advance(0.5f);
     driver.Screenshot(out + "/checklist.png");

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -64,6 +69,7 @@ TEST(Bundle, WriterRefusesBadAndRepeatedNames) {
         EXPECT_FALSE(w.AddText(bad, "z")) << bad;
     }
     EXPECT_FALSE(w.AddText(std::string(256, 'n'), "z"));
+    EXPECT_FALSE(w.AddText(model::Bundle::kChecksumsName, "z"));
     EXPECT_TRUE(w.AddText(std::string(255, 'n'), "z"));
     EXPECT_EQ(w.Count(), 2u);
 }
@@ -88,8 +94,9 @@ TEST(Bundle, DamagedBundlesAreRefused) {
         {"wrong magic", [](Bytes& b) { b[0] = 'X'; }, true},
         {"future format", [](Bytes& b) { PutLE(b, 8, 2, 4); }, true},
         {"huge count", [](Bytes& b) { PutLE(b, 12, 0xFFFFFFFFu, 4); }, true},
-        {"count one too many", [](Bytes& b) { PutLE(b, 12, 4, 4); }, true},
-        {"count one too few", [](Bytes& b) { PutLE(b, 12, 2, 4); }, true},
+        // Three entries and the checksum record.
+        {"count one too many", [](Bytes& b) { PutLE(b, 12, 5, 4); }, true},
+        {"count one too few", [](Bytes& b) { PutLE(b, 12, 3, 4); }, true},
         {"huge payload size", [](Bytes& b) { PutLE(b, 16, ~0ull, 8); }, true},
         {"entry past the end", [&](Bytes& b) { PutLE(b, firstOffset, 1u << 20, 8); }, true},
         {"size past the end", [&](Bytes& b) { PutLE(b, firstOffset + 8, 1u << 20, 8); }, true},
@@ -122,6 +129,113 @@ TEST(Bundle, DamagedBundlesAreRefused) {
             Reseal(b);
         EXPECT_FALSE(model::Bundle::Read(b)) << c.what;
     }
+}
+
+namespace {
+
+std::string WriteTemp(const std::string& name, const Bytes& b) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ringside-bundle-test-" + std::to_string(::getpid()) + "-" + name))
+                                 .string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                static_cast<std::streamsize>(b.size()));
+    return path;
+}
+
+// Where an entry's bytes lie in the file.
+std::size_t FileOffsetOf(const Bytes& file, const std::string& name) {
+    auto bundle = model::Bundle::Read(file);
+    auto view = bundle->Find(name);
+    // The payload of a bundle read from memory lies in its own copy: find the same bytes in the file.
+    const auto* first = reinterpret_cast<const std::uint8_t*>(view->data());
+    auto at = std::search(file.begin(), file.end(), first, first + view->size());
+    EXPECT_NE(at, file.end()) << name;
+    return static_cast<std::size_t>(at - file.begin());
+}
+
+}  // namespace
+
+// A bundle file is opened without its digest; each entry is checked against its checksum when first
+// read, so damage on disk after the download is still found before the bytes are used.
+TEST(Bundle, FileDamagedAfterItsDownloadIsCaughtOnFirstRead) {
+    const Bytes good = Sample();
+    {
+        auto mapped = model::Bundle::ReadFile(WriteTemp("good", good));
+        ASSERT_TRUE(mapped);
+        EXPECT_FALSE(mapped->Damaged());
+        EXPECT_EQ(*mapped->Bytes("cards/34.png"), (Bytes{0x89, 'P', 'N', 'G', 0, 1, 2, 3}));
+        EXPECT_EQ(mapped->XmlFiles().size(), 1u);
+        EXPECT_EQ(mapped->Entries().size(), 3u);
+    }
+    // One flipped byte in the picture: the bundle opens, the picture is refused, the text still reads.
+    Bytes b = good;
+    b[FileOffsetOf(good, "cards/34.png") + 5] ^= 0x10;
+    auto mapped = model::Bundle::ReadFile(WriteTemp("entry", b));
+    ASSERT_TRUE(mapped);
+    int calls = 0;
+    mapped->OnDamage([&calls] { ++calls; });
+    EXPECT_TRUE(mapped->Text("wrestlers.xml"));
+    EXPECT_FALSE(mapped->Damaged());
+    EXPECT_FALSE(mapped->Find("cards/34.png"));
+    EXPECT_FALSE(mapped->Bytes("cards/34.png"));
+    EXPECT_TRUE(mapped->Damaged());
+    EXPECT_EQ(calls, 1);
+    // A damaged catalogue file is left out of the XML files and marks the bundle.
+    Bytes x = good;
+    x[FileOffsetOf(good, "wrestlers.xml") + 3] ^= 0x01;
+    auto xml = model::Bundle::ReadFile(WriteTemp("xml", x));
+    ASSERT_TRUE(xml);
+    EXPECT_TRUE(xml->XmlFiles().empty());
+    EXPECT_TRUE(xml->Damaged());
+}
+
+TEST(Bundle, FileWithDamagedTableOrChecksumsIsRefusedOnOpening) {
+    const Bytes good = Sample();
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    };
+    const std::vector<Case> cases = {
+        // A name letter: the table's own checksum no longer holds.
+        {"table byte", [](Bytes& b) { b[27] ^= 0x20; }},
+        {"checksum entry byte", [](Bytes& b) { b[b.size() - 16 - 3] ^= 0x01; }},
+        {"truncated", [](Bytes& b) { b.pop_back(); }},
+        {"trailing byte", [](Bytes& b) { b.push_back(0); }},
+        {"wrong magic", [](Bytes& b) { b[1] = 'X'; }},
+    };
+    for (const Case& c : cases) {
+        Bytes b = good;
+        c.damage(b);
+        EXPECT_FALSE(model::Bundle::ReadFile(WriteTemp("table", b))) << c.what;
+    }
+    EXPECT_FALSE(model::Bundle::ReadFile("/nonexistent/ringside/bundle"));
+}
+
+// A bundle written without the checksum entry (an older build) is checked against its digest instead.
+TEST(Bundle, FileWithoutChecksumsIsCheckedAgainstItsDigest) {
+    // Three records: the same layout the writer made before it added the checksum entry.
+    Bytes b;
+    auto put = [&b](std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const std::string name = "a.xml", text = "<data-set/>";
+    b.insert(b.end(), model::Bundle::kMagic, model::Bundle::kMagic + 8);
+    put(1, 4);
+    put(1, 4);
+    put(text.size(), 8);
+    put(name.size(), 2);
+    b.insert(b.end(), name.begin(), name.end());
+    put(0, 8);
+    put(text.size(), 8);
+    b.insert(b.end(), text.begin(), text.end());
+    b.resize(b.size() + 16);
+    Reseal(b);
+    auto old = model::Bundle::ReadFile(WriteTemp("old", b));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(*old->Text("a.xml"), text);
+    b[b.size() - 20] ^= 1;
+    EXPECT_FALSE(model::Bundle::ReadFile(WriteTemp("old-damaged", b)));
 }
 
 TEST(Bundle, EveryTruncationIsRefused) {

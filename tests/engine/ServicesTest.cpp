@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/test/TestDriver.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,6 +98,84 @@ TEST(EngineAudio, ClipsByNameLengthPlayingAndVolumeFade) {
     EXPECT_FALSE(music->IsPlaying());
     music->PlayOneShot(clip);  // does not count as the source's own clip
     EXPECT_FALSE(music->IsPlaying());
+}
+
+// Clips of a source are decoded when first asked for, kept within the cache's bound (what plays stays),
+// and music streams from the encoded bytes.
+TEST(EngineAudio, SourceClipsDecodeOnFirstUseWithinABoundAndMusicStreams) {
+    TestDriver d;
+    ASSERT_TRUE(Audio::IsOpen());
+    auto encoded = std::make_shared<std::map<std::string, std::vector<unsigned char>>>();
+    for (const char* n : {"a", "b", "c"})
+        (*encoded)[n] = Wav(0.5f);
+    (*encoded)["song"] = Wav(2);
+    (*encoded)["noise"] = {1, 2, 3, 4};
+    int asked = 0;
+    Audio::SetClipSource([encoded, &asked](const std::string& name) -> std::optional<std::span<const unsigned char>> {
+        ++asked;
+        auto it = encoded->find(name);
+        if (it == encoded->end())
+            return std::nullopt;
+        return std::span<const unsigned char>(it->second);
+    });
+    EXPECT_EQ(Audio::CachedClips(), 0u);
+    EXPECT_EQ(Audio::Clip("missing"), nullptr);
+    EXPECT_EQ(Audio::Clip("noise"), nullptr);
+    auto a = Audio::Clip("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->Length(), 0.5f, 0.01f);
+    EXPECT_EQ(Audio::CachedClips(), 1u);
+    const int before = asked;
+    EXPECT_EQ(Audio::Clip("a"), a);  // from the cache
+    EXPECT_EQ(asked, before);
+
+    // A bound of about one clip: the oldest that nobody holds goes; one still playing stays alive.
+    const std::size_t one = a->DecodedBytes();
+    Audio::SetCacheBudget(one + one / 2);
+    auto source = std::make_shared<AudioSource>();
+    source->clip = a;
+    source->Play();
+    a.reset();
+    ASSERT_NE(Audio::Clip("b"), nullptr);
+    EXPECT_EQ(Audio::CachedClips(), 2u);  // "a" still plays
+    source->Stop();
+    source->clip.reset();
+    d.Step();  // the channel lets go of "a"
+    ASSERT_NE(Audio::Clip("c"), nullptr);
+    EXPECT_LE(Audio::CachedBytes(), one + one / 2);
+    EXPECT_EQ(Audio::CachedClips(), 1u);
+    // A one-shot holds its clip until its channel has finished.
+    auto c = Audio::Clip("c");
+    source->PlayOneShot(c);
+    c.reset();
+    ASSERT_NE(Audio::Clip("a"), nullptr);
+    EXPECT_EQ(Audio::CachedClips(), 2u);
+
+    // The stream: not decoded into the cache, plays, loops and stops like a clip.
+    auto song = Audio::Stream("song");
+    ASSERT_NE(song, nullptr);
+    EXPECT_TRUE(song->IsStream());
+    EXPECT_EQ(song->DecodedBytes(), 0u);
+    EXPECT_NEAR(song->Length(), 2.f, 0.05f);
+    EXPECT_EQ(Audio::Stream("missing"), nullptr);
+    auto music = std::make_shared<AudioSource>();
+    music->clip = song;
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_LT(Audio::SecondsUntilMusicEnds(), 2.1);
+    // A second source taking the stream stops the first.
+    auto other = std::make_shared<AudioSource>();
+    other->clip = Audio::Stream("song");
+    other->loop = true;
+    other->Play();
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_TRUE(other->IsPlaying());
+    EXPECT_TRUE(std::isinf(Audio::SecondsUntilMusicEnds()));
+    other->Stop();
+    EXPECT_FALSE(other->IsPlaying());
+    Audio::SetCacheBudget(Audio::kDefaultCacheBytes);
+    Audio::ClearClips();
+    EXPECT_EQ(Audio::Clip("a"), nullptr);
 }
 
 TEST(EnginePlatform, AddressesDeviceIdAndDialog) {
@@ -262,12 +343,15 @@ Routine QuitAfter(App* app, float seconds) {
 }
 }  // namespace
 
-TEST(EngineApp, RunsFramesOnTheRealClockUntilQuit) {
+TEST(EngineApp, RunsFramesOnTheRealClockUntilQuitAndSleepsWhileNothingMoves) {
     App app;
     AppConfig cfg;
     cfg.headless = true;
     ASSERT_TRUE(app.Init(cfg)) << app.Error();
     EXPECT_EQ(App::Current(), &app);
+    // A tween runs: frames follow each other at the frame rate cap.
+    auto* box = app.Root()->Add<Widget>("Box");
+    Animate::Move(box, {100, 0}, 0.3f);
     uint64_t before = Time::FrameCount();
     double start = Time::RealtimeSinceStartup();
     Routines::Start(&app, QuitAfter(&app, 0.2f));
@@ -275,6 +359,61 @@ TEST(EngineApp, RunsFramesOnTheRealClockUntilQuit) {
     EXPECT_TRUE(app.IsQuitting());
     EXPECT_GE(Time::RealtimeSinceStartup() - start, 0.2);
     EXPECT_GT(Time::FrameCount() - before, 3u);
+    EXPECT_LE(Time::FrameCount() - before, 16u);
+    Tweens::KillAll();
+
+    // Nothing moves: the loop sleeps until the routine's wait is due instead of drawing frames.
+    app.Shutdown();
+    ASSERT_TRUE(app.Init(cfg)) << app.Error();
+    app.Step(1.f / 60);
+    EXPECT_GT(app.IdleSeconds(), 0);
+    EXPECT_LE(app.IdleSeconds(), App::kMaxIdleSeconds);
+    before = Time::FrameCount();
+    start = Time::RealtimeSinceStartup();
+    Routines::Start(&app, QuitAfter(&app, 0.3f));
+    app.Run();
+    EXPECT_GE(Time::RealtimeSinceStartup() - start, 0.3);
+    EXPECT_LE(Time::FrameCount() - before, 4u);
     app.Shutdown();
     EXPECT_EQ(App::Current(), nullptr);
+}
+
+TEST(EngineApp, WhatMovesKeepsTheLoopAwake) {
+    TestDriver d;
+    App& app = d.GetApp();
+    d.Step();
+    EXPECT_DOUBLE_EQ(app.IdleSeconds(), App::kMaxIdleSeconds);
+    // A routine's timed wait is the deadline; a wait for the next frame or a condition keeps it awake.
+    struct Owner {
+        Routine Wait(float s) { co_await WaitForRealSeconds(s); }
+        Routine Frames() {
+            for (;;)
+                co_await NextFrame();
+        }
+    } owner;
+    Routines::Start(&owner, owner.Wait(0.1f));
+    EXPECT_NEAR(app.IdleSeconds(), 0.1, 0.02);
+    Routines::Start(&owner, owner.Frames());
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    Routines::StopAll(&owner);
+    d.Step();
+    EXPECT_GT(app.IdleSeconds(), 0);
+    // A tween, a pressed button and a frame asked for by a widget.
+    auto* box = app.Root()->Add<Widget>("Box");
+    auto tween = Animate::Fade(box, 0, 0.5f);
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    tween->Kill();
+    d.Step();
+    EXPECT_GT(app.IdleSeconds(), 0);
+    Time::RequestFrame();
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    EXPECT_GT(app.IdleSeconds(), 0);
+    app.Root()->Add<Button>("Button", [](Button& b) { b.Place({0.5f, 0.5f}, {0, 0}, {300, 200}); });
+    d.Step();
+    d.PointerDown({540, 960});
+    d.Step();
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    d.PointerUp({540, 960});
+    d.Advance(1);
+    EXPECT_GT(app.IdleSeconds(), 0);
 }

@@ -62,7 +62,11 @@ TEST(EncodingTest, ServerAddressesStayBelowTheBasePath) {
     EXPECT_EQ(store->Url("iOS/data"), "https://cdn.example.com/ringside/iOS/data");
     EXPECT_TRUE(engine::ServerAddress::Parse(engine::ServerAddress::kDefaultGameServer));
 
-    for (const char* bad : {"", "ftp://host", "http://", "host/path", "user@host", "ho st", "http://a?b"}) {
+    EXPECT_TRUE(engine::ServerAddress::Parse("http://[::1]:65535"));
+    EXPECT_TRUE(engine::ServerAddress::Parse("localhost:1"));
+    for (const char* bad : {"", "ftp://host", "http://", "host/path", "user@host", "ho st", "http://a?b",
+                            "127.0.0.1:0", "127.0.0.1:65536", "127.0.0.1:99999999999", "host:", "host:8x",
+                            "http://[::1]:70000", "host:-1"}) {
         EXPECT_FALSE(engine::ServerAddress::Parse(bad)) << bad;
     }
     for (const char* bad :

@@ -207,6 +207,29 @@ TEST_F(EndpointTest, ObjectStoreServesOnlyManifestsAndBundles) {
     EXPECT_EQ(RawStatus(raw), 404);
 }
 
+// Links in the data folder are never followed: not to a file elsewhere, not to the players' database
+// beside the objects, not through a linked platform folder.
+TEST_F(EndpointTest, ObjectStoreServesNoLinks) {
+    namespace fs = std::filesystem;
+    TempDir outside;
+    std::ofstream(outside.Path() / "data") << "outside";
+    fs::create_directories(outside.Path() / "iOS");
+    std::ofstream(outside.Path() / "iOS" / "data") << "linked folder";
+    fs::create_directories(dir_.Path() / "Android");
+    fs::create_directories(dir_.Path() / "Desktop");
+    std::ofstream(dir_.Path() / "Desktop" / "data") << "real bundle";
+    fs::create_symlink(outside.Path() / "data", dir_.Path() / "Android" / "data");
+    fs::create_symlink(dir_.Path() / "ringside.db", dir_.Path() / "Android" / "data.manifest");
+    fs::create_symlink(outside.Path() / "iOS", dir_.Path() / "iOS");
+    fs::create_directories(dir_.Path() / "Desktop" / "data.manifest");
+
+    EXPECT_EQ(Get("Desktop/data")->Text(), "real bundle");
+    EXPECT_EQ(Get("Android/data")->Status(), 404);
+    EXPECT_EQ(Get("Android/data.manifest")->Status(), 404);
+    EXPECT_EQ(Get("iOS/data")->Status(), 404);
+    EXPECT_EQ(Get("Desktop/data.manifest")->Status(), 404);
+}
+
 TEST_F(EndpointTest, SavesOutliveARestartOfTheServer) {
     ASSERT_EQ(Post("player_save.php", SaveForm("p4", "F", 7, "kept"))->Text(), "ok");
     StopServer();

@@ -106,7 +106,7 @@ TEST_F(HostileRequestTest, BrokenHttpAndOversizedRequestsAreRefused) {
          "POST /ringside/player_save.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: "
          "500\r\n\r\n"
          "PlayerID=victim",
-         {400, 0}},
+         {408}},
         {"header flood",
          "GET /ringside/time_get.php HTTP/1.1\r\nHost: x\r\nX: " + std::string(200000, 'h') +
              "\r\nConnection: close\r\n\r\n",

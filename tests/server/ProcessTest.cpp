@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A child ringside-server with its stdout on a pipe.
+// A child ringside-server with its stdout and stderr on a pipe.
 struct Child {
     pid_t pid = -1;
     int out = -1;
@@ -30,6 +30,7 @@ struct Child {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipes[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, pipes[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipes[0]);
         std::vector<std::string> all = {RINGSIDE_SERVER_EXE};
         all.insert(all.end(), args.begin(), args.end());
@@ -102,6 +103,22 @@ TEST(ProcessTest, BadOptionsAndSettingsEndTheProgram) {
     Child settings(
         {"--port", "0", "--data", dir.Path().string(), "--settings", (dir.Path() / "bad.json").string()});
     EXPECT_EQ(settings.Wait(), 1);
+    Child remote({"--host", "0.0.0.0", "--port", "0", "--data", dir.Path().string()});
+    EXPECT_NE(remote.FirstLine().find("not a loopback address"), std::string::npos);
+    EXPECT_EQ(remote.Wait(), 2);
+}
+
+TEST(ProcessTest, APortInUseFailsWithTheReason) {
+    TempDir dir;
+    Child first({"--port", "0", "--data", (dir.Path() / "a").string()});
+    std::string line = first.FirstLine();
+    ASSERT_TRUE(line.starts_with("listening on 127.0.0.1:")) << line;
+    std::string port = line.substr(line.rfind(':') + 1);
+    Child second({"--port", port, "--data", (dir.Path() / "b").string()});
+    std::string error = second.FirstLine();
+    EXPECT_NE(error.find("cannot listen on 127.0.0.1:" + port), std::string::npos) << error;
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    EXPECT_EQ(second.Wait(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -27,18 +28,28 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, error);
 }
 
-std::string RawExchange(int port, const std::string& bytes, std::chrono::milliseconds wait) {
+namespace {
+// A socket connected to 127.0.0.1:port, -1 when the connection failed.
+int ConnectLoopback(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
-        return "";
+        return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         close(fd);
-        return "";
+        return -1;
     }
+    return fd;
+}
+}  // namespace
+
+std::string RawExchange(int port, const std::string& bytes, std::chrono::milliseconds wait) {
+    int fd = ConnectLoopback(port);
+    if (fd < 0)
+        return "";
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -62,6 +73,46 @@ std::string RawExchange(int port, const std::string& bytes, std::chrono::millise
     }
     close(fd);
     return reply;
+}
+
+RawConnection::RawConnection(int port) : fd_(ConnectLoopback(port)) {}
+
+RawConnection::~RawConnection() {
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::size_t RawConnection::Send(std::string_view bytes) {
+    if (fd_ < 0 || closed_ || bytes.empty())
+        return 0;
+    ssize_t n = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            closed_ = true;
+        }
+        return 0;
+    }
+    return static_cast<std::size_t>(n);
+}
+
+void RawConnection::Read(std::chrono::milliseconds wait) {
+    auto end = std::chrono::steady_clock::now() + wait;
+    char buffer[4096];
+    while (fd_ >= 0 && !closed_) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(0, left.count()))) <= 0)
+            return;
+        ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n <= 0) {
+            closed_ = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            if (!closed_)
+                continue;
+            return;
+        }
+        received_.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 int RawStatus(const std::string& reply) {
@@ -130,10 +181,7 @@ void ServerFixture::StartServer(server::ServerSettings settings) {
     StopServer();
     service_ =
         std::make_unique<server::GameService>(std::move(settings), store_, [this] { return now_.load(); });
-    server::HttpServerOptions options;
-    options.readTimeout = std::chrono::seconds(1);
-    options.keepAlive = std::chrono::seconds(1);
-    http_ = std::make_unique<server::HttpServer>(*service_, options);
+    http_ = std::make_unique<server::HttpServer>(*service_, options_);
     port_ = http_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
 }

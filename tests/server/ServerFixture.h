@@ -34,6 +34,29 @@ class TempDir {
 // connection or `wait` passes (so requests should say "Connection: close").
 std::string RawExchange(int port, const std::string& bytes,
                         std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
+// A raw loopback connection for requests sent a piece at a time (slow or hostile clients).
+class RawConnection {
+  public:
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return fd_ >= 0; }
+    // Sends what the socket takes without waiting; returns the bytes sent (0 once the server closed).
+    std::size_t Send(std::string_view bytes);
+    // Reads what arrives within `wait` (or until the server closes) into Received().
+    void Read(std::chrono::milliseconds wait);
+    const std::string& Received() const { return received_; }
+    // The server closed or reset the connection.
+    bool Closed() const { return closed_; }
+
+  private:
+    int fd_ = -1;
+    std::string received_;
+    bool closed_ = false;
+};
+
 // The status code of a raw HTTP reply, 0 when there is none.
 int RawStatus(const std::string& reply);
 
@@ -68,7 +91,7 @@ class ServerFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Starts (or restarts) the server with these settings on a new loopback port.
+    // Starts (or restarts) the server with these settings and options_ on a new loopback port.
     void StartServer(server::ServerSettings settings);
     void StopServer();
 
@@ -85,6 +108,13 @@ class ServerFixture : public ::testing::Test {
     std::atomic<std::int64_t> now_{1700000000};
     std::shared_ptr<server::PlayerStore> store_;
     std::unique_ptr<server::GameService> service_;
+    // Short time-outs, so that tests of slow or hung clients end soon.
+    server::HttpServerOptions options_ = [] {
+        server::HttpServerOptions options;
+        options.requestTimeout = std::chrono::seconds(1);
+        options.keepAlive = std::chrono::seconds(1);
+        return options;
+    }();
     std::unique_ptr<server::HttpServer> http_;
     int port_ = 0;
 };

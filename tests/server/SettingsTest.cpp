@@ -80,9 +80,10 @@ TEST(SettingsTest, CommandLineOptions) {
     EXPECT_EQ(defaults->port, server::CommandLine::kDefaultPort);
 
     auto all = server::CommandLine::Parse(
-        {"--host", "0.0.0.0", "--port", "0", "--data", "/tmp/d", "--settings", "s.json"}, error);
+        {"--host", "0.0.0.0", "--allow-remote", "--port", "0", "--data", "/tmp/d", "--settings", "s.json"}, error);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->host, "0.0.0.0");
+    EXPECT_TRUE(all->allowRemote);
     EXPECT_EQ(all->port, 0);
     EXPECT_EQ(all->data, "/tmp/d");
     EXPECT_EQ(all->settings, "s.json");
@@ -92,6 +93,17 @@ TEST(SettingsTest, CommandLineOptions) {
         {"--port", "80x"}, {"--verbose"},   {"--data", ""},      {"extra"}};
     for (const auto& args : bad)
         EXPECT_FALSE(server::CommandLine::Parse(args, error)) << args[0];
+
+    // Only loopback addresses without the explicit flag: the server trusts the account id alone.
+    for (const char* host : {"127.0.0.1", "127.8.0.1", "::1", "localhost"}) {
+        auto line = server::CommandLine::Parse({"--host", host}, error);
+        ASSERT_TRUE(line) << host;
+        EXPECT_FALSE(line->allowRemote);
+    }
+    for (const char* host : {"0.0.0.0", "192.168.1.4", "::", "example.org", "128.0.0.1"}) {
+        EXPECT_FALSE(server::CommandLine::Parse({"--host", host}, error)) << host;
+        EXPECT_NE(error.find("--allow-remote"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

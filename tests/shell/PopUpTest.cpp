@@ -95,13 +95,16 @@ TEST_F(PopUpTest, TheYearEndNoticeShowsItsAmountsWithoutPayingThemButGivesItsCar
     EXPECT_TRUE(player().IsOwned(300));
     ASSERT_EQ(popUp().selector.cards.size(), 1u);
 
-    // Year index 0: the confirm button does nothing.
+    // Year index 0: the confirm button hides the notice (it must not lock the pop-up).
     popUp().Okay();
-    EXPECT_TRUE(popUp().ActiveSelf());
-    EXPECT_TRUE(popUp().isYear);
+    EXPECT_FALSE(popUp().ActiveSelf());
+    EXPECT_FALSE(popUp().isYear);
 
     // A later year: the sponsor line, the card select under the pop-up, then the next Okay closes it.
     player().SetYear(2);
+    popUp().isYear = true;
+    popUp().giftCards = std::vector<int32_t>{300};
+    ShowWith("Happy new year");
     popUp().Okay();
     EXPECT_TRUE(popUp().ActiveSelf());
     EXPECT_FALSE(popUp().isYear);

@@ -143,18 +143,33 @@ TEST_F(ShellTest, TheHudShowsOnTheFourChoiceAndCalendarScreensOnly) {
 }
 
 TEST_F(ShellTest, ButtonsNavigateByPressAndBack) {
-    ui().Open(ScreenType::Main);
+    ui().Open(ScreenType::MainCalendar);
     driver.Step(2);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_NE(main, nullptr);
-    engine::Button* cont = nullptr;
-    for (const auto& [b, target] : main->links) {
-        if (target == ScreenType::MainCalendar)
-            cont = b;
+    auto* calendar = dynamic_cast<UIScreen*>(ui().Current());
+    ASSERT_NE(calendar, nullptr);
+    engine::Button* fed = nullptr;
+    for (const auto& [b, target] : calendar->links) {
+        if (target == ScreenType::Fed)
+            fed = b;
     }
-    ASSERT_NE(cont, nullptr);
-    ASSERT_TRUE(driver.Press(cont));
+    ASSERT_NE(fed, nullptr);
+    ASSERT_TRUE(driver.Press(fed));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::Fed);
+    auto* home = dynamic_cast<UIScreen*>(ui().Current());
+    ASSERT_TRUE(driver.Press(home->back));
     EXPECT_EQ(ui().Current()->screenType, ScreenType::MainCalendar);
+
+    // Screens reached from several places go back where the player came from.
+    ui().Open(ScreenType::Fed);
+    ui().Open(ScreenType::News);
+    driver.Step(2);
+    ASSERT_TRUE(driver.Press(dynamic_cast<UIScreen*>(ui().Current())->back));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::Fed);
+    ui().Open(ScreenType::Main);
+    ui().Open(ScreenType::News);
+    driver.Step(2);
+    ASSERT_TRUE(driver.Press(dynamic_cast<UIScreen*>(ui().Current())->back));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::Main);
 
     ui().Open(ScreenType::Shop);
     driver.Step(2);
@@ -204,10 +219,10 @@ TEST_F(ShellTest, SchemeColoursFollowThePlayersChoice) {
 
     // Primary buttons take colour A when their screen is shown.
     player().SetColorScheme(0);
-    ui().Open(ScreenType::Main);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_FALSE(main->links.empty());
-    EXPECT_EQ(main->links.front().first->color, engine::Color::Rgb(0xAA0000));
+    ui().Open(ScreenType::MainCalendar);
+    auto* calendar = dynamic_cast<UIScreen*>(ui().Current());
+    ASSERT_FALSE(calendar->links.empty());
+    EXPECT_EQ(calendar->links.front().first->color, engine::Color::Rgb(0xAA0000));
 }
 
 TEST_F(ShellTest, TheSafeAreaFitsItsAnchors) {

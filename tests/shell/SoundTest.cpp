@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "model/bundle/Bundle.h"
@@ -209,8 +210,9 @@ TEST_F(SoundTest, StoredSettingsHoldFromTheStartEvenWithoutASoundBundle) {
     engine::Audio::LoadClip("effects/click", shelltest::Wav(0.1f));
     ui().Open(ScreenType::Main);
     driver.Step(2);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_TRUE(driver.Press(main->links.back().first));
+    auto* credits = dynamic_cast<engine::Button*>(ui().Current()->FindPath("Links/Credits"));
+    ASSERT_NE(credits, nullptr);
+    ASSERT_TRUE(driver.Press(credits));
     EXPECT_EQ(sound().LastEffect(), "");  // effects off: no click
 }
 
@@ -337,6 +339,9 @@ TEST_F(SoundTest, TheTrackListRowsFollowThePlayerAndTheirToggles) {
     EXPECT_FALSE(sound().mToggle[15]->IsOn());
 
     ui().Open(ScreenType::News);
+    // The track list lies below the support and redemption parts of the screen.
+    UINews* news = ui().GetScreenAs<UINews>(ScreenType::News);
+    news->scroll->SetOffset({0, news->soundSettings->anchoredPosition.y});
     driver.Step(2);
     ASSERT_TRUE(driver.Press(sound().mPlay[2]));
     EXPECT_EQ(sound().currentIndex, 2);
@@ -353,9 +358,9 @@ TEST_F(SoundTest, TheTrackListRowsFollowThePlayerAndTheirToggles) {
 TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     model::BundleWriter w;
     ASSERT_TRUE(w.AddText("music/playlist.txt", "Opening Bell\r\nMain Event\n\nLast Call\n"));
-    auto wav = shelltest::Wav(0.2f);
-    ASSERT_TRUE(w.Add("music/Main Event.wav", wav));
-    ASSERT_TRUE(w.Add("effects/click.wav", wav));
+    // Long enough not to end (on the real clock) while the test runs, however slow the machine.
+    ASSERT_TRUE(w.Add("music/Main Event.wav", shelltest::Wav(60)));
+    ASSERT_TRUE(w.Add("effects/click.wav", shelltest::Wav(0.2f)));
     ASSERT_TRUE(w.AddText("readme.txt", "not a sound"));
     auto bundle = model::Bundle::Read(w.Finish());
     ASSERT_TRUE(bundle);
@@ -365,8 +370,7 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     EXPECT_NE(engine::Audio::Clip("effects/click"), nullptr);
     EXPECT_EQ(engine::Audio::Clip("readme"), nullptr);
 
-    // Fewer tracks than the default first one: a shuffled start. (The script ends with the start: the
-    // short track may end and draw the next one while the slow steps below run.)
+    // Fewer tracks than the default first one: a shuffled start.
     {
         auto script = std::make_shared<model::ScriptedRandom>();
         script->Int(0, 3, 1);
@@ -381,7 +385,8 @@ TEST_F(SoundTest, ABundleRegistersItsClipsAndItsPlaylist) {
     // Every button press clicks.
     ui().Open(ScreenType::Main);
     driver.Step(2);
-    auto* main = dynamic_cast<UIScreen*>(ui().Current());
-    ASSERT_TRUE(driver.Press(main->links.back().first));
+    auto* credits = dynamic_cast<engine::Button*>(ui().Current()->FindPath("Links/Credits"));
+    ASSERT_NE(credits, nullptr);
+    ASSERT_TRUE(driver.Press(credits));
     EXPECT_EQ(sound().LastEffect(), "effects/click");
 }

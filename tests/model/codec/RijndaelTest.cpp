@@ -73,6 +73,41 @@ TEST(Rijndael, EveryKeyAndBlockSizeRoundTrips) {
     }
 }
 
+// Every key and block size on one key and block: the 128-bit blocks are AES's answers, the others were
+// taken from the byte-wise cipher (SubBytes, ShiftRows, MixColumns as multiplications) that passes the
+// known answers above, so the table rounds must give the same for every shift pattern.
+TEST(Rijndael, EveryKeyAndBlockSizeGivesThePinnedAnswer) {
+    struct Pinned {
+        size_t keyBytes, blockBytes;
+        const char* cipher;
+    };
+    const Pinned pinned[] = {
+        {16, 16, "065e51c13184d4860c744ef6641cbfb1"},
+        {16, 24, "d28ad829d2b51ae9e6cfb496f3be42e91a53caf1304fe659"},
+        {16, 32, "1107a7f8c987438f5f37eda9be152db95e0472be239aea17053c459dc6f86aad"},
+        {24, 16, "e7e1591d6f0ca15d7894767be77b1bb2"},
+        {24, 24, "8e2e60f64a0f79c317bba6cba104fd438116d0dbbace2214"},
+        {24, 32, "d64cb229cd2209ef4b9efea134ef182ca165145521b0a89979bf65943a51a905"},
+        {32, 16, "7fdf3c1fc7e48447a63a6d224db3002b"},
+        {32, 24, "dff30e586207153d6c5014017333e095ecd96c1fffc37867"},
+        {32, 32, "76b2310442586ac8992ef7bb585e92a6d4ae719f043bd8ce33dc23397b6d7a3b"},
+    };
+    for (const Pinned& p : pinned) {
+        std::vector<uint8_t> key(p.keyBytes), block(p.blockBytes);
+        for (size_t i = 0; i < p.keyBytes; ++i)
+            key[i] = static_cast<uint8_t>(i * 7 + 1);
+        for (size_t i = 0; i < p.blockBytes; ++i)
+            block[i] = static_cast<uint8_t>(255 - i);
+        model::Rijndael cipher(key, p.blockBytes);
+        ASSERT_TRUE(cipher.Valid());
+        std::vector<uint8_t> work = block;
+        cipher.EncryptBlock(work.data());
+        EXPECT_EQ(work, Hex(p.cipher)) << p.keyBytes << "/" << p.blockBytes;
+        cipher.DecryptBlock(work.data());
+        EXPECT_EQ(work, block) << p.keyBytes << "/" << p.blockBytes;
+    }
+}
+
 TEST(Rijndael, OtherSizesAreInvalid) {
     std::vector<uint8_t> key(20);
     EXPECT_FALSE(model::Rijndael(key, 32).Valid());

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -27,6 +28,29 @@ TEST(Settings, TypedGettersAnswerDefaultsForMissingOrMistypedValues) {
     EXPECT_EQ(s.GetString("list", "d"), "d");
     EXPECT_EQ(s.GetString("missing", "d"), "d");
     EXPECT_FALSE(s.Has("missing"));
+}
+
+TEST(Settings, WrongTypesAreRefusedNamingTheSetting) {
+    const std::vector<std::pair<const char*, const char*>> bad = {
+        {R"({"serverPort":"abc"})", "serverPort"}, {R"({"serverPort":65536})", "serverPort"},
+        {R"({"serverPort":-1})", "serverPort"},    {R"({"serverPort":8480.5})", "serverPort"},
+        {R"({"accountId":5})", "accountId"},       {R"({"gameServer":["x"]})", "gameServer"},
+        {R"({"cipherKey":null})", "cipherKey"},    {R"({"headless":"maybe"})", "headless"},
+        {R"({"storePath":{}})", "storePath"},      {R"({"cache":false})", "cache"},
+    };
+    for (const auto& [text, key] : bad) {
+        Settings s;
+        ASSERT_TRUE(s.LoadText(text));
+        std::string error;
+        EXPECT_FALSE(s.Validate(&error)) << text;
+        EXPECT_NE(error.find(std::string("\"") + key + "\""), std::string::npos) << error;
+    }
+    Settings good;
+    ASSERT_TRUE(good.LoadText(R"({"serverPort":0,"accountId":"a","headless":true,"unknown":5})"));
+    ASSERT_TRUE(good.ApplyArguments({"--serverPort", "65535", "--headless", "1"}));
+    EXPECT_TRUE(good.Validate());
+    ASSERT_TRUE(good.ApplyArguments({"--serverPort", "x"}));
+    EXPECT_FALSE(good.Validate());
 }
 
 TEST(Settings, CommandLinePairsOverrideTheFile) {

@@ -213,5 +213,24 @@ TEST_F(PlayerScalars, NewGamePlusKeepsTheCollectionAndCurrenciesAndDropsTheProgr
     EXPECT_EQ(again.titleChampion, again.GetWrestlerCard(46));  // the default holder 46 is owned
 }
 
+// The manager-focus flags are read from the store once, then held; a change is written through.
+TEST_F(PlayerScalars, ManagerFocusIsReadOnceAndWrittenThrough) {
+    ASSERT_TRUE(store->SetBool("Focus_600_2", true));
+    EXPECT_TRUE(player->ManagerFocus(600, 2));
+    EXPECT_FALSE(player->ManagerFocus(600, 3));
+    // A value changed behind the player's back is not read again...
+    ASSERT_TRUE(store->SetBool("Focus_600_2", false));
+    EXPECT_TRUE(player->ManagerFocus(600, 2));
+    // ...until the next start reads the saved game.
+    player->Start();
+    EXPECT_FALSE(player->ManagerFocus(600, 2));
+    ASSERT_TRUE(player->SetManagerFocus(600, 3, true));
+    EXPECT_TRUE(player->ManagerFocus(600, 3));
+    EXPECT_TRUE(store->GetBool("Focus_600_3", false));
+    // A new game forgets them with the store.
+    player->NewGame();
+    EXPECT_FALSE(player->ManagerFocus(600, 3));
+}
+
 }  // namespace
 }  // namespace model::testing

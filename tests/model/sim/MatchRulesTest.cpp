@@ -81,7 +81,7 @@ TEST_F(MatchRulesTest, FavouriteOfTwoByValueOrOneDraw) {
     manager->bonuses.Push = 0;
     manager->wrestlerBonuses.Push = 3;
     EXPECT_EQ(match->BonusManager(*game, two, *manager), 0);
-    ASSERT_TRUE(store->SetBool("Focus_600_2", true));
+    ASSERT_TRUE(player->SetManagerFocus(600, 2, true));
     EXPECT_EQ(match->BonusManager(*game, two, *manager), 3);
     EXPECT_EQ(&match->GetMatchFavorite(*game, one, nullptr, two, manager), &two);
     manager->bonuses.Push = -4;
@@ -116,7 +116,7 @@ TEST_F(MatchRulesTest, TargetAddsEveryUnderdogFlavour) {
     m1->wrestlerBonuses.Push = 4;
     auto m2 = MakeFlavor(601, CardType::EVENT);
     m2->bonuses.Push = 1;
-    ASSERT_TRUE(store->SetBool("Focus_600_2", true));
+    ASSERT_TRUE(player->SetManagerFocus(600, 2, true));
     EXPECT_EQ(match->GetMatchTarget(*game, f, nullptr, u, {m1, nullptr, m2}), 20 - 8 + 5 + 2 + 4 + 1);
     EXPECT_EQ(match->GetMatchTarget(*game, f, m2, u, {}), 20 - 9 + 5);
 }

@@ -316,7 +316,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
     auto manager = MakeFlavor(600, CardType::EVENT);
     manager->bonuses.Mic = 1;
     manager->wrestlerBonuses.Mic = 2;
-    ASSERT_TRUE(store->SetBool("Focus_600_2", true));
+    ASSERT_TRUE(player->SetManagerFocus(600, 2, true));
     struct Case {
         const char* check;
         bool flavour;
@@ -458,7 +458,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     auto manager = MakeFlavor(600, CardType::EVENT);
     manager->bonuses.Pop = 2;
     manager->wrestlerBonuses.Pop = 5;
-    ASSERT_TRUE(store->SetBool("Focus_600_1", true));
+    ASSERT_TRUE(player->SetManagerFocus(600, 1, true));
     auto repeated = MakeSegment(T::SKIT, {{0, skit}, {2, a}, {7, manager}});
     repeated->Duplicate = true;
     s = Script();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
@@ -223,6 +226,93 @@ TEST_F(StoreFile, UsesWriteAheadLogWithFullSync) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
     sqlite3_finalize(st);
     sqlite3_close(db);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs body with another user's file permissions (nobody's). Root writes any file whatever its mode,
+// so a test run as root drops to that user's file rights in a thread of its own.
+template <class Body>
+void WithPlainUserRights(Body body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    std::thread([&] {
+        ::setfsuid(65534);
+        body();
+    }).join();
+}
+
+// A store file with enough values to span many pages.
+void Fill(const std::string& path) {
+    auto store = SqliteStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    Transaction tx(*store);
+    for (int i = 0; i < 2000; ++i)
+        store->SetString("Key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    ASSERT_TRUE(tx.Commit());
+}
+
+TEST_F(StoreFile, AFileThatCanOnlyBeReadIsRefusedAtOpen) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->SetInt("Cash", 512));
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    WithPlainUserRights([&] {
+        std::string error;
+        auto failure = SqliteStore::OpenFailure::None;
+        EXPECT_EQ(SqliteStore::Open(path, &error, &failure), nullptr);
+        EXPECT_EQ(failure, SqliteStore::OpenFailure::ReadOnly);
+        EXPECT_NE(error.find("can only be read"), std::string::npos) << error;
+    });
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Open()->GetInt("Cash"), 512);
+}
+
+TEST_F(StoreFile, GarbageInTheMiddleOfTheFileIsFoundAtOpen) {
+    Fill(path);
+    auto size = std::filesystem::file_size(path);
+    ASSERT_GT(size, 64u * 1024);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
+        std::string garbage(4096, '\xA5');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    std::string error;
+    auto failure = SqliteStore::OpenFailure::None;
+    EXPECT_EQ(SqliteStore::Open(path, &error, &failure), nullptr);
+    EXPECT_EQ(failure, SqliteStore::OpenFailure::Damaged);
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+
+    std::string garbage = "no database at all, just text that is long enough to be a header........";
+    std::ofstream((dir / "text.db").string(), std::ios::binary) << garbage << garbage;
+    EXPECT_EQ(SqliteStore::Open((dir / "text.db").string(), &error, &failure), nullptr);
+    EXPECT_EQ(failure, SqliteStore::OpenFailure::Damaged) << error;
+}
+
+TEST_F(StoreFile, ADamagedFileIsSetAsideWithItsLog) {
+    Fill(path);
+    std::ofstream(path + "-wal") << "log";
+    auto bytes = std::filesystem::file_size(path);
+    std::string error;
+    std::string backup = SqliteStore::SetAside(path, &error);
+    ASSERT_FALSE(backup.empty()) << error;
+    EXPECT_TRUE(backup.starts_with(path + ".damaged-")) << backup;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_EQ(std::filesystem::file_size(backup), bytes);
+    EXPECT_TRUE(std::filesystem::exists(backup + "-wal"));
+    // A second one in the same second gets a name of its own.
+    Fill(path);
+    std::string second = SqliteStore::SetAside(path, &error);
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, backup);
 }
 
 }  // namespace
