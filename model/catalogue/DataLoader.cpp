@@ -12,13 +12,10 @@
 #include "model/catalogue/SkitCardCollection.h"
 #include "model/catalogue/VenueCardCollection.h"
 #include "model/catalogue/WrestlerCardCollection.h"
-#include "model/core/Session.h"
-#include "model/player/PlayerController.h"
 #include "model/rivals/RivalNames.h"
+#include "model/session/Session.h"
 
 namespace model {
-
-DataLoader* DataLoader::instance = nullptr;
 
 namespace {
 double SteadySecondsSinceStart() {
@@ -118,7 +115,11 @@ std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
         return card;
     if (auto card = wrestlers.Get(id))
         return card;
-    return NoName(rivalInView, id);
+    return GenerateNoName(id);
+}
+
+std::shared_ptr<WrestlerBaseCard> DataLoader::GenerateNoName(int32_t id) const {
+    return NoName(session ? session->currentFed : 0, id);
 }
 
 std::shared_ptr<WrestlerBaseCard> DataLoader::NoName(int32_t rival, int32_t id) const {
@@ -130,10 +131,10 @@ std::shared_ptr<WrestlerBaseCard> DataLoader::NoName(int32_t rival, int32_t id) 
     card->cardType = CardType::ALL;
     if (id < RivalNames::kFirstFemaleId) {
         card->gender = true;
-        card->name = tables.noNames.names[row][static_cast<size_t>(id - RivalNames::kFirstId)];
+        card->name = rivalNames.names[row][static_cast<size_t>(id - RivalNames::kFirstId)];
     } else {
         card->gender = false;
-        card->name = tables.noNames.fenames[row][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
+        card->name = rivalNames.fenames[row][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
     }
     return card;
 }
@@ -143,7 +144,8 @@ int32_t DataLoader::CardsCount() const {
                                 venues.Size() + wrestlers.Size());
 }
 
-int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
+int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, const std::vector<int32_t>* favorites,
+                                  const std::vector<int32_t>* favorites2) const {
     using Align = WrestlerBaseCard::Align;
     using Status = WrestlerBaseCard::Status;
     auto passesGender = [gender](const WrestlerBaseCard& w) {
@@ -178,12 +180,11 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
         return countWrestlers([&style](const WrestlerBaseCard& w) { return w.wrestlerType == style; }, true);
     };
     // A stored favourite the catalogue lacks is not counted.
-    auto favorites = [this](bool second) {
-        const PlayerController* player = PlayerController::Current();
-        if (player == nullptr)
-            return 0;
+    auto favoritesIn = [this](const std::vector<int32_t>* ids) {
         int32_t count = 0;
-        for (int32_t id : second ? player->Favorite2Cards : player->FavoriteCards) {
+        if (ids == nullptr)
+            return count;
+        for (int32_t id : *ids) {
             if (GetCard(id))
                 ++count;
         }
@@ -254,9 +255,9 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
         case CardFilter::WRESTLERS_CHAMP:
             return 6;
         case CardFilter::WRESTLERS_FAVORITES_1:
-            return favorites(false);
+            return favoritesIn(favorites);
         case CardFilter::WRESTLERS_FAVORITES_2:
-            return favorites(true);
+            return favoritesIn(favorites2);
         default:
             return CardsCount();
     }

@@ -1,7 +1,7 @@
 #include "model/menu/MainMenu.h"
 
-#include "model/core/Session.h"
 #include "model/rivals/RivalState.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/Transaction.h"
@@ -35,14 +35,13 @@ NextScreen NextStep(KeyValueStore& store) {
     return store.GetBool(kIsGameStarted, false) ? NextScreen::FederationAt1980 : NextScreen::Welcome;
 }
 
-void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, DataLoader& catalogue) {
+void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, Session& session) {
     player.NewGame();
-    rivals.Reset(catalogue);
+    rivals.Reset(session);
     store.SetInt(player_keys::kFavoriteSortOption, 0);
 }
 
-void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals,
-                      DataLoader& catalogue) {
+void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals) {
     {
         Transaction transaction(store);
         for (const char* key : kNewGamePlusKeys)
@@ -52,7 +51,7 @@ void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& s
     player.NewGamePlus();
     session.showID = -1;
     session.isFedGenerated = false;
-    rivals.Reset(catalogue);
+    rivals.Reset(session);
     store.SetBool(kIsGameStarted, true);
 }
 

@@ -7,7 +7,6 @@
 
 namespace model {
 
-class DataLoader;
 class KeyValueStore;
 class PlayerController;
 struct Session;
@@ -47,11 +46,10 @@ NextScreen NextStep(KeyValueStore& store);
 
 // A new game: clears the store and seeds it (10000 cash, 1 token, nothing chosen, sort option 0); the
 // rivals start over.
-void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, DataLoader& catalogue);
+void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, Session& session);
 // A new game plus: deletes the progress keys, rebuilds the show setup and the rivals, forgets the
 // choices and the date and marks the game as started. The music toggles are the caller's.
-void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals,
-                      DataLoader& catalogue);
+void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals);
 
 }  // namespace menu
 }  // namespace model

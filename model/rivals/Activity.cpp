@@ -6,6 +6,7 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/Loans.h"
 #include "model/rivals/RivalState.h"
@@ -56,7 +57,8 @@ struct TagTeam {
     std::shared_ptr<WrestlerBaseCard> wrestler2;
 };
 
-std::vector<TagTeam> TagContenders(const PlayerController& player) {
+std::vector<TagTeam> TagContenders(const GameContext& game) {
+    const PlayerController& player = game.player;
     std::vector<std::pair<int32_t, int32_t>> seen;
     std::vector<TagTeam> teams;
     LastShows(player, 15, [&](const Show& show) {
@@ -74,7 +76,7 @@ std::vector<TagTeam> TagContenders(const PlayerController& player) {
             if (!one || !two || !one->gender || !two->gender)
                 continue;
             seen.emplace_back(a, b);
-            teams.push_back({one->GetTagRank(15) + two->GetTagRank(15), one, two});
+            teams.push_back({one->GetTagRank(game, 15) + two->GetTagRank(game, 15), one, two});
         }
     });
     std::stable_sort(teams.begin(), teams.end(), [](const auto& x, const auto& y) { return x.rank > y.rank; });
@@ -86,13 +88,14 @@ void PadLines(std::string& text, int lines) {
         text += "\n";
 }
 
-ActivityPage ShowChamp(int page, const PlayerController& player) {
+ActivityPage ShowChamp(int page, const GameContext& game) {
+    const PlayerController& player = game.player;
     ActivityPage p;
     p.headerColor = page;
     p.contenders = true;
     p.descriptionLeft = true;
     p.pages = std::to_string(page + 1) + "/5";
-    Wrestlers list = GetContenders(player, 15);
+    Wrestlers list = GetContenders(game, 15);
     const auto men = [](const Wrestlers& from, auto test) {
         Wrestlers out;
         for (const auto& w : from) {
@@ -156,7 +159,7 @@ ActivityPage ShowChamp(int page, const PlayerController& player) {
                 return (tag[0] && tag[0]->characterNumber == w->characterNumber) ||
                        (tag[1] && tag[1]->characterNumber == w->characterNumber);
             };
-            const auto teams = TagContenders(player);
+            const auto teams = TagContenders(game);
             int number = 0;
             for (size_t i = 0; i < teams.size() && number < 3; ++i) {
                 const TagTeam& t = teams[i];
@@ -192,7 +195,7 @@ std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
     Wrestlers list = player.GetWrestlers();
     std::vector<std::pair<int32_t, std::shared_ptr<WrestlerBaseCard>>> rated;
     for (const auto& w : list)
-        rated.emplace_back(w->GetWinLossLatestRating(10), w);
+        rated.emplace_back(w->GetWinLossLatestRating(player, 10), w);
     std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     int k = 0;
     for (size_t i = 0; i < rated.size() && i < 3; ++i)
@@ -204,7 +207,7 @@ std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
     ActivityPage p;
     p.headerColor = page;
     p.header = "On the Rise!";
-    p.description = w->name + " is " + w->GetWinLossLatestString(10) + " in recent matches!";
+    p.description = w->name + " is " + w->GetWinLossLatestString(player, 10) + " in recent matches!";
     p.wrestlers = {{w->id}};
     p.pages = Counter(page - 4, k);
     return p;
@@ -213,7 +216,7 @@ std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
 std::optional<ActivityPage> ShowFeuds(int page, const PlayerController& player) {
     std::vector<std::pair<int32_t, std::shared_ptr<BaseCard>>> rated;
     for (const auto& card : player.GetCardType(CardType::FEUD))
-        rated.emplace_back(card->GetShowsPlayed(5), card);
+        rated.emplace_back(card->GetShowsPlayed(player, 5), card);
     std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     int k = 0;
     for (size_t i = 0; i < rated.size() && i < 3; ++i)
@@ -276,7 +279,8 @@ PagePicture PictureOf(const ActivityWrestler& w, bool female) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const PlayerController& player, int count) {
+std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const GameContext& game, int count) {
+    const PlayerController& player = game.player;
     Wrestlers list;
     LastShows(player, count, [&](const Show& show) {
         for (const auto& seg : show.segments) {
@@ -295,7 +299,7 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const PlayerControl
     });
     std::vector<std::pair<float, std::shared_ptr<WrestlerBaseCard>>> ranked;
     for (const auto& w : list)
-        ranked.emplace_back(w->GetRank(count), w);
+        ranked.emplace_back(w->GetRank(game, count), w);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first > b.first;
@@ -312,9 +316,10 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const PlayerControl
     return out;
 }
 
-std::optional<ActivityPage> OwnPage(int page, const PlayerController& player) {
+std::optional<ActivityPage> OwnPage(int page, const GameContext& game) {
+    const PlayerController& player = game.player;
     if (page >= 0 && page <= 4)
-        return ShowChamp(page, player);
+        return ShowChamp(page, game);
     if (page >= 5 && page <= 7)
         return ShowRise(page, player);
     if (page >= 8 && page <= 10)
@@ -333,10 +338,12 @@ std::string RivalAcronym(const DataLoader& catalogue, const PlayerController& pl
                : "";
 }
 
-std::optional<ActivityPage> RivalPage(int page, const RivalState& state, int rival, const DataLoader& catalogue,
-                                      const PlayerController& player, RandomSource& random) {
+std::optional<ActivityPage> RivalPage(int page, const GameContext& game, int rival, RandomSource& random) {
     if (rival != 1 && rival != 2)
         return std::nullopt;
+    const RivalState& state = game.rivals;
+    const DataLoader& catalogue = game.catalogue;
+    const PlayerController& player = game.player;
     const OtherFed& f = state.otherFeds[static_cast<size_t>(rival - 1)];
     const int index = rival - 1;
     const std::string acronym = RivalAcronym(catalogue, player, rival);
@@ -468,25 +475,25 @@ std::optional<ActivityPage> RivalPage(int page, const RivalState& state, int riv
     }
 }
 
-void ActivityBoard::SwitchFed(int fed, const Inputs& in) {
-    if (fed == 1 || fed == 2)
-        in.state.EnsureGenerated(in.catalogue, in.player, in.store, in.session, in.random);
-    in.state.SetCurrentFed(fed, in.catalogue);
+void ActivityBoard::SwitchFed(int fed, GameContext& game, RandomSource& random) {
+    if ((fed == 1 || fed == 2) && game.store)
+        game.rivals.EnsureGenerated(game.catalogue, game.player, *game.store, game.session, random);
+    game.session.currentFed = fed;
     currentPage = 100;
     page = {};
-    Forward(in);
+    Forward(game, random);
 }
 
-void ActivityBoard::Forward(const Inputs& in) {
-    Step(1, in);
+void ActivityBoard::Forward(const GameContext& game, RandomSource& random) {
+    Step(1, game, random);
 }
 
-void ActivityBoard::Backward(const Inputs& in) {
-    Step(-1, in);
+void ActivityBoard::Backward(const GameContext& game, RandomSource& random) {
+    Step(-1, game, random);
 }
 
-void ActivityBoard::Step(int direction, const Inputs& in) {
-    const int fed = in.state.CurrentFed();
+void ActivityBoard::Step(int direction, const GameContext& game, RandomSource& random) {
+    const int fed = game.session.currentFed;
     if (fed < 0 || fed > 2)
         return;
     const int last = fed == 0 ? kOwnPages - 1 : kRivalPages - 1;
@@ -497,8 +504,7 @@ void ActivityBoard::Step(int direction, const Inputs& in) {
             currentPage = 0;
         if (currentPage < 0)
             currentPage = last;
-        auto drawn = fed == 0 ? OwnPage(currentPage, in.player)
-                              : RivalPage(currentPage, in.state, fed, in.catalogue, in.player, in.random);
+        auto drawn = fed == 0 ? OwnPage(currentPage, game) : RivalPage(currentPage, game, fed, random);
         if (drawn) {
             page = std::move(*drawn);
             return;

@@ -12,6 +12,7 @@
 namespace model {
 
 class DataLoader;
+class GameContext;
 class KeyValueStore;
 class PlayerController;
 class RandomSource;
@@ -69,19 +70,17 @@ inline constexpr int kOwnPages = 15;
 inline constexpr int kRivalPages = 9;
 
 // The title contenders of the player's last count shows, best first, one card per character.
-std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const PlayerController& player, int count);
+std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const GameContext& game, int count);
 
 // Own page n, or none when it has nothing to show.
-std::optional<ActivityPage> OwnPage(int page, const PlayerController& player);
+std::optional<ActivityPage> OwnPage(int page, const GameContext& game);
 // Page n of rival 1 or 2, or none; the title page draws which title it features from random.
-std::optional<ActivityPage> RivalPage(int page, const RivalState& state, int rival, const DataLoader& catalogue,
-                                      const PlayerController& player, RandomSource& random);
+std::optional<ActivityPage> RivalPage(int page, const GameContext& game, int rival, RandomSource& random);
 
 // The acronym of rival 1 or 2 of the player.
 std::string RivalAcronym(const DataLoader& catalogue, const PlayerController& player, int rival);
 
-// The board's navigation over the rivals' state: the tab in view is the state's current federation,
-// the page in view is the board's own.
+// The board's navigation: the tab in view is the session's currentFed, the page in view the board's own.
 class ActivityBoard {
   public:
     // 100 right after a tab switch.
@@ -89,24 +88,15 @@ class ActivityBoard {
     // The page on screen.
     ActivityPage page;
 
-    struct Inputs {
-        RivalState& state;
-        DataLoader& catalogue;
-        const PlayerController& player;
-        KeyValueStore& store;
-        Session& session;
-        RandomSource& random;
-    };
-
     // Switches to tab 0, 1 or 2 (a rival tab generates the rivals first when their state is stale) and
     // shows its first page.
-    void SwitchFed(int fed, const Inputs& in);
+    void SwitchFed(int fed, GameContext& game, RandomSource& random);
     // The next or the previous page with content, wrapping around the tab's ring.
-    void Forward(const Inputs& in);
-    void Backward(const Inputs& in);
+    void Forward(const GameContext& game, RandomSource& random);
+    void Backward(const GameContext& game, RandomSource& random);
 
   private:
-    void Step(int direction, const Inputs& in);
+    void Step(int direction, const GameContext& game, RandomSource& random);
 };
 
 }  // namespace rivals

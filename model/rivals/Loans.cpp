@@ -91,7 +91,7 @@ bool CheckCardPlayable(const BaseCard& card, const PlayerController& player, int
     }
     if (w->currentCharacterStatus == Status::Jobber)
         return false;
-    if (!w->IsActiveNow() || player.IsInOtherFed(w->characterNumber))
+    if (!w->IsActiveNow(player.UseNow()) || player.IsInOtherFed(w->characterNumber))
         return false;
     const auto& loans = LoansOf(player, rival);
     return std::none_of(loans.begin(), loans.end(),

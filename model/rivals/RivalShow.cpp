@@ -12,7 +12,8 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/results/AfterShow.h"
 #include "model/rivals/RivalText.h"
@@ -388,10 +389,10 @@ void BookRivalShow(Show& show, const OtherFed& fed, int rival, const DataLoader&
     }
 }
 
-void PlayRivalShow(Show& show, OtherFed& fed, int rival, KeyValueStore& store, RandomSource& random) {
+void PlayRivalShow(GameContext& game, Show& show, OtherFed& fed, int rival, RandomSource& random) {
     {
         const BorrowedRandom lend(random);
-        show.GenerateShowResults();
+        show.GenerateShowResults(game);
     }
     float ratings = 0;
     for (const auto& seg : show.segments) {
@@ -444,21 +445,24 @@ void PlayRivalShow(Show& show, OtherFed& fed, int rival, KeyValueStore& store, R
         ratings += s.segmentRating;
     }
     show.showRating = show.segments.empty() ? 0.0f : ratings / static_cast<float>(show.segments.size());
-    store.SetString(ChampsKey(rival - 1), EncodeChamps(fed.champs));
+    if (game.store)
+        game.store->SetString(ChampsKey(rival - 1), EncodeChamps(fed.champs));
     const BorrowedRandom lend(random);
     AfterShow::SetUpSegmentID(show);
 }
 
-std::shared_ptr<Show> WeeklyShow(RivalState& state, int rival, const DataLoader& catalogue,
-                                 const PlayerController& player, KeyValueStore& store, Session& session,
-                                 RandomSource& random) {
-    if (rival != 1 && rival != 2)
+std::shared_ptr<Show> WeeklyShow(GameContext& game, int rival, RandomSource& random) {
+    if ((rival != 1 && rival != 2) || game.store == nullptr)
         return nullptr;
+    RivalState& state = game.rivals;
+    const DataLoader& catalogue = game.catalogue;
+    const PlayerController& player = game.player;
+    KeyValueStore& store = *game.store;
     auto& cached = state.weeklyShows[static_cast<size_t>(rival - 1)];
     const int week = RivalWeek(player);
     if (cached.show && cached.week == week)
         return cached.show;
-    state.EnsureGenerated(catalogue, player, store, session, random);
+    state.EnsureGenerated(catalogue, player, store, game.session, random);
 
     const auto& months = catalogue.showTemplates.months;
     const int month = player.Month();
@@ -469,11 +473,11 @@ std::shared_ptr<Show> WeeklyShow(RivalState& state, int rival, const DataLoader&
         programmes[static_cast<size_t>(random.Range(0, std::min(2, static_cast<int>(programmes.size()))))];
     if (static_cast<size_t>(week - 1) >= programme.shows.size() || !programme.shows[static_cast<size_t>(week - 1)])
         return nullptr;
-    auto show = programme.shows[static_cast<size_t>(week - 1)]->Clone(week - 1);
+    auto show = programme.shows[static_cast<size_t>(week - 1)]->Clone(week - 1, RivalFederation(player.Federation(), rival));
     cached = {show, week};
     OtherFed& fed = state.otherFeds[static_cast<size_t>(rival - 1)];
     BookRivalShow(*show, fed, rival, catalogue, player, store, random);
-    PlayRivalShow(*show, fed, rival, store, random);
+    PlayRivalShow(game, *show, fed, rival, random);
     return show;
 }
 

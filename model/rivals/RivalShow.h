@@ -14,6 +14,7 @@ namespace model {
 
 class BaseCard;
 class DataLoader;
+class GameContext;
 class KeyValueStore;
 class PlayerController;
 class RandomSource;
@@ -45,13 +46,12 @@ void BookRivalShow(Show& show, const OtherFed& fed, int rival, const DataLoader&
 // Simulates a booked rival show with random, then: titles change hands on a clean finish (DisQualify
 // 0, 2 or 5) and are stored under the rival's key, growth and injuries are zeroed, each segment gets a
 // random rating of 3 to 14, the elimination survivors are drawn and the saved id arrays written.
-void PlayRivalShow(Show& show, OtherFed& fed, int rival, KeyValueStore& store, RandomSource& random);
+void PlayRivalShow(GameContext& game, Show& show, OtherFed& fed, int rival, RandomSource& random);
 
-// The weekly show of rival 1 or 2 for the player's rival week number: the cached one when it was built
-// for that number, else a new one built, booked and played (which generates the rivals first when their
-// state is stale). Null when the templates hold no show for the week.
-std::shared_ptr<Show> WeeklyShow(RivalState& state, int rival, const DataLoader& catalogue, const PlayerController& player,
-                                 KeyValueStore& store, Session& session, RandomSource& random);
+// The weekly show of rival 1 or 2 for the player's rival week number: the game's cached one when it was
+// built for that number, else a new one built, booked and played (which generates the rivals first when
+// their state is stale). Null when the templates hold no show for the week or the game has no store.
+std::shared_ptr<Show> WeeklyShow(GameContext& game, int rival, RandomSource& random);
 
 }  // namespace rivals
 }  // namespace model

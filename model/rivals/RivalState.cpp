@@ -10,7 +10,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/codec/Helper.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalText.h"
 #include "model/show/Show.h"
@@ -161,24 +161,21 @@ int RivalWeek(const PlayerController& player) {
 
 // ---- RivalState ----
 
-void RivalState::SetCurrentFed(int fed, DataLoader& catalogue) {
-    currentFed = fed;
-    catalogue.rivalInView = fed == 1 || fed == 2 ? fed : 0;
+OtherFed* RivalState::SelectedFed(const Session& session) {
+    const int fed = session.currentFed;
+    return fed == 1 || fed == 2 ? &otherFeds[static_cast<size_t>(fed - 1)] : nullptr;
 }
 
-OtherFed* RivalState::SelectedFed() {
-    return currentFed == 1 || currentFed == 2 ? &otherFeds[static_cast<size_t>(currentFed - 1)] : nullptr;
+const OtherFed* RivalState::SelectedFed(const Session& session) const {
+    const int fed = session.currentFed;
+    return fed == 1 || fed == 2 ? &otherFeds[static_cast<size_t>(fed - 1)] : nullptr;
 }
 
-const OtherFed* RivalState::SelectedFed() const {
-    return currentFed == 1 || currentFed == 2 ? &otherFeds[static_cast<size_t>(currentFed - 1)] : nullptr;
-}
-
-void RivalState::Reset(DataLoader& catalogue) {
+void RivalState::Reset(Session& session) {
     otherFeds = {};
     isSplit = false;
     weeklyShows = {};
-    SetCurrentFed(0, catalogue);
+    session.currentFed = 0;
 }
 
 void RivalState::GetData(const DataLoader& catalogue) {
@@ -451,7 +448,7 @@ void RivalState::GenerateLeave(int fed, const DataLoader& catalogue, KeyValueSto
 std::string RivalState::NoNameName(const DataLoader& catalogue, int fed, int32_t index, bool female) {
     if (fed < 0 || fed > 1 || index < 0)
         return "";
-    const auto& t = catalogue.tables.noNames;
+    const auto& t = catalogue.rivalNames;
     if (female)
         return index < kNoNameWomen ? t.fenames[static_cast<size_t>(fed)][static_cast<size_t>(index)] : "";
     return index < kNoNameMen ? t.names[static_cast<size_t>(fed)][static_cast<size_t>(index)] : "";

@@ -102,16 +102,13 @@ class RivalState {
     // The split has run for this state.
     bool isSplit = false;
 
-    // The tab the activity board shows: 0 the player's federation, 1 or 2 a rival. Also tells the
-    // catalogue whose invented wrestlers its lookups answer.
-    int CurrentFed() const { return currentFed; }
-    void SetCurrentFed(int fed, DataLoader& catalogue);
-    // The rival in view (currentFed 1 or 2), or null.
-    OtherFed* SelectedFed();
-    const OtherFed* SelectedFed() const;
+    // The rival the session views (its currentFed 1 or 2: the activity board's tab, which also tells the
+    // catalogue whose invented wrestlers its lookups answer), or null.
+    OtherFed* SelectedFed(const Session& session);
+    const OtherFed* SelectedFed(const Session& session) const;
 
     // A new game: both rivals empty, the split to run again, the weekly shows forgotten, the own tab.
-    void Reset(DataLoader& catalogue);
+    void Reset(Session& session);
 
     // The roster split: every character of the wrestler catalogue to one rival, by its first card, in
     // 24 buckets of gender, weight class and status tier, alternating within each bucket.
@@ -163,9 +160,6 @@ class RivalState {
         int week = 0;
     };
     std::array<CachedShow, 2> weeklyShows;
-
-  private:
-    int currentFed = 0;
 };
 
 }  // namespace rivals

@@ -4,7 +4,7 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/menu/MainMenu.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalState.h"
@@ -16,11 +16,8 @@ namespace {
 class MenuRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
         ASSERT_TRUE(store);
-        KeyValueStore::SetCurrent(store.get());
-        DataLoader::SetInstance(&loader);
         auto w = std::make_shared<WrestlerBaseCard>();
         w->id = 34;
         w->stringID = "34";
@@ -30,18 +27,12 @@ class MenuRulesTest : public ::testing::Test {
         loader.wrestlers.Add(34, w);
         player.SetStore(store.get());
         player.Start();
-        PlayerController::SetCurrent(&player);
-    }
-    void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-        Session::Reset();
     }
 
     std::unique_ptr<SqliteStore> store;
     DataLoader loader;
     PlayerController player;
+    Session session;
     rivals::RivalState rivals;
 };
 
@@ -65,7 +56,7 @@ TEST_F(MenuRulesTest, NewGameClearsTheStoreAndSeedsIt) {
     store->SetBool(menu::kIsGameStarted, true);
     store->SetBool("Inbox7", true);
     player.SetCash(55);
-    menu::StartNewGame(player, *store, rivals, loader);
+    menu::StartNewGame(player, *store, rivals, session);
     EXPECT_FALSE(store->HasKey(menu::kIsGameStarted));
     EXPECT_FALSE(store->HasKey("Inbox7"));
     EXPECT_EQ(store->GetInt("Cash", -1), 10000);
@@ -95,10 +86,10 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     store->SetInt("Streak", 40);
     store->SetBool("Claimed5", true);
     store->SetBool("Inbox3", true);
-    Session::Get().showID = 77;
-    Session::Get().isFedGenerated = true;
+    session.showID = 77;
+    session.isFedGenerated = true;
 
-    menu::StartNewGamePlus(player, *store, Session::Get(), rivals, loader);
+    menu::StartNewGamePlus(player, *store, session, rivals);
 
     for (const char* key : menu::kNewGamePlusKeys) {
         if (std::string(key) == "Federation" || std::string(key) == "Commissioner" || std::string(key) == "Year" ||
@@ -120,8 +111,8 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     EXPECT_EQ(store->GetInt("Streak", 0), 40);
     EXPECT_TRUE(store->GetBool("Claimed5", false));
     EXPECT_TRUE(store->GetBool("Inbox3", false));
-    EXPECT_EQ(Session::Get().showID, -1);
-    EXPECT_FALSE(Session::Get().isFedGenerated);
+    EXPECT_EQ(session.showID, -1);
+    EXPECT_FALSE(session.isFedGenerated);
     // A started game without a commissioner goes on at the federation choice.
     EXPECT_EQ(menu::NextStep(*store), menu::NextScreen::FederationAt1980);
 

@@ -25,7 +25,6 @@ class ActivityTest : public RivalsFixture {
         StartGame(3, {});
     }
     void Add(const std::shared_ptr<WrestlerBaseCard>& w) { loader.wrestlers.Add(w->id, w); }
-    ActivityBoard::Inputs In() { return {rivals, loader, *player, *store, session(), random}; }
 
     // A finished show whose one match was won by the given wrestlers.
     void Won(Segment::SegmentType type, std::vector<int32_t> winners) {
@@ -43,10 +42,9 @@ class ActivityTest : public RivalsFixture {
 };
 
 TEST_F(ActivityTest, RivalRingSkipsEmptyNewsBothWays) {
-    board.SwitchFed(1, In());
+    board.SwitchFed(1, *game, random);
     EXPECT_TRUE(session().isFedGenerated);
-    EXPECT_EQ(rivals.CurrentFed(), 1);
-    EXPECT_EQ(loader.rivalInView, 1);
+    EXPECT_EQ(session().currentFed, 1);
     EXPECT_EQ(board.currentPage, 0);
     EXPECT_TRUE(board.page.buttons);
     // Player of federation 3: the rivals are federations 0 and 1.
@@ -56,37 +54,37 @@ TEST_F(ActivityTest, RivalRingSkipsEmptyNewsBothWays) {
     EXPECT_EQ(board.page.rosterLabel, "<color=#FFD700>60 Active Wrestlers</color> REQUIRED TO USE THIS FEATURE!");
 
     // This catalogue has no manager, feud, couple, trio or shop offer: 1 goes straight to 7.
-    board.Forward(In());
+    board.Forward(*game, random);
     EXPECT_EQ(board.currentPage, 1);
     EXPECT_EQ(board.page.header, "AAA CHAMPION!");
-    board.Forward(In());
+    board.Forward(*game, random);
     EXPECT_EQ(board.currentPage, 7);
-    board.Forward(In());
+    board.Forward(*game, random);
     EXPECT_EQ(board.currentPage, 8);
-    board.Forward(In());
+    board.Forward(*game, random);
     EXPECT_EQ(board.currentPage, 0);
-    board.Backward(In());
+    board.Backward(*game, random);
     EXPECT_EQ(board.currentPage, 8);
-    board.Backward(In());
-    board.Backward(In());
+    board.Backward(*game, random);
+    board.Backward(*game, random);
     EXPECT_EQ(board.currentPage, 1);
 
     // With a rumoured departure, page 6 shows.
-    rivals.otherFeds[0].shop = 12;
-    board.Forward(In());
+    rivals().otherFeds[0].shop = 12;
+    board.Forward(*game, random);
     EXPECT_EQ(board.currentPage, 6);
     EXPECT_EQ(board.page.header, "RUMOR!");
     EXPECT_EQ(board.page.description, "Wrestler 12 might be leaving the AAA!");
 
-    board.SwitchFed(2, In());
+    board.SwitchFed(2, *game, random);
     EXPECT_EQ(board.page.listLabel, "view the entire BBB roster!");
 }
 
 TEST_F(ActivityTest, RivalNewsPagesNameNoNamesFromTheirRivalsRow) {
-    loader.tables.noNames.names[1][4] = "Max Power";
-    loader.tables.noNames.fenames[1][2] = "Ida Strong";
-    board.SwitchFed(2, In());
-    OtherFed& f = rivals.otherFeds[1];
+    loader.rivalNames.names[1][4] = "Max Power";
+    loader.rivalNames.fenames[1][2] = "Ida Strong";
+    board.SwitchFed(2, *game, random);
+    OtherFed& f = rivals().otherFeds[1];
     f.champs[World] = {4, true};
     f.champs[Ladies] = {2, true};
     f.mic = {4, true};
@@ -97,7 +95,7 @@ TEST_F(ActivityTest, RivalNewsPagesNameNoNamesFromTheirRivalsRow) {
         ScriptedRandom script;
         if (n == 1)
             script.Int(0, 6, t);
-        return RivalPage(n, rivals, 2, loader, *player, script);
+        return RivalPage(n, *game, 2, script);
     };
     const auto world = page(1, 0);
     EXPECT_EQ(world->description, "Max Power is the new WORLD champ!");
@@ -121,14 +119,14 @@ TEST_F(ActivityTest, RivalNewsPagesNameNoNamesFromTheirRivalsRow) {
 TEST_F(ActivityTest, OwnRingAndPages) {
     for (int32_t id : {10, 11, 12, 13, 14, 20})
         player->AddCard(loader.GetCard(id));
-    board.SwitchFed(0, In());
+    board.SwitchFed(0, *game, random);
     EXPECT_EQ(board.currentPage, 0);
     EXPECT_EQ(board.page.header, "WORLD\nChampion!");
     EXPECT_EQ(board.page.pages, "1/5");
     // No show yet: only padding lines.
     EXPECT_EQ(std::count(board.page.description.begin(), board.page.description.end(), '\n'), 10);
     // Nobody injured: backward from page 0 is the newest fresh talent.
-    board.Backward(In());
+    board.Backward(*game, random);
     EXPECT_EQ(board.currentPage, 13);
     EXPECT_EQ(board.page.description, "Wrestler 13 has joined the fed!");
     EXPECT_EQ(board.page.pages, "3/3");
@@ -136,8 +134,8 @@ TEST_F(ActivityTest, OwnRingAndPages) {
     player->GetWrestlerCard(11)->injureType = 40;
     player->SetSkitInjured(12, 3);
     player->GetWrestlerCard(12)->injureType = 2;
-    board.SwitchFed(0, In());
-    board.Backward(In());
+    board.SwitchFed(0, *game, random);
+    board.Backward(*game, random);
     EXPECT_EQ(board.currentPage, 14);
     EXPECT_EQ(board.page.injured,
               "<b>Wrestler 11</b> has a busted wrist and will be out for <b>1</b> show!\n\n"
@@ -154,7 +152,7 @@ TEST_F(ActivityTest, ContendersLeaveOutChampionsAndRepeats) {
     Won(Segment::SegmentType::MATCH, {11});
     Won(Segment::SegmentType::MATCH3, {13});
     Won(Segment::SegmentType::MATCH, {20});
-    const auto contenders = GetContenders(*player, 15);
+    const auto contenders = GetContenders(*game, 15);
     std::vector<int32_t> ids;
     for (const auto& w : contenders)
         ids.push_back(w->id);
@@ -162,17 +160,17 @@ TEST_F(ActivityTest, ContendersLeaveOutChampionsAndRepeats) {
     EXPECT_EQ(ids, (std::vector<int32_t>{11, 13, 20}));
 
     // Heavy men on the World page, light men on the Cruiserweight page, women on the Ladies page.
-    const auto world = OwnPage(0, *player);
+    const auto world = OwnPage(0, *game);
     EXPECT_NE(world->description.find("Wrestler 11"), std::string::npos);
     EXPECT_EQ(world->description.find("Wrestler 13"), std::string::npos);
     EXPECT_EQ(world->wnames, "Wrestler 10");
-    const auto cruiser = OwnPage(2, *player);
+    const auto cruiser = OwnPage(2, *game);
     EXPECT_NE(cruiser->description.find("Wrestler 13"), std::string::npos);
     // The TV page never repeats a man listed on the World or Cruiserweight page.
-    const auto tv = OwnPage(1, *player);
+    const auto tv = OwnPage(1, *game);
     EXPECT_EQ(tv->description.find("Wrestler 11"), std::string::npos);
     EXPECT_EQ(tv->description.find("Wrestler 13"), std::string::npos);
-    const auto ladies = OwnPage(3, *player);
+    const auto ladies = OwnPage(3, *game);
     EXPECT_NE(ladies->description.find("\t\t<color=#FFE178>1.</color> Wrestler 20\n\n"), std::string::npos);
 }
 

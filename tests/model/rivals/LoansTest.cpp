@@ -174,7 +174,7 @@ TEST_F(LoansTest, LendDrawsInOrderAndReturnPaysOut) {
     ASSERT_NE(loan, nullptr);
     EXPECT_EQ(*loan, Loan(100, 48, 400, 0, 0, 1, 12));
     EXPECT_EQ(player->Fed1RosterCards[7], loan);
-    EXPECT_FALSE(w->IsActiveNow());
+    EXPECT_FALSE(w->IsActiveNow(player->UseNow()));
     // Stored at once.
     const auto stored = player_codec::DecodeRoster(store->GetString("Fed1RosterCards"));
     ASSERT_TRUE(stored && (*stored)[7]);
@@ -199,7 +199,7 @@ TEST_F(LoansTest, LendDrawsInOrderAndReturnPaysOut) {
     EXPECT_EQ(w->currentStats.SkillBase, 31);
     EXPECT_EQ(w->currentStats.MicBase, 59);
     EXPECT_EQ(player->Fed1RosterCards[7], nullptr);
-    EXPECT_TRUE(w->IsActiveNow());
+    EXPECT_TRUE(w->IsActiveNow(player->UseNow()));
     const auto cards = player_codec::DecodeCards(store->GetString("MyModernCards"));
     ASSERT_TRUE(cards);
     bool found = false;

@@ -180,9 +180,9 @@ TEST_F(RivalChampionsTest, OneCharacterWinsOneTitleAndKeptHoldersStay) {
     random.Floats({0.1f}).Int(0, 10, 0);       // Tag 2 -> 12
     random.Floats({0.1f, 0.9f}).Int(0, 15, 3);  // Cruiser: one card, second value above 0.5 -> no-name 3
     random.Floats({0.1f}).Int(0, 7, 0);        // TV: 16..21 and 40 -> 16
-    rivals.GenerateChampions(0, ByPush(), loader, *store, random);
+    rivals().GenerateChampions(0, ByPush(), loader, *store, random);
     EXPECT_EQ(random.Remaining(), 0u);
-    const auto& champs = rivals.otherFeds[0].champs;
+    const auto& champs = rivals().otherFeds[0].champs;
     EXPECT_EQ(champs[Ladies], (ActivityWrestler{51, false}));
     EXPECT_EQ(champs[World], (ActivityWrestler{10, false}));
     EXPECT_EQ(champs[Tag1], (ActivityWrestler{11, false}));
@@ -192,9 +192,9 @@ TEST_F(RivalChampionsTest, OneCharacterWinsOneTitleAndKeptHoldersStay) {
 
     // The next generation reads them back: on the roster or a no-name, every holder stays, no draw.
     ScriptedRandom none;
-    rivals.otherFeds[0].champs = {};
-    rivals.GenerateChampions(0, ByPush(), loader, *store, none);
-    EXPECT_EQ(rivals.otherFeds[0].champs, champs);
+    rivals().otherFeds[0].champs = {};
+    rivals().GenerateChampions(0, ByPush(), loader, *store, none);
+    EXPECT_EQ(rivals().otherFeds[0].champs, champs);
 
     // A kept World champion's character is not removed: it can also be drawn for a Tag slot.
     std::array<ActivityWrestler, kChampSlots> stored{};
@@ -205,24 +205,24 @@ TEST_F(RivalChampionsTest, OneCharacterWinsOneTitleAndKeptHoldersStay) {
     store->SetString(ChampsKey(0), EncodeChamps(stored));
     ScriptedRandom tag;
     tag.Floats({0.1f}).Int(0, 10, 0).Floats({0.1f}).Int(0, 10, 0);
-    rivals.GenerateChampions(0, ByPush(), loader, *store, tag);
-    EXPECT_EQ(rivals.otherFeds[0].champs[Tag1], (ActivityWrestler{10, false}));
-    EXPECT_EQ(rivals.otherFeds[0].champs[Tag2], (ActivityWrestler{11, false}));
-    EXPECT_EQ(DecodeChamps(store->GetString(ChampsKey(0)), loader), rivals.otherFeds[0].champs);
+    rivals().GenerateChampions(0, ByPush(), loader, *store, tag);
+    EXPECT_EQ(rivals().otherFeds[0].champs[Tag1], (ActivityWrestler{10, false}));
+    EXPECT_EQ(rivals().otherFeds[0].champs[Tag2], (ActivityWrestler{11, false}));
+    EXPECT_EQ(DecodeChamps(store->GetString(ChampsKey(0)), loader), rivals().otherFeds[0].champs);
 }
 
 TEST_F(RivalChampionsTest, AnEmptyRosterHandsEverythingToNoNames) {
     SeededRandom random(3);
-    rivals.GenerateChampions(1, {}, loader, *store, random);
-    rivals.GenerateMic(1, {}, random);
-    rivals.GenerateSkit(1, {}, random);
-    for (const auto& w : rivals.otherFeds[1].champs)
+    rivals().GenerateChampions(1, {}, loader, *store, random);
+    rivals().GenerateMic(1, {}, random);
+    rivals().GenerateSkit(1, {}, random);
+    for (const auto& w : rivals().otherFeds[1].champs)
         EXPECT_TRUE(w.isNoName);
-    EXPECT_LT(rivals.otherFeds[1].champs[Ladies].id, kNoNameWomen);
-    EXPECT_LT(rivals.otherFeds[1].champs[World].id, 13);
-    EXPECT_TRUE(rivals.otherFeds[1].mic.isNoName);
-    EXPECT_TRUE(rivals.otherFeds[1].skit.isNoName);
-    EXPECT_LT(rivals.otherFeds[1].skit.id, 5);
+    EXPECT_LT(rivals().otherFeds[1].champs[Ladies].id, kNoNameWomen);
+    EXPECT_LT(rivals().otherFeds[1].champs[World].id, 13);
+    EXPECT_TRUE(rivals().otherFeds[1].mic.isNoName);
+    EXPECT_TRUE(rivals().otherFeds[1].skit.isNoName);
+    EXPECT_LT(rivals().otherFeds[1].skit.id, 5);
 }
 
 TEST_F(RivalChampionsTest, SkitLabelsDependOnTheWrestlersGender) {
@@ -237,9 +237,9 @@ TEST_F(RivalChampionsTest, SkitLabelsDependOnTheWrestlersGender) {
         ScriptedRandom random;
         // Short list: 0.1, 0.2 keeps the card; then the label's value and range.
         random.Floats({0.1f, 0.2f}).Int(0, 1, 0).Floats({c.v}).Int(0, c.range, c.range - 1);
-        rivals.GenerateSkit(0, c.list, random);
+        rivals().GenerateSkit(0, c.list, random);
         EXPECT_EQ(random.Remaining(), 0u) << c.range;
-        EXPECT_EQ(rivals.otherFeds[0].skitLabel, c.range - 1);
+        EXPECT_EQ(rivals().otherFeds[0].skitLabel, c.range - 1);
     }
 }
 
@@ -254,17 +254,17 @@ class RivalGameTest : public RivalsFixture {
 TEST_F(RivalGameTest, GenerationTakesThePlayersCharactersOutForGood) {
     StartGame(0, FirstWrestlers(40));
     SeededRandom random(11);
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
     EXPECT_TRUE(session().isFedGenerated);
     std::set<int32_t> owned;
     for (const auto& w : player->GetWrestlers())
         owned.insert(w->characterNumber);
     size_t placed = 0;
-    for (const auto& fed : rivals.otherFeds) {
+    for (const auto& fed : rivals().otherFeds) {
         for (int32_t c : fed.charNumbers)
             EXPECT_EQ(owned.count(c), 0u) << c;
         placed += fed.charNumbers.size();
-        EXPECT_TRUE(DecodeChamps(store->GetString(ChampsKey(static_cast<int>(&fed - rivals.otherFeds.data()))), loader));
+        EXPECT_TRUE(DecodeChamps(store->GetString(ChampsKey(static_cast<int>(&fed - rivals().otherFeds.data()))), loader));
     }
     std::set<int32_t> all;
     for (const auto& [id, w] : loader.wrestlers)
@@ -273,7 +273,7 @@ TEST_F(RivalGameTest, GenerationTakesThePlayersCharactersOutForGood) {
 
     // A rival card on offer in the shop (and that character's later cards) leaves the roster and becomes
     // the rumoured departure.
-    const int32_t character = rivals.otherFeds[0].charNumbers.front();
+    const int32_t character = rivals().otherFeds[0].charNumbers.front();
     int32_t offered = 0;
     for (const auto& [id, w] : loader.wrestlers) {
         if (w->characterNumber == character) {
@@ -282,17 +282,17 @@ TEST_F(RivalGameTest, GenerationTakesThePlayersCharactersOutForGood) {
         }
     }
     store->SetInt("StoreIDs2", offered);
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
-    const auto roster = rivals.Roster(0, loader, *player, *store);
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
+    const auto roster = rivals().Roster(0, loader, *player, *store);
     EXPECT_TRUE(std::none_of(roster.begin(), roster.end(), [&](const auto& w) { return w->characterNumber == character; }));
-    EXPECT_EQ(rivals.otherFeds[0].shop, offered);
-    EXPECT_EQ(rivals.otherFeds[1].shop, 0);
+    EXPECT_EQ(rivals().otherFeds[0].shop, offered);
+    EXPECT_EQ(rivals().otherFeds[1].shop, 0);
 
     // The second rival never hires the first rival's manager.
     for (int i = 0; i < 10; ++i) {
-        rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
-        if (rivals.otherFeds[0].manager != 0) {
-            EXPECT_NE(rivals.otherFeds[1].manager, rivals.otherFeds[0].manager);
+        rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
+        if (rivals().otherFeds[0].manager != 0) {
+            EXPECT_NE(rivals().otherFeds[1].manager, rivals().otherFeds[0].manager);
         }
     }
 }
@@ -304,9 +304,9 @@ TEST_F(RivalGameTest, ALentWrestlerStandsOnTheRivalsRoster) {
     player->Fed2RosterCards[3]->id = lent->id;
     player->Fed2RosterCards[3]->num = lent->characterNumber;
     SeededRandom random(5);
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
-    const auto second = rivals.Roster(1, loader, *player, *store);
-    const auto first = rivals.Roster(0, loader, *player, *store);
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
+    const auto second = rivals().Roster(1, loader, *player, *store);
+    const auto first = rivals().Roster(0, loader, *player, *store);
     EXPECT_EQ(second.back()->id, lent->id);
     EXPECT_TRUE(std::none_of(first.begin(), first.end(), [&](const auto& w) { return w->id == lent->id; }));
 }
@@ -314,20 +314,19 @@ TEST_F(RivalGameTest, ALentWrestlerStandsOnTheRivalsRoster) {
 TEST_F(RivalGameTest, ANewGameStartsTheRivalsOver) {
     StartGame(0, FirstWrestlers(30));
     SeededRandom random(2);
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
-    rivals.SetCurrentFed(2, loader);
-    ASSERT_EQ(loader.rivalInView, 2);
-    const size_t reduced = rivals.otherFeds[0].charNumbers.size() + rivals.otherFeds[1].charNumbers.size();
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
+    session().currentFed = 2;
+    const size_t reduced = rivals().otherFeds[0].charNumbers.size() + rivals().otherFeds[1].charNumbers.size();
 
-    menu::StartNewGame(*player, *store, rivals, loader);
-    EXPECT_FALSE(rivals.isSplit);
-    EXPECT_EQ(rivals.CurrentFed(), 0);
-    EXPECT_EQ(loader.rivalInView, 0);
+    menu::StartNewGame(*player, *store, rivals(), session());
+    EXPECT_FALSE(rivals().isSplit);
+    EXPECT_EQ(session().currentFed, 0);
+    EXPECT_EQ(loader.GetCard(kNoNameMale), nullptr);
     player->SetFederation(0);
     player->Init();
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
     // The characters owned in the last game are back with the rivals.
-    EXPECT_GT(rivals.otherFeds[0].charNumbers.size() + rivals.otherFeds[1].charNumbers.size(), reduced);
+    EXPECT_GT(rivals().otherFeds[0].charNumbers.size() + rivals().otherFeds[1].charNumbers.size(), reduced);
 }
 
 TEST(RivalTextTest, NewsTextsTable) {

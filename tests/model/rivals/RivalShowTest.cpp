@@ -71,7 +71,7 @@ class RivalShowTest : public RivalsFixture {
         LoadGameData(loader);
     }
     std::shared_ptr<Show> Weekly(int rival, RandomSource& random) {
-        return WeeklyShow(rivals, rival, loader, *player, *store, session(), random);
+        return WeeklyShow(*game, rival, random);
     }
     // The player has played this many shows of the first month.
     void Played(size_t shows) {
@@ -111,7 +111,7 @@ TEST_F(RivalShowTest, AMonthOfRivalWeeksLeavesThePlayersStateAlone) {
     const std::string storeBefore = StoreDump(*store, rivalKeys);
     const std::string catalogueBefore = CatalogueDump(loader);
     for (int week = 0; week < 4; ++week) {
-        rivals.weeklyShows = {};
+        rivals().weeklyShows = {};
         for (int rival : {1, 2}) {
             const auto show = Weekly(rival, random);
             ASSERT_NE(show, nullptr);
@@ -128,7 +128,7 @@ TEST_F(RivalShowTest, AMonthOfRivalWeeksLeavesThePlayersStateAlone) {
     }
     // A new month's generation between the weeks changes nothing of the player's either.
     session().isFedGenerated = false;
-    rivals.weeklyShows = {};
+    rivals().weeklyShows = {};
     ASSERT_NE(Weekly(1, random), nullptr);
 
     EXPECT_EQ(::model::testing::DumpSavedState(*player), before);
@@ -146,20 +146,20 @@ TEST_F(RivalShowTest, TheCachedShowIsKeptPerRivalAndWeek) {
     Played(1);
     const auto first = Weekly(1, random);
     const std::string digest = ShowDigest(*first);
-    const auto champs = rivals.otherFeds[0].champs;
+    const auto champs = rivals().otherFeds[0].champs;
     const auto second = Weekly(2, random);
     ASSERT_NE(first, second);
     EXPECT_EQ(Weekly(1, random), first);
     EXPECT_EQ(ShowDigest(*first), digest);
-    EXPECT_EQ(rivals.otherFeds[0].champs, champs);
-    EXPECT_EQ(rivals.weeklyShows[0].week, 1);
+    EXPECT_EQ(rivals().otherFeds[0].champs, champs);
+    EXPECT_EQ(rivals().weeklyShows[0].week, 1);
 
     // The next week builds a new show; its segments are all the rival's, rated 3 to 14, with no growth
     // and no injuries reported.
     Played(2);
     const auto next = Weekly(1, random);
     EXPECT_NE(next, first);
-    EXPECT_EQ(rivals.weeklyShows[0].week, 2);
+    EXPECT_EQ(rivals().weeklyShows[0].week, 2);
     for (const auto& seg : next->segments) {
         EXPECT_TRUE(seg->isFedSegment);
         EXPECT_NE(seg->segmentType, Type::BATTLE_ROYAL_10);
@@ -209,24 +209,22 @@ TEST_F(RivalShowTest, SameSeedAndStoreGiveTheSameRivalsAfterARestart) {
 
     const auto run = [&](const std::string& at) {
         auto file = SqliteStore::Open(at);
+        Session freshSession;
         PlayerController fresh;
-        fresh.SetStore(file.get());
-        PlayerController::SetCurrent(&fresh);
+        GameContext restarted(file.get(), nullptr, freshSession, loader, fresh);
         fresh.Start();
         fresh.Init();
         auto show = std::make_shared<Show>();
         show->showFinished = true;
         fresh.MyShows.push_back(show);
-        Session::Reset();
-        RivalState state;
         SeededRandom random(77);
-        state.GenerateOtherFeds(loader, fresh, *file, Session::Get(), random);
-        const auto generated = state.otherFeds;
+        restarted.rivals.GenerateOtherFeds(loader, fresh, *file, freshSession, random);
+        const auto generated = restarted.rivals.otherFeds;
         std::string digest;
         for (int rival : {1, 2})
-            digest += ShowDigest(*WeeklyShow(state, rival, loader, fresh, *file, Session::Get(), random));
-        PlayerController::SetCurrent(player.get());
-        return std::make_tuple(generated, state.otherFeds, digest);
+            digest += ShowDigest(*WeeklyShow(restarted, rival, random));
+        loader.session = &sessionState;
+        return std::make_tuple(generated, restarted.rivals.otherFeds, digest);
     };
     const auto a = run(path);
     const auto b = run(copy);
@@ -281,7 +279,7 @@ TEST_F(RivalShowTest, TitleChangesTable) {
         seg->DisQualify = c.dq;
         show.segments = {seg};
         SeededRandom random(1);
-        PlayRivalShow(show, fed, 1, *store, random);
+        PlayRivalShow(*game, show, fed, 1, random);
         EXPECT_EQ(fed.champs[static_cast<size_t>(c.slot)], c.expected) << c.name;
         EXPECT_EQ(DecodeChamps(store->GetString("FedChamps0"), loader), fed.champs) << c.name;
     }
@@ -290,8 +288,8 @@ TEST_F(RivalShowTest, TitleChangesTable) {
 TEST_F(RivalShowTest, BookingFillsTheSlotsItShould) {
     StartGame(0, {});
     SeededRandom random(31);
-    rivals.GenerateOtherFeds(loader, *player, *store, session(), random);
-    OtherFed fed = rivals.otherFeds[0];
+    rivals().GenerateOtherFeds(loader, *player, *store, session(), random);
+    OtherFed fed = rivals().otherFeds[0];
     // Men only on this roster: the ladies segments go to invented women.
     std::erase_if(fed.charNumbers, [&](int32_t c) {
         for (const auto& [id, w] : loader.wrestlers) {

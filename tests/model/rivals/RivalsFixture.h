@@ -15,7 +15,8 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalState.h"
 #include "model/show/Show.h"
@@ -72,27 +73,18 @@ inline void LoadGameData(DataLoader& loader) {
     loader.showTemplates = loader.tables.showTemplates;
     loader.federations = loader.tables.federations.federations;
     loader.commisioners = loader.tables.federations.commisioners;
+    loader.rivalNames.names = loader.tables.noNames.names;
+    loader.rivalNames.fenames = loader.tables.noNames.fenames;
 }
 
-// One running game: store, catalogue, player and rivals wired together as the game context wires them.
+// One running game: store, catalogue, player and rivals wired together by a game context.
 class RivalsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
-        KeyValueStore::SetCurrent(store.get());
-        DataLoader::SetInstance(&loader);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
-        PlayerController::SetCurrent(player.get());
-    }
-
-    void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-        Session::Reset();
+        game = std::make_unique<GameContext>(store.get(), nullptr, sessionState, loader, *player);
     }
 
     // A new game of federation fed with the given wrestlers owned.
@@ -118,12 +110,14 @@ class RivalsFixture : public ::testing::Test {
         return ids;
     }
 
-    Session& session() { return Session::Get(); }
+    Session& session() { return sessionState; }
+    RivalState& rivals() { return game->rivals; }
 
     std::unique_ptr<SqliteStore> store;
     DataLoader loader;
+    Session sessionState;
     std::unique_ptr<PlayerController> player;
-    RivalState rivals;
+    std::unique_ptr<GameContext> game;
 };
 
 }  // namespace model::rivals::testing
