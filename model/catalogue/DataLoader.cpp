@@ -12,7 +12,7 @@
 #include "model/catalogue/SkitCardCollection.h"
 #include "model/catalogue/VenueCardCollection.h"
 #include "model/catalogue/WrestlerCardCollection.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/session/Session.h"
 
 namespace model {

@@ -16,7 +16,7 @@
 #include "model/catalogue/CardDictionary.h"
 #include "model/catalogue/Inbox.h"
 #include "model/core/CardFilter.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/show/ShowTemplates.h"
 #include "model/tables/EditorTables.h"
 

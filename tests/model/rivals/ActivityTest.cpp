@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RivalsFixture.h"
-#include "model/rivals/Activity.h"
+#include "model/activity/Activity.h"
 
 namespace model::rivals::testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "../player/SavedStateDump.h"
 #include "RivalsFixture.h"
 #include "model/rivals/Loans.h"
-#include "model/rivals/RivalShow.h"
+#include "model/rivalshows/RivalShow.h"
 
 namespace model::rivals::testing {
 namespace {

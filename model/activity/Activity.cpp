@@ -1,4 +1,4 @@
-#include "model/rivals/Activity.h"
+#include "model/activity/Activity.h"
 
 #include <algorithm>
 

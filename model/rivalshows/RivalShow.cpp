@@ -1,4 +1,4 @@
-#include "model/rivals/RivalShow.h"
+#include "model/rivalshows/RivalShow.h"
 
 #include <algorithm>
 #include <unordered_set>
