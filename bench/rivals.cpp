@@ -4,11 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 
 #include "model/cards/CardKinds.h"
 #include "model/core/Random.h"
@@ -17,37 +13,18 @@
 #include "model/rivalshows/RivalShow.h"
 #include "model/session/Session.h"
 #include "model/store/SqliteStore.h"
-#include "model/tables/EditorTables.h"
+#include "tests/model/GameData.h"
 
 namespace {
 
 using namespace model;
-
-void LoadGameData(DataLoader& loader) {
-    const std::filesystem::path dir = std::filesystem::path(RINGSIDE_SOURCE_DIR) / "data" / "catalogue";
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".xml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[entry.path().filename().string()] = text.str();
-    }
-    loader.LoadCatalogue(files);
-    loader.tables = EditorTables::LoadFolder(std::string(RINGSIDE_SOURCE_DIR) + "/data/tables");
-    loader.showTemplates = loader.tables.showTemplates;
-    loader.federations = loader.tables.federations.federations;
-    loader.rivalNames.names = loader.tables.noNames.names;
-    loader.rivalNames.fenames = loader.tables.noNames.fenames;
-}
 
 struct World {
     // The game's catalogue; with extra wrestler cards (further gimmicks of its characters) the player
     // owns `owned` wrestler cards.
     explicit World(size_t owned) {
         store = SqliteStore::Open(":memory:");
-        LoadGameData(catalogue);
+        gamedata::Load(catalogue);
         std::vector<std::shared_ptr<WrestlerBaseCard>> base;
         for (const auto& [id, w] : catalogue.wrestlers)
             base.push_back(w);

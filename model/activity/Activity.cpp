@@ -191,19 +191,39 @@ ActivityPage ShowChamp(int page, const GameContext& game) {
     return p;
 }
 
-std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
-    Wrestlers list = player.GetWrestlers();
-    std::vector<std::pair<int32_t, std::shared_ptr<WrestlerBaseCard>>> rated;
-    for (const auto& w : list)
-        rated.emplace_back(w->GetWinLossLatestRating(player, 10), w);
+// The member logos of a feud's two sides.
+void FeudBanners(ActivityPage& p, const FlavorBaseCard& feud) {
+    for (const auto& t : SplitList(feud.unlockRequirements.CardA))
+        p.bannersOne.push_back(ParseId(t));
+    for (const auto& t : SplitList(feud.unlockRequirements.CardB))
+        p.bannersTwo.push_back(ParseId(t));
+    p.banners = true;
+    p.bannerThird = true;
+}
+
+// The cards ranked by a value, highest first (ties keep their order), the one at position `at` when
+// its value is above `above`, and how many of the first three are.
+template <class T, class Value>
+std::pair<std::shared_ptr<T>, int> RankedPick(const std::vector<std::shared_ptr<T>>& cards, const Value& value,
+                                              int32_t above, size_t at) {
+    std::vector<std::pair<int32_t, std::shared_ptr<T>>> rated;
+    for (const auto& card : cards)
+        rated.emplace_back(value(*card), card);
     std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     int k = 0;
     for (size_t i = 0; i < rated.size() && i < 3; ++i)
-        k += rated[i].first > 2 ? 1 : 0;
-    const auto at = static_cast<size_t>(page - 5);
-    if (at >= rated.size() || rated[at].first <= 2)
+        k += rated[i].first > above ? 1 : 0;
+    if (at >= rated.size() || rated[at].first <= above)
+        return {nullptr, k};
+    return {rated[at].second, k};
+}
+
+std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
+    const auto [w, k] = RankedPick(
+        player.GetWrestlers(), [&](const WrestlerBaseCard& c) { return c.GetWinLossLatestRating(player, 10); }, 2,
+        static_cast<size_t>(page - 5));
+    if (!w)
         return std::nullopt;
-    const auto& w = rated[at].second;
     ActivityPage p;
     p.headerColor = page;
     p.header = "On the Rise!";
@@ -214,28 +234,16 @@ std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
 }
 
 std::optional<ActivityPage> ShowFeuds(int page, const PlayerController& player) {
-    std::vector<std::pair<int32_t, std::shared_ptr<BaseCard>>> rated;
-    for (const auto& card : player.GetCardType(CardType::FEUD))
-        rated.emplace_back(card->GetShowsPlayed(player, 5), card);
-    std::stable_sort(rated.begin(), rated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    int k = 0;
-    for (size_t i = 0; i < rated.size() && i < 3; ++i)
-        k += rated[i].first > 0 ? 1 : 0;
-    const auto at = static_cast<size_t>(page - 8);
-    if (at >= rated.size() || rated[at].first <= 0)
-        return std::nullopt;
-    const auto* feud = dynamic_cast<const FlavorBaseCard*>(rated[at].second.get());
+    const auto [card, k] = RankedPick(
+        player.GetCardType(CardType::FEUD), [&](const BaseCard& c) { return c.GetShowsPlayed(player, 5); }, 0,
+        static_cast<size_t>(page - 8));
+    const auto* feud = dynamic_cast<const FlavorBaseCard*>(card.get());
     if (feud == nullptr)
         return std::nullopt;
     ActivityPage p;
     p.headerColor = page;
     p.header = "Hottest Feuds!";
-    for (const auto& t : SplitList(feud->unlockRequirements.CardA))
-        p.bannersOne.push_back(ParseId(t));
-    for (const auto& t : SplitList(feud->unlockRequirements.CardB))
-        p.bannersTwo.push_back(ParseId(t));
-    p.banners = true;
-    p.bannerThird = true;
+    FeudBanners(p, *feud);
     p.pages = Counter(page - 7, k);
     return p;
 }
@@ -416,12 +424,7 @@ std::optional<ActivityPage> RivalPage(int page, const GameContext& game, int riv
                 return std::nullopt;
             p.headerColor = 11;
             p.header = "Hottest Feud!";
-            for (const auto& t : SplitList(feud->unlockRequirements.CardA))
-                p.bannersOne.push_back(ParseId(t));
-            for (const auto& t : SplitList(feud->unlockRequirements.CardB))
-                p.bannersTwo.push_back(ParseId(t));
-            p.banners = true;
-            p.bannerThird = true;
+            FeudBanners(p, *feud);
             return p;
         }
         case 4: {

@@ -174,13 +174,13 @@ const OtherFed* RivalState::SelectedFed(const Session& session) const {
 void RivalState::Reset(Session& session) {
     otherFeds = {};
     isSplit = false;
+    split = {};
     weeklyShows = {};
     session.currentFed = 0;
 }
 
 void RivalState::GetData(const DataLoader& catalogue) {
-    otherFeds[0].charNumbers.clear();
-    otherFeds[1].charNumbers.clear();
+    split = {};
     std::array<bool, 24> flags{};
     std::unordered_set<int32_t> placed;
     for (const auto& [id, w] : catalogue.wrestlers) {
@@ -190,8 +190,10 @@ void RivalState::GetData(const DataLoader& catalogue) {
             (w->gender ? 0 : 12) + (w->characterWeight < kCruiserLimit ? 0 : 6) + StatusTier(w->characterStatus);
         bool& flag = flags[static_cast<size_t>(bucket)];
         flag = !flag;
-        otherFeds[flag ? 0 : 1].charNumbers.push_back(w->characterNumber);
+        split[flag ? 0 : 1].push_back(w->characterNumber);
     }
+    otherFeds[0].charNumbers = split[0];
+    otherFeds[1].charNumbers = split[1];
     isSplit = true;
 }
 
@@ -227,14 +229,14 @@ void RivalState::GenerateOtherFeds(const DataLoader& catalogue, const PlayerCont
     std::unordered_set<int32_t> owned;
     for (const auto& w : player.GetWrestlers())
         owned.insert(w->characterNumber);
-    for (auto& fed : otherFeds) {
+    for (size_t f = 0; f < otherFeds.size(); ++f) {
         std::vector<int32_t> kept;
         std::unordered_set<int32_t> seen;
-        for (int32_t c : fed.charNumbers) {
+        for (int32_t c : split[f]) {
             if (owned.count(c) == 0 && seen.insert(c).second)
                 kept.push_back(c);
         }
-        fed.charNumbers = std::move(kept);
+        otherFeds[f].charNumbers = std::move(kept);
     }
     for (int fed = 0; fed < 2; ++fed) {
         const Wrestlers roster = Roster(fed, catalogue, player, store);

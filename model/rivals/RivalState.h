@@ -101,6 +101,9 @@ class RivalState {
     std::array<OtherFed, 2> otherFeds;
     // The split has run for this state.
     bool isSplit = false;
+    // Each rival's characters as the split placed them (the catalogue's alone); a generation takes the
+    // player's characters of the moment out of these into the rivals' charNumbers.
+    std::array<std::vector<int32_t>, 2> split;
 
     // The rival the session views (its currentFed 1 or 2: the activity board's tab, which also tells the
     // catalogue whose invented wrestlers its lookups answer), or null.

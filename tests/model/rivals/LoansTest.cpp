@@ -50,17 +50,9 @@ TEST(LoanRulesTest, CashByStatusTable) {
 }
 
 TEST(LoanRulesTest, SlotLabelTable) {
+    // Shows left, reward, reveal threshold and the skill, mic and pop bonuses.
     const auto loan = [](int32_t shows, int32_t cash, int32_t show = 10, int32_t skill = 0, int32_t mic = 0,
-                         int32_t pop = 0) {
-        Roster r;
-        r.shows = shows;
-        r.cash = cash;
-        r.show = show;
-        r.skill = skill;
-        r.mic = mic;
-        r.pop = pop;
-        return r;
-    };
+                         int32_t pop = 0) { return Loan(100, shows, cash, mic, pop, skill, show); };
     const std::string earned = "\n<size=21><color=#00ba46>+$";
     struct Case {
         Roster loan;

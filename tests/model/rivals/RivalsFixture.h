@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +17,7 @@
 #include "model/rivals/RivalState.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
-#include "model/tables/EditorTables.h"
+#include "model/GameData.h"
 
 namespace model::rivals::testing {
 
@@ -51,30 +47,9 @@ inline std::shared_ptr<FlavorBaseCard> MakeTeam(int32_t id, CardType type, const
     return f;
 }
 
-inline std::map<std::string, std::string> GameCatalogueFiles() {
-    const std::filesystem::path dir = std::filesystem::path(RINGSIDE_SOURCE_DIR) / "data" / "catalogue";
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".xml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[entry.path().filename().string()] = text.str();
-    }
-    return files;
-}
-
 // Fills a catalogue with the game's own cards and tables.
 inline void LoadGameData(DataLoader& loader) {
-    static const auto files = GameCatalogueFiles();
-    loader.LoadCatalogue(files);
-    loader.tables = EditorTables::LoadFolder(std::string(RINGSIDE_SOURCE_DIR) + "/data/tables");
-    loader.showTemplates = loader.tables.showTemplates;
-    loader.federations = loader.tables.federations.federations;
-    loader.commisioners = loader.tables.federations.commisioners;
-    loader.rivalNames.names = loader.tables.noNames.names;
-    loader.rivalNames.fenames = loader.tables.noNames.fenames;
+    gamedata::Load(loader);
 }
 
 // One running game: store, catalogue, player and rivals wired together by a game context.
