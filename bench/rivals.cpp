@@ -12,6 +12,7 @@
 #include "model/rivals/RivalState.h"
 #include "model/rivalshows/RivalShow.h"
 #include "model/session/Session.h"
+#include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/GameData.h"
 
