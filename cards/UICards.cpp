@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "cards/CardView.h"
+#include "cards/CardViewBack.h"
+#include "cards/UIShopTrain.h"
 #include "cards/CardsAccess.h"
 #include "cards/UIFavoriteToggle.h"
 #include "engine/app/Input.h"
@@ -19,12 +21,14 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/shop/CardChanges.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/Carousel.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
+#include "shell/widgets/Dialog.h"
 
 namespace shell {
 
@@ -212,7 +216,175 @@ void UICards::BuildContent() {
     statusPanel->onCenterChanged = [this](int, const std::string& l) { SwitchStatusWrestlers(l); };
     stylePanel->onCenterChanged = [this](int, const std::string& l) { SwitchStyleWrestlers(l); };
     topWrestlersPanel->SetActive(false);
+    BuildChangeDialogs();
     back->SetAsLastSibling();
+}
+
+// ---- Wrestler card changes ----
+
+void UICards::BuildChangeDialogs() {
+    auto dialog = [this](const char* name, float height, float picture, void (UICards::*confirm)(), Color fill) {
+        auto* d = Add<Dialog>(name, height);
+        d->SetPictureHeight(picture);
+        d->AddButton("No", "NO", false, Style::secondaryButton, [d] { d->Hide(); });
+        d->AddButton("Yes", "YES", true, fill, [this, confirm] { (this->*confirm)(); });
+        return d;
+    };
+    auto cost = [](Dialog* d) {
+        Text* t = Style::Label(d->pictureSlot, "Cost", FontFace::CondensedBold, Style::headingSize, Style::text);
+        t->Stretch();
+        return t;
+    };
+    fanVerify = dialog("FanVerify", 760, 90, &UICards::ChangeAlign, Style::cash);
+    changeCost = cost(fanVerify);
+    alignTo = fanVerify->message;
+    statusVerify = dialog("StatusVerify", 760, 90, &UICards::ChangeStatus, Style::cash);
+    statusCost = cost(statusVerify);
+    statusTo = statusVerify->message;
+    promoteVerify = dialog("PromoteVerify", 760, 90, &UICards::Promote, Style::gold);
+    Text* price = cost(promoteVerify);
+    price->SetText("Cost: <color=#d29314>1 Token</color>");
+    promoteTo = promoteVerify->message;
+    gimmickVerify = dialog("GimmickVerify", 1180, 640, &UICards::BuyGimmick, Style::cash);
+    auto backHolder = gimmickVerify->pictureSlot->Add<engine::Widget>("GimmickHolder", [](engine::Widget& w) {
+        w.Place({0.5f, 0}, {-200, 0}, {400, 560});
+    });
+    auto made = std::make_shared<CardViewBackWrestler>();
+    made->name = "Gimmick";
+    made->context = &context;
+    gimmickBack = made.get();
+    backHolder->AddChild(std::move(made));
+    gimmickSwitch = Style::Label(gimmickVerify->pictureSlot, "GimmickSwitch", FontFace::CondensedBold,
+                                 Style::secondarySize, Style::cash, "$10k");
+    gimmickSwitch->Place({1, 0}, {-40 - 180, 260}, {220, 80});
+    gimmickUnlock = Style::Label(gimmickVerify->pictureSlot, "GimmickUnlock", FontFace::CondensedBold,
+                                 Style::secondarySize, Style::gold, "1 Gimmick Token");
+    gimmickUnlock->Place({1, 0}, {-40 - 180, 260}, {220, 120});
+    gimmickInfo = gimmickVerify->message;
+}
+
+void UICards::AfterChange() {
+    cards::SaveManagerFocus(&context);
+    if (auto back = pdCardBack.lock(); back && pdCard)
+        back->UpdateBackInfo(pdCard);
+}
+
+void UICards::TryToChangeAlign(int value) {
+    if (!pdCard)
+        return;
+    align = value;
+    UIController* ui = cards::Screens(&context);
+    if (ui && value >= 0 && static_cast<size_t>(value) < ui->schemeAlign.size())
+        alignTo->color = ui->schemeAlign[static_cast<size_t>(value)];
+    alignTo->SetText(model::AlignQuestion(*pdCard, value));
+    changeCost->SetText(model::AlignCost(*pdCard, value));
+    fanVerify->Show();
+}
+
+void UICards::ChangeAlign() {
+    fanVerify->Hide();
+    if (!pdCard)
+        return;
+    model::ChangeResult result = model::ChangeAlign(context.player, *pdCard, align);
+    if (result != model::ChangeResult::Done) {
+        if (result != model::ChangeResult::Nothing)
+            cards::Notice(&context, model::RefusalMessage(result));
+        return;
+    }
+    AfterChange();
+    context.sound.PlayAlign(align);
+    if (currentCard)
+        currentCard->AdjustCard(nullptr);
+}
+
+void UICards::TryToChangeStatus(int value) {
+    if (!pdCard)
+        return;
+    status = value;
+    statusTo->SetText(model::StatusQuestion(*pdCard, value));
+    statusCost->SetText(model::StatusCost(*pdCard, value));
+    statusVerify->Show();
+}
+
+void UICards::ChangeStatus() {
+    statusVerify->Hide();
+    if (!pdCard)
+        return;
+    model::ChangeResult result = model::ChangeStatus(context.player, *pdCard, status);
+    if (result != model::ChangeResult::Done) {
+        if (result != model::ChangeResult::Nothing)
+            cards::Notice(&context, model::RefusalMessage(result));
+        return;
+    }
+    AfterChange();
+    if (currentCard)
+        currentCard->AdjustCard(nullptr);
+}
+
+void UICards::TryToUpgrade() {
+    if (!pdCard)
+        return;
+    promoteTo->SetText(model::PromoteQuestion(*pdCard));
+    promoteVerify->Show();
+}
+
+void UICards::Promote() {
+    promoteVerify->Hide();
+    if (!pdCard)
+        return;
+    model::ChangeResult result = model::Promote(context.player, *pdCard);
+    if (result != model::ChangeResult::Done) {
+        if (result != model::ChangeResult::Nothing)
+            cards::Notice(&context, model::RefusalMessage(result));
+        return;
+    }
+    context.sound.PlayUpgrade();
+    AfterChange();
+    UIController* ui = cards::Screens(&context);
+    if (Panel* shop = ui ? ui->GetScreen(ScreenType::Shop) : nullptr) {
+        if (auto* train = dynamic_cast<UIShopTrain*>(shop->FindDescendant("TrainingPanel")))
+            train->ResetCurrentCard();
+    }
+}
+
+void UICards::TryToBuyGimmick() {
+    if (!pdCard)
+        return;
+    bool owned = context.player.IsOwned(pdCard->id);
+    gimmickInfo->SetText(model::GimmickQuestion(*pdCard, owned));
+    gimmickBack->UpdateBackInfo(pdCard);
+    gimmickSwitch->SetActive(owned);
+    gimmickUnlock->SetActive(!owned);
+    gimmickVerify->Show();
+}
+
+void UICards::BuyGimmick() {
+    gimmickVerify->Hide();
+    auto back = pdCardBack.lock();
+    if (!pdCard || !back || !back->wrestler)
+        return;
+    bool owned = context.player.IsOwned(pdCard->id);
+    std::shared_ptr<model::WrestlerBaseCard> unlocked;
+    model::ChangeResult result = model::BuyGimmick(context.player, *back->wrestler, pdCard, &unlocked);
+    if (result != model::ChangeResult::Done) {
+        if (result != model::ChangeResult::Nothing)
+            cards::Notice(&context, model::RefusalMessage(result));
+        return;
+    }
+    if (owned) {
+        context.sound.PlayUpgrade();
+    } else if (unlocked) {
+        if (selector)
+            selector->cards.push_back(unlocked);
+        else
+            context.session.showID = -1;
+        queueCards.push_back(unlocked);
+        myCards.push_back(unlocked);
+        context.sound.PlayUnlock(unlocked->id);
+    }
+    cards::SaveManagerFocus(&context);
+    if (currentCard)
+        currentCard->AdjustCard(&myCards);
 }
 
 // ---- Opening ----

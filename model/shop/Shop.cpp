@@ -109,6 +109,41 @@ std::vector<StoreCard> GenerateStoreLibrary(const DataLoader& catalogue, const P
     return library;
 }
 
+int PremiumStatusIndex(const BaseCard& card) {
+    const auto* w = dynamic_cast<const WrestlerBaseCard*>(&card);
+    if (!w)
+        return -1;
+    switch (w->characterStatus) {
+        case WrestlerBaseCard::Status::Upper_Midcard:
+            return 0;
+        case WrestlerBaseCard::Status::Main_Eventer:
+            return 1;
+        case WrestlerBaseCard::Status::Legendary:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+std::string PremiumOwnedText(const BaseCard& card, const DataLoader& catalogue, const PlayerController& player) {
+    const auto* shown = dynamic_cast<const WrestlerBaseCard*>(&card);
+    WrestlerBaseCard::Status status = shown ? shown->characterStatus : WrestlerBaseCard::Status::Jobber;
+    auto counts = [status](const WrestlerBaseCard& w) {
+        return !w.isExclusive && w.IsShopActive() && w.characterStatus == status;
+    };
+    int owned = 0, total = 0;
+    for (const auto& c : player.OwnedCards()) {
+        const auto* w = c && c->cardType == CardType::WRESTLER ? dynamic_cast<const WrestlerBaseCard*>(c.get()) : nullptr;
+        if (w && counts(*w))
+            ++owned;
+    }
+    for (const auto& [id, w] : catalogue.wrestlers) {
+        if (counts(*w))
+            ++total;
+    }
+    return std::to_string(owned) + "/" + std::to_string(total) + "\ncurrently active\ncards owned";
+}
+
 Shop::Shop(KeyValueStore& store_, const DataLoader& catalogue_, PlayerController& player_)
     : store(store_), catalogue(catalogue_), player(player_) {}
 

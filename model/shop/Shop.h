@@ -78,6 +78,13 @@ std::string InfoText(int slot);
 // 33 and 140 need card 252.
 std::vector<StoreCard> GenerateStoreLibrary(const DataLoader& catalogue, const PlayerController& player);
 
+// The premium slot's count for a wrestler of base status Upper_Midcard, Main_Eventer or Legendary:
+// "<owned>/<total>\ncurrently active\ncards owned" over the shop-active, non-exclusive wrestlers of
+// that base status.
+std::string PremiumOwnedText(const BaseCard& card, const DataLoader& catalogue, const PlayerController& player);
+// The index of the premium status picture (0 Upper_Midcard, 1 Main_Eventer, 2 Legendary), or -1.
+int PremiumStatusIndex(const BaseCard& card);
+
 // How a shop action ended.
 enum class ShopResult { Done, Nothing, NotEnough };
 
