@@ -605,6 +605,11 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
                            !(cards::Session(context) && cards::Session(context)->isTutorial));
     if (!statusButton->interactable)
         statsButton->Click();
+    // The back shown in the gimmick dialog is the card alone.
+    if (name == "Gimmick") {
+        for (Button* b : {statsButton, turnButton, statusButton, gimmickButton, trainButton, statsLink})
+            b->SetActive(false);
+    }
 
     back->sprite = cards::Picture("cards/" + w->FrontImageName());
     back->scale = {1, 1};

@@ -76,7 +76,13 @@ void CardViewShop::ShowCurrentCard(std::shared_ptr<model::BaseCard> card) {
                 placeholderText->SetText(uncommonMessage);
                 break;
             case CardType::SHOP_COMMON:
-                placeholderText->SetText(tutorial ? tutorialHint : commonMessage);
+                if (tutorial) {
+                    model::DataLoader* catalogue = cards::Catalogue(context);
+                    auto first = catalogue ? catalogue->GetCard(model::shop::kFirstWrestler) : nullptr;
+                    placeholderText->SetText(tutorialHint + (first ? first->name : "") + "!");
+                } else {
+                    placeholderText->SetText(commonMessage);
+                }
                 break;
             default:
                 break;
@@ -88,6 +94,7 @@ void CardViewShop::ShowCurrentCard(std::shared_ptr<model::BaseCard> card) {
     (cardViewer == wrestlerViewer ? otherViewer : wrestlerViewer)->SetActive(false);
     cardViewer->SetActive(true);
     cardViewer->SelectCard(card);
+    cardViewer->AdjustCard(nullptr);
 }
 
 float CardViewShop::LocalX() const {

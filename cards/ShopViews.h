@@ -35,10 +35,11 @@ class CardViewShop : public engine::ListCell {
     CardView* otherViewer = nullptr;
     engine::Widget* placeholderCard = nullptr;
     engine::Text* placeholderText = nullptr;
-    std::string commonMessage = "SOLD OUT!\nNo more Common cards of this kind.";
-    std::string uncommonMessage = "SOLD OUT!\nNo more Uncommon cards of this kind.";
-    std::string rareMessage = "SOLD OUT!\nNo more Rare cards of this kind.";
-    std::string tutorialHint = "Buy the wrestler on the first card now to start your roster!";
+    std::string commonMessage = "No card on offer here.\n\nNew cards come with the next refresh.";
+    std::string uncommonMessage = "No Uncommon card left to offer.\n\nNew cards come with the next refresh.";
+    std::string rareMessage = "No Rare card left to offer.\n\nNew cards come with the next refresh.";
+    // While the tutorial runs; the name of the first shop wrestler is put after it.
+    std::string tutorialHint = "Buy your first wrestler now: ";
 
   private:
     GameContext* context;

@@ -247,7 +247,7 @@ void UICards::BuildChangeDialogs() {
     promoteTo = promoteVerify->message;
     gimmickVerify = dialog("GimmickVerify", 1180, 640, &UICards::BuyGimmick, Style::cash);
     auto backHolder = gimmickVerify->pictureSlot->Add<engine::Widget>("GimmickHolder", [](engine::Widget& w) {
-        w.Place({0.5f, 0}, {-200, 0}, {400, 560});
+        w.Place({0.5f, 0}, {0, 0}, {400, 560});
     });
     auto made = std::make_shared<CardViewBackWrestler>();
     made->name = "Gimmick";
@@ -255,11 +255,11 @@ void UICards::BuildChangeDialogs() {
     gimmickBack = made.get();
     backHolder->AddChild(std::move(made));
     gimmickSwitch = Style::Label(gimmickVerify->pictureSlot, "GimmickSwitch", FontFace::CondensedBold,
-                                 Style::secondarySize, Style::cash, "$10k");
-    gimmickSwitch->Place({1, 0}, {-40 - 180, 260}, {220, 80});
+                                 Style::secondarySize, Style::cash, "Cost: $10k");
+    gimmickSwitch->Place({0.5f, 0}, {0, 570}, {600, 64});
     gimmickUnlock = Style::Label(gimmickVerify->pictureSlot, "GimmickUnlock", FontFace::CondensedBold,
-                                 Style::secondarySize, Style::gold, "1 Gimmick Token");
-    gimmickUnlock->Place({1, 0}, {-40 - 180, 260}, {220, 120});
+                                 Style::secondarySize, Style::gold, "Cost: 1 Gimmick Token");
+    gimmickUnlock->Place({0.5f, 0}, {0, 570}, {600, 64});
     gimmickInfo = gimmickVerify->message;
 }
 

@@ -47,6 +47,16 @@ Button* Notice(engine::Widget* parent, const std::string& text) {
     return b;
 }
 
+// A caption kept on one line, shrunk to the button.
+Button* OneLine(Button* b) {
+    if (auto* t = dynamic_cast<Text*>(b->FindPath("Label"))) {
+        t->Stretch(16, 0, 16, 0);
+        t->wrap = false;
+        t->shrinkToFit = true;
+    }
+    return b;
+}
+
 }  // namespace
 
 UIShop::UIShop(GameContext& context_) : UIScreen(context_, ScreenType::Shop, "SHOP", ScreenType::MainCalendar) {}
@@ -67,7 +77,7 @@ void UIShop::BuildContent() {
     component = Add<engine::Widget>("ShopPanel", [](engine::Widget& w) { w.Stretch(0, kSlotsTop, 0, 0); });
     scroll = component->Add<engine::ListView>("Scroll", [](engine::ListView& l) {
         l.horizontal = true;
-        l.Place({0, 0}, {0, 0}, {1080, 800});
+        l.Place({0, 0}, {0, 0}, {1080, 840});
         l.snapping = false;
     });
     float margin = std::floor((1080 - CardView::kCellWidth) / 2) + 1;
@@ -85,33 +95,34 @@ void UIShop::BuildContent() {
     purchasedOverlay->SetActive(false);
 
     auto* bar = component->Add<engine::Panel>("BuyBar", [](engine::Panel& p) {
-        p.Place({0.5f, 0}, {0, 820}, {1032, 360});
+        p.Place({0.5f, 0}, {0, 840}, {1032, 270});
         p.color = Style::panel;
     });
     cashCost = Style::Label(bar, "CashCost", FontFace::CondensedBold, Style::headingSize, Style::cash);
     cashCost->Place({0, 0}, {24, 24}, {460, Style::buttonHeight});
     cashCost->hAlign = engine::HAlign::Left;
     buyButton = Style::PrimaryButton(bar, "BuyButton", "BUY", Style::cash);
-    buyButton->Place({1, 0}, {-24 - 460, 24}, {460, Style::buttonHeight});
+    buyButton->Place({1, 0}, {-24, 24}, {460, Style::buttonHeight});
     buyButton->AddListener([this] { TryToBuyCard(); });
     info = Style::Label(bar, "Info", FontFace::Sans, Style::captionSize, Style::text);
-    info->Place({0, 0}, {24, 24 + Style::buttonHeight + 16}, {984, 160});
+    info->Place({0, 0}, {24, 24 + Style::buttonHeight + 8}, {984, 100});
+    info->shrinkToFit = true;
 
     float bw = (1032 - 24) / 2.f;
-    refreshShop = Style::SecondaryButton(component, "RefreshShop", "NEW CARDS: 1 TOKEN");
-    refreshShop->Place({0, 0}, {24, 1200}, {bw, Style::buttonHeight});
+    refreshShop = OneLine(Style::SecondaryButton(component, "RefreshShop", "NEW CARDS: 1 TOKEN"));
+    refreshShop->Place({0, 0}, {24, 1196}, {bw, Style::buttonHeight});
     refreshShop->AddListener([this] {
         refreshDialog->message->SetText(model::shop::kRefreshText);
         refreshDialog->Show();
     });
-    tradeButton = Style::SecondaryButton(component, "TradeToken", "1 TOKEN FOR $100k");
-    tradeButton->Place({0, 0}, {24 + bw + 24, 1200}, {bw, Style::buttonHeight});
+    tradeButton = OneLine(Style::SecondaryButton(component, "TradeToken", "1 TOKEN FOR $100k"));
+    tradeButton->Place({0, 0}, {24 + bw + 24, 1196}, {bw, Style::buttonHeight});
     tradeButton->AddListener([this] { TradeToken(); });
     Text* timerCaption = Style::Label(component, "TimerCaption", FontFace::Condensed, Style::captionSize, Style::muted,
                                       "NEW CARDS IN");
-    timerCaption->Place({0.5f, 0}, {-120, 1340}, {300, 60});
+    timerCaption->Place({0.5f, 0}, {-130, 1122}, {300, 60});
     refreshTimer = Style::Label(component, "RefreshTimer", FontFace::CondensedBold, Style::headingSize, Style::gold);
-    refreshTimer->Place({0.5f, 0}, {150, 1334}, {300, 70});
+    refreshTimer->Place({0.5f, 0}, {140, 1116}, {300, 70});
 
     noCardsMessage = component->Add<engine::Panel>("NoCardsMessage", [](engine::Panel& p) {
         p.Place({0.5f, 0}, {0, 160}, {900, 420});
