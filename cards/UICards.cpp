@@ -1,5 +1,7 @@
 #include "cards/UICards.h"
 
+#include "engine/ui/Carousel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/CircularList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -23,7 +26,6 @@
 #include "model/player/PlayerController.h"
 #include "model/shop/CardChanges.h"
 #include "model/store/KeyValueStore.h"
-#include "shell/Carousel.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -44,6 +46,8 @@ using model::CardType;
 namespace {
 
 constexpr float kRow = Style::buttonHeight;
+// The collection's carousel: the cards sit 440 units apart and stand at 0.9 when centred.
+constexpr engine::CarouselShape kCardCarousel{35.f / 440.f, 35, 0.004f, 1, 0.9f};
 constexpr float kTop = Style::hudHeight + 11 * Style::unit;
 
 const std::vector<std::string> kActiveLabels = {"ALL", "ACTIVE", "INACTIVE"};
@@ -673,8 +677,7 @@ void UICards::Update(float dt) {
     if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
         engine::Input::PointerReleased())
         scroller->Snap();
-    CarouselShape shape;
-    int nearest = ApplyCarousel(*scroller, shape);
+    int nearest = engine::ApplyCarousel(*scroller, kCardCarousel);
     if (nearest < 0)
         return;
     selectedIndex = nearest;
