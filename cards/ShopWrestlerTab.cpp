@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "cards/CardView.h"
+#include "cards/CardsAccess.h"
 #include "engine/app/Input.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/collection/CollectionList.h"
-#include "shell/Carousel.h"
 #include "shell/Style.h"
 #include "shell/widgets/Dialog.h"
 
@@ -59,18 +60,7 @@ ShopWrestlerTab::ShopWrestlerTab(const std::string& name_, GameContext* context_
     emptyLabel->SetActive(false);
 
     confirm = Add<Dialog>("Confirm", 640.f);
-    notEnough = Add<engine::Button>("NotEnough", [](engine::Button& b) {
-        b.Place({0.5f, 0}, {0, 900}, {900, 220});
-        b.sprite = engine::Sprites::RoundedRect(24);
-        b.type = engine::Image::Type::Sliced;
-        b.color = Style::panel;
-        b.pressedScale = 1;
-    });
-    Style::Label(notEnough, "Label", FontFace::SansBold, Style::bodySize, Style::loss,
-                 "You don't have enough <color=#00ba46>Game Cash</color> for this!")
-        ->Stretch(36, 12, 36, 12);
-    notEnough->AddListener([this] { notEnough->SetActive(false); });
-    notEnough->SetActive(false);
+    notEnough = cards::NoticeButton(this, 900, "You don't have enough <color=#00ba46>Game Cash</color> for this!");
 }
 
 void ShopWrestlerTab::Fill(model::WrestlerList cards) {
@@ -108,11 +98,9 @@ void ShopWrestlerTab::Update(float dt) {
     engine::Widget::Update(dt);
     if (myViewCards.empty())
         return;
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold && engine::Input::PointerReleased())
-        scroller->Snap();
-    CarouselShape shape;
-    shape.baseScale = 0.8f;
-    int nearest = ApplyCarousel(*scroller, shape);
+    cards::SnapWhenSlow(*scroller, engine::Input::PointerReleased());
+    constexpr engine::CarouselShape kShape{35.f / 440.f, 35, 0.004f, 1, 0.8f};
+    int nearest = engine::ApplyCarousel(*scroller, kShape);
     if (nearest < 0)
         return;
     selectedIndex = nearest;
@@ -121,8 +109,7 @@ void ShopWrestlerTab::Update(float dt) {
 }
 
 void ShopWrestlerTab::EndScroll() {
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold && !engine::Input::PointerHeld())
-        scroller->Snap();
+    cards::SnapWhenSlow(*scroller, !engine::Input::PointerHeld());
 }
 
 void ShopWrestlerTab::Jump(int index) {
@@ -132,16 +119,9 @@ void ShopWrestlerTab::Jump(int index) {
 }
 
 void ShopWrestlerTab::OnLetterChange() {
-    int v = std::clamp(static_cast<int>(alphabetSlider->Value()), 0, 25);
-    currentLetterSmall->SetText(alphabet[static_cast<size_t>(v)]);
-    currentLetterBig->SetText(alphabet[static_cast<size_t>(v)]);
-    if (isSkip) {
-        isSkip = false;
+    int v = cards::LetterChange(*alphabetSlider, *currentLetterSmall, *currentLetterBig, isSkip);
+    if (v < 0)
         return;
-    }
-    engine::Animate::Kill(currentLetterBig);
-    currentLetterBig->color = Color::white;
-    engine::Animate::FadeColor(currentLetterBig, 0, 1);
     model::CardList entries(myViewCards.begin(), myViewCards.end());
     Jump(model::LetterTarget(entries, v));
 }

@@ -200,18 +200,7 @@ void UICards::BuildContent() {
         ->Stretch(36, 12, 36, 12);
     notActive->SetActive(false);
 
-    notEnough = Add<Button>("NotEnough", [](Button& b) {
-        b.Place({0.5f, 0}, {0, 1100}, {900, 200});
-        b.sprite = engine::Sprites::RoundedRect(24);
-        b.type = Image::Type::Sliced;
-        b.color = Style::panel;
-        b.pressedScale = 1;
-    });
-    Style::Label(notEnough, "Label", FontFace::SansBold, Style::bodySize, Style::loss,
-                 "You don't have enough cash to play this card!")
-        ->Stretch(36, 12, 36, 12);
-    notEnough->AddListener([this] { notEnough->SetActive(false); });
-    notEnough->SetActive(false);
+    notEnough = cards::NoticeButton(this, 1100, "You don't have enough cash to play this card!");
 
     activePanel->onCenterChanged = [this](int, const std::string& l) { SwitchActive(l); };
     filterPanel->onCenterChanged = [this](int, const std::string& l) { SwitchFilter(l); };
@@ -267,6 +256,12 @@ void UICards::BuildChangeDialogs() {
     gimmickInfo = gimmickVerify->message;
 }
 
+bool UICards::Accepted(model::ChangeResult result) {
+    if (result != model::ChangeResult::Done && result != model::ChangeResult::Nothing)
+        cards::Notice(&context, model::RefusalMessage(result));
+    return result == model::ChangeResult::Done;
+}
+
 void UICards::AfterChange() {
     cards::SaveManagerFocus(&context);
     if (auto back = pdCardBack.lock(); back && pdCard)
@@ -289,12 +284,8 @@ void UICards::ChangeAlign() {
     fanVerify->Hide();
     if (!pdCard)
         return;
-    model::ChangeResult result = model::ChangeAlign(context.player, *pdCard, align);
-    if (result != model::ChangeResult::Done) {
-        if (result != model::ChangeResult::Nothing)
-            cards::Notice(&context, model::RefusalMessage(result));
+    if (!Accepted(model::ChangeAlign(context.player, *pdCard, align)))
         return;
-    }
     AfterChange();
     context.sound.PlayAlign(align);
     if (currentCard)
@@ -314,12 +305,8 @@ void UICards::ChangeStatus() {
     statusVerify->Hide();
     if (!pdCard)
         return;
-    model::ChangeResult result = model::ChangeStatus(context.player, *pdCard, status);
-    if (result != model::ChangeResult::Done) {
-        if (result != model::ChangeResult::Nothing)
-            cards::Notice(&context, model::RefusalMessage(result));
+    if (!Accepted(model::ChangeStatus(context.player, *pdCard, status)))
         return;
-    }
     AfterChange();
     if (currentCard)
         currentCard->AdjustCard(nullptr);
@@ -336,12 +323,8 @@ void UICards::Promote() {
     promoteVerify->Hide();
     if (!pdCard)
         return;
-    model::ChangeResult result = model::Promote(context.player, *pdCard);
-    if (result != model::ChangeResult::Done) {
-        if (result != model::ChangeResult::Nothing)
-            cards::Notice(&context, model::RefusalMessage(result));
+    if (!Accepted(model::Promote(context.player, *pdCard)))
         return;
-    }
     context.sound.PlayUpgrade();
     AfterChange();
     UIController* ui = cards::Screens(&context);
@@ -369,12 +352,8 @@ void UICards::BuyGimmick() {
         return;
     bool owned = context.player.IsOwned(pdCard->id);
     std::shared_ptr<model::WrestlerBaseCard> unlocked;
-    model::ChangeResult result = model::BuyGimmick(context.player, *back->wrestler, pdCard, &unlocked);
-    if (result != model::ChangeResult::Done) {
-        if (result != model::ChangeResult::Nothing)
-            cards::Notice(&context, model::RefusalMessage(result));
+    if (!Accepted(model::BuyGimmick(context.player, *back->wrestler, pdCard, &unlocked)))
         return;
-    }
     if (owned) {
         context.sound.PlayUpgrade();
     } else if (unlocked) {
@@ -674,9 +653,7 @@ void UICards::Update(float dt) {
     UIScreen::Update(dt);
     if (!scroller || myViewCards.empty())
         return;
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
-        engine::Input::PointerReleased())
-        scroller->Snap();
+    cards::SnapWhenSlow(*scroller, engine::Input::PointerReleased());
     int nearest = engine::ApplyCarousel(*scroller, kCardCarousel);
     if (nearest < 0)
         return;
@@ -691,16 +668,11 @@ void UICards::ShowCurrentCard(CardView* cell) {
     if (currentCard && currentCard->card == cell->card)
         return;
     currentCard = cell;
-    if (cell->ShowsBack() && !isFlip)
-        cell->ManualBack();
-    else if (!cell->ShowsBack() && isFlip)
-        cell->ManualFlip();
+    cards::TakeSharedSide(*cell, isFlip);
 }
 
 void UICards::EndScroll() {
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
-        !engine::Input::PointerHeld())
-        scroller->Snap();
+    cards::SnapWhenSlow(*scroller, !engine::Input::PointerHeld());
 }
 
 void UICards::Jump(int index) {
@@ -711,18 +683,9 @@ void UICards::Jump(int index) {
 }
 
 void UICards::OnLetterChange() {
-    int v = static_cast<int>(alphabetSlider->Value());
-    v = std::clamp(v, 0, 25);
-    currentLetterSmall->SetText(alphabet[static_cast<size_t>(v)]);
-    currentLetterBig->SetText(alphabet[static_cast<size_t>(v)]);
-    if (isSkip) {
-        isSkip = false;
-        return;
-    }
-    engine::Animate::Kill(currentLetterBig);
-    currentLetterBig->color = Color::white;
-    engine::Animate::FadeColor(currentLetterBig, 0, 1);
-    Jump(model::LetterTarget(myViewCards, v));
+    int v = cards::LetterChange(*alphabetSlider, *currentLetterSmall, *currentLetterBig, isSkip);
+    if (v >= 0)
+        Jump(model::LetterTarget(myViewCards, v));
 }
 
 void UICards::SwitchToSelected(int32_t id) {

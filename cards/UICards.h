@@ -14,6 +14,7 @@
 
 namespace model {
 class WrestlerBaseCard;
+enum class ChangeResult;
 }
 #include "shell/UISelector.h"
 
@@ -150,6 +151,8 @@ class UICards : public UIScreen, public engine::ListViewDelegate, public CardSel
     void PaintFavorites();
     void ShowNotActive();
     void BuildChangeDialogs();
+    // Shows a refusal's pop-up; true for a change that was made.
+    bool Accepted(model::ChangeResult result);
     // After an accepted change: the upload, the back refilled.
     void AfterChange();
     engine::Routine HideNotActive();

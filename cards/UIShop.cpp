@@ -10,13 +10,13 @@
 #include "engine/app/Input.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/cards/BaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
-#include "shell/Carousel.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/widgets/Dialog.h"
@@ -32,20 +32,6 @@ namespace {
 
 constexpr float kTabsTop = Style::hudHeight + 120;
 constexpr float kSlotsTop = kTabsTop + Style::buttonHeight + 24;
-
-Button* Notice(engine::Widget* parent, const std::string& text) {
-    Button* b = parent->Add<Button>("NotEnough", [](Button& btn) {
-        btn.Place({0.5f, 0}, {0, 900}, {900, 220});
-        btn.sprite = engine::Sprites::RoundedRect(24);
-        btn.type = engine::Image::Type::Sliced;
-        btn.color = Style::panel;
-        btn.pressedScale = 1;
-    });
-    Style::Label(b, "Label", FontFace::SansBold, Style::bodySize, Style::loss, text)->Stretch(36, 12, 36, 12);
-    b->AddListener([b] { b->SetActive(false); });
-    b->SetActive(false);
-    return b;
-}
 
 // A caption kept on one line, shrunk to the button.
 Button* OneLine(Button* b) {
@@ -149,7 +135,7 @@ void UIShop::BuildContent() {
     refreshDialog = Add<Dialog>("RefreshDialog", 600.f);
     refreshDialog->AddButton("No", "NO", false, Style::secondaryButton, [this] { refreshDialog->Hide(); });
     refreshDialog->AddButton("Yes", "YES", true, Style::gold, [this] { RefreshShop(); });
-    notEnough = Notice(this, "You don't have enough <color=#00ba46>Game Cash</color> or <color=#d29314>Tokens</color> "
+    notEnough = cards::NoticeButton(this, 900, "You don't have enough <color=#00ba46>Game Cash</color> or <color=#d29314>Tokens</color> "
                              "for this!");
     back->SetAsLastSibling();
 }
@@ -259,11 +245,9 @@ void UIShop::Update(float dt) {
     noCardsTimer->SetText(text);
     if (!component->ActiveSelf() || shop->storeCards.empty())
         return;
-    if (std::fabs(scroll->LinearVelocity()) <= scroll->snapVelocityThreshold && engine::Input::PointerReleased())
-        scroll->Snap();
-    CarouselShape shape;
-    shape.baseScale = 0.93f;
-    int nearest = ApplyCarousel(*scroll, shape);
+    cards::SnapWhenSlow(*scroll, engine::Input::PointerReleased());
+    constexpr engine::CarouselShape kShape{35.f / 440.f, 35, 0.004f, 1, 0.93f};
+    int nearest = engine::ApplyCarousel(*scroll, kShape);
     if (nearest < 0)
         return;
     auto cells = scroll->ActiveCells();

@@ -112,10 +112,7 @@ void UIShopTrain::ShowCurrentCard(CardView* cell) {
     if (currentCard && currentCard->card == cell->card)
         return;
     currentCard = cell;
-    if (cell->ShowsBack() && !UICards::isFlip)
-        cell->ManualBack();
-    else if (!cell->ShowsBack() && UICards::isFlip)
-        cell->ManualFlip();
+    cards::TakeSharedSide(*cell, UICards::isFlip);
     EnableButtons();
     auto w = Selected();
     if (!w)

@@ -49,6 +49,7 @@ LAYERS = {
         ["player"],
         ["game"],
         ["collection"],
+        ["shop"],
         ["flavor"],
         ["storylines"],
         ["sim"],
