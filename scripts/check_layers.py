@@ -50,6 +50,7 @@ LAYERS = {
         ["rivals"],
         ["game"],
         ["collection"],
+        ["shop"],
         ["flavor"],
         ["storylines"],
         ["sim"],
