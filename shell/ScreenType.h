@@ -54,7 +54,8 @@ namespace shell {
     X(FedResults, 39, UIFedResult)                     \
     X(RosterList, 40, UIRosterList)                    \
     X(Factions, 41, UIFactions)                        \
-    X(GameClosed, 42, UIGameClosed)
+    X(GameClosed, 42, UIGameClosed)                    \
+    X(Activity, 43, UIActivity)
 
 // Every screen of the game, by number.
 enum class ScreenType : int {

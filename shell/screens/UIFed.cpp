@@ -73,7 +73,7 @@ void UIFed::BuildContent() {
         {"Schemes", "COLOURS", ScreenType::SchemeSelect}, {"News", "SUPPORT", ScreenType::News},
         {"Cheat", "REDEEM A CODE", ScreenType::Cheat},     {"Redeem", "INBOX", ScreenType::Inbox},
         {"CheckList", "CHECKLIST", ScreenType::CheckList}, {"Factions", "FACTIONS", ScreenType::Factions},
-        {"Loans", "LOANS", ScreenType::Roster},            {"Awards", "AWARDS", ScreenType::Awards},
+        {"Activity", "ACTIVITY", ScreenType::Activity},            {"Awards", "AWARDS", ScreenType::Awards},
     };
     for (size_t i = 0; i < std::size(pages); ++i) {
         const Link& l = pages[i];

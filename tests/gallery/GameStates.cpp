@@ -15,6 +15,7 @@
 #include "model/menu/Prompts.h"
 #include "model/menu/Rewards.h"
 #include "model/player/PlayerController.h"
+#include "model/results/AfterShow.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
@@ -93,6 +94,8 @@ void PlayShows(Context& ctx) {
             while (static_cast<int32_t>(ctx.player.MyShows.size()) < week->showID)
                 ctx.player.MyShows.push_back(nullptr);
             show->GenerateShowResults(ctx.scene.Context());
+            // The saved id arrays the after-show bookkeeping writes (winners, sides).
+            model::AfterShow::SetUpSegmentID(*show);
             if (static_cast<int32_t>(ctx.player.MyShows.size()) == week->showID)
                 ctx.player.MyShows.push_back(show);
             else
