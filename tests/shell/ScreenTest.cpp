@@ -68,7 +68,8 @@ TEST_F(ShellTest, EveryScreenTypeHasOneBuiltScreenWithItsTitleAndBack) {
 TEST_F(ShellTest, ScreenNamesRoundTripAndUnknownNamesOpenNothing) {
     for (ScreenType t : AllScreenTypes())
         EXPECT_EQ(ScreenTypeFromName(ToName(t)), t);
-    EXPECT_EQ(ToName(static_cast<ScreenType>(43)), "");
+    EXPECT_EQ(ToName(ScreenType::Activity), "Activity");
+    EXPECT_EQ(ToName(static_cast<ScreenType>(44)), "");
     EXPECT_EQ(ToName(static_cast<ScreenType>(-1)), "");
     EXPECT_FALSE(ScreenTypeFromName("shop"));  // case-sensitive
     EXPECT_FALSE(ScreenTypeFromName(""));
