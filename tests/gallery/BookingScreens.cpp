@@ -3,6 +3,7 @@
 // the show that is played from it.
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Gallery.h"
@@ -68,20 +69,23 @@ std::shared_ptr<model::BaseCard> Owned(gallery::Context& ctx, CardType type) {
     }
 }
 
-// count owned men, the collection's first, topped up from the catalogue.
+// count owned men of different characters, the collection's first, topped up from the catalogue.
 std::vector<std::shared_ptr<model::BaseCard>> Men(gallery::Context& ctx, size_t count) {
     std::vector<std::shared_ptr<model::BaseCard>> men;
+    std::set<int32_t> characters;
+    auto take = [&](const model::WrestlerBaseCard& w) {
+        return men.size() < count && w.cardType == CardType::WRESTLER && w.gender &&
+               characters.insert(w.characterNumber).second;
+    };
     for (const auto& w : ctx.player.GetWrestlers()) {
-        if (men.size() < count && w->cardType == CardType::WRESTLER && w->gender)
+        if (take(*w))
             men.push_back(ctx.player.GetCard(w->id));
     }
     for (const auto& [id, w] : ctx.loader.wrestlers) {
-        if (men.size() >= count)
-            break;
-        if (w->cardType != CardType::WRESTLER || !w->gender || ctx.player.IsOwned(id))
-            continue;
-        ctx.player.AddCard(w->Clone());
-        men.push_back(ctx.player.GetCard(id));
+        if (!ctx.player.IsOwned(id) && take(*w)) {
+            ctx.player.AddCard(w->Clone());
+            men.push_back(ctx.player.GetCard(id));
+        }
     }
     return men;
 }
@@ -126,7 +130,8 @@ shell::UIShowSetup& OpenWeek(gallery::Context& ctx, bool booked) {
         seg->isPendingSetup = false;
     }
     setup.showVenueSelector.SelectCard(Owned(ctx, CardType::VENUE));
-    ctx.Open(ScreenType::ShowSetup);
+    setup.UpdateShow(false);
+    ctx.Wait(0.4f);
     return setup;
 }
 
@@ -179,8 +184,10 @@ void PlayTo(gallery::Context& ctx, size_t index) {
     const shell::Panel* results = ctx.scene.UI().GetScreen(ScreenType::ShowResults);
     for (int frame = 0; frame < 20000 && ctx.scene.UI().Current() != results; ++frame) {
         if (static_cast<size_t>(playback->SegmentNum()) == index && playback->SegmentOpen() &&
-            playback->EventsDone() >= 3)
+            playback->EventsDone() >= 4) {
+            ctx.driver.Step(8, 0.1f);
             return;
+        }
         ctx.driver.Step(1, 0.1f);
     }
     ctx.Wait(1.0f);
