@@ -23,7 +23,17 @@ class ShopScreenTest : public CardsTest {
     void SetUp() override {
         CardsTest::SetUp();
         AddShopCards();
+        // The server time stands still while a test runs.
+        clock = model::DataLoader::realtimeClock;
+        model::DataLoader::realtimeClock = [] { return 0.0; };
     }
+
+    void TearDown() override {
+        model::DataLoader::realtimeClock = clock;
+        CardsTest::TearDown();
+    }
+
+    double (*clock)() = nullptr;
 
     void AddShopCards() {
         auto rookie = AddWrestler(34, "Rookie", true, Align::Heroic, Status::Opener);
@@ -277,6 +287,104 @@ TEST_F(ShopScreenTest, TheGimmickUnlockIsPaidOnceAndItsDialogShowsTheOtherCard) 
     EXPECT_EQ(player().Gimmicks(), 1);
     EXPECT_EQ(player().MyGimmicks[6], 7);
     EXPECT_EQ(store->GetString("MyGimmicks").empty(), false);
+}
+
+}  // namespace
+}  // namespace cardstest
+
+namespace cardstest {
+namespace {
+
+TEST_F(ShopScreenTest, BuyingEverySlotShowsTheNoCardsMessageUntilAPaidRefresh) {
+    player().AddCard(loader().GetCard(34));
+    int slot = 0;
+    for (int32_t id : {1, 3, 226, 310}) {
+        loader().GetCard(id)->cashCost = 100;
+        store->SetInt("StoreIDs" + std::to_string(slot++), id);
+    }
+    store->SetInt("ShopTimer", static_cast<int32_t>(kMorning + 3600));
+    loader().GetCard(2)->cashCost = 100;  // one card left for the refresh
+    loader().wrestlers.Get(2)->rarity = "Common";
+    player().SetCash(1000);
+    player().SetTokens(1);
+    shell::UIShop* shop = OpenShop();
+    ASSERT_EQ(shop->shop->storeCards.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        shop->scroll->JumpToDataIndex(k, 0.5f, 0.5f, false);
+        driver.Step(3);
+        ASSERT_EQ(shop->selectedIndex, k);
+        EXPECT_EQ(driver.TextOf(shop->info), k < 2 ? model::shop::kWrestlerInfo : model::shop::kOtherInfo);
+        EXPECT_FALSE(shop->noCardsMessage->ActiveSelf());
+        ASSERT_TRUE(driver.Press(shop->buyButton));
+        driver.Step(1);
+        ASSERT_TRUE(driver.Press(shop->cardBuy->buttons[1]));
+        driver.Step(2);
+    }
+    EXPECT_EQ(player().Cash(), 600);
+    EXPECT_TRUE(shop->noCardsMessage->ActiveSelf());
+    EXPECT_EQ(driver.TextOf(shop->noCardsTimer), "01:00:00");
+    // The refresh asks first, then draws new offers for the token; the refresh time stays.
+    ASSERT_TRUE(driver.Press(shop->refreshShop));
+    driver.Step(1);
+    ASSERT_TRUE(shop->refreshDialog->ActiveSelf());
+    EXPECT_EQ(driver.TextOf(shop->refreshDialog->message), "THIS WILL REFRESH THE SHOP!\n\nARE YOU SURE?");
+    ASSERT_TRUE(driver.Press(shop->refreshDialog->buttons[1]));
+    driver.Step(2);
+    EXPECT_EQ(player().Tokens(), 0);
+    EXPECT_FALSE(shop->noCardsMessage->ActiveSelf());
+    EXPECT_FALSE(shop->shop->AllBought());
+    EXPECT_EQ(store->GetInt("ShopTimer"), kMorning + 3600);
+    // With no token left the refresh is refused with the notice.
+    shop->RefreshShop();
+    EXPECT_TRUE(shop->notEnough->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, TheTimerLabelCountsDownToItsKeyAndThePremiumSlotCountsItsStatus) {
+    store->SetInt("ShopTimer", static_cast<int32_t>(kMorning + 3661));
+    auto* timer = driver.Root()->Add<shell::UIShopTimer>("Timer", &context(), std::string("ShopTimer"));
+    driver.Step(2);
+    EXPECT_EQ(driver.TextOf(timer->refreshTimer), "01:01:01");
+    store->SetInt("ShopTimer", 5);  // in the past: it shows zero and draws nothing
+    timer->SetActive(false);
+    timer->SetActive(true);
+    driver.Step(1);
+    EXPECT_EQ(driver.TextOf(timer->refreshTimer), "00:00:00");
+    EXPECT_EQ(store->GetInt("ShopTimer"), 5);
+
+    // Dee is the only Main Eventer; owning her counts 1 of 1.
+    auto* premium = driver.Root()->Add<shell::CardViewPremium>("Premium", &context());
+    premium->ShowCurrentCard(loader().GetCard(4));
+    EXPECT_EQ(premium->placeholderText->GetText(), "0/1\ncurrently active\ncards owned");
+    player().AddCard(loader().GetCard(4)->Clone());
+    premium->ShowCurrentCard(loader().GetCard(4));
+    EXPECT_EQ(premium->placeholderText->GetText(), "1/1\ncurrently active\ncards owned");
+    premium->UpdatePlaceholder(false);
+    EXPECT_FALSE(premium->cardViewer->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, AGimmickUnlockedWhileSelectingJoinsTheSlotsCandidates) {
+    auto grim = std::dynamic_pointer_cast<model::WrestlerBaseCard>(loader().GetCard(6)->Clone());
+    player().AddCard(grim);
+    grim->characterStatus = Status::Main_Eventer;
+    player().SetGimmicks(1);
+    shell::UISelector slot;
+    slot.type = CardType::WRESTLER;
+    slot.cards = {grim};
+    store->SetInt("FavoriteSortOption", 0);
+    cards->OpenCardSelect(&slot);
+    driver.Step(3);
+    ASSERT_NE(Centred(), nullptr);
+    cards->currentCard->ManualFlip();
+    driver.Advance(1);
+    auto* back = dynamic_cast<shell::CardViewBackWrestler*>(cards->currentCard->cardBack);
+    ASSERT_NE(back, nullptr);
+    back->BuyWrestlerGimmick();
+    driver.Step(1);
+    ASSERT_TRUE(cards->gimmickVerify->ActiveSelf());
+    cards->BuyGimmick();
+    ASSERT_EQ(slot.cards.size(), 2u);
+    EXPECT_EQ(slot.cards[1]->id, 7);
+    EXPECT_EQ(context().session.showID, -1);
 }
 
 }  // namespace

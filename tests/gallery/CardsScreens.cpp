@@ -245,3 +245,14 @@ GALLERY_SCREEN(CardChangeGimmick, {State::MidCareer}) {
     cards->TryToBuyGimmick();
     ctx.Wait(1.2f);
 }
+
+GALLERY_SCREEN(CardChangeStatus, {State::MidCareer}) {
+    ShowCard(ctx, CardType::WRESTLER, true);
+    shell::UICards* cards = Cards(ctx);
+    auto* back = cards && cards->currentCard
+                     ? dynamic_cast<shell::CardViewBackWrestler*>(cards->currentCard->cardBack)
+                     : nullptr;
+    if (back)
+        back->statusButton->Click();
+    ctx.Wait(0.3f);
+}
