@@ -23,8 +23,8 @@ namespace stats = model::stats;
 
 constexpr float kWidth = 1008;
 constexpr float kRowHeight = 84;
-constexpr float kNameWidth = 456;
-constexpr float kDateWidth = 372;
+constexpr float kNameWidth = 430;
+constexpr float kDateWidth = 354;
 constexpr float kBarButton = 192;
 constexpr float kHeadHeight = 150;
 // The name of the headings row, which a refill keeps.
@@ -116,9 +116,9 @@ void TitleHistory::Build(engine::Widget* parent, float top, float bottom) {
     });
     // The headings row stays through every refill.
     auto* headers = container->Add<engine::Widget>(kHeaders);
-    Cell(headers, "WrestlerName", 12, kNameWidth, FontFace::SansBold, Style::captionSize, Style::muted, "Champion",
-         engine::HAlign::Left);
-    Cell(headers, "Won on", 12 + kNameWidth, kDateWidth, FontFace::SansBold, Style::captionSize, Style::muted,
+    nameHeading = Cell(headers, "WrestlerName", 12, kNameWidth, FontFace::SansBold, Style::captionSize,
+                       Style::muted, "Champion", engine::HAlign::Left);
+    dateHeading = Cell(headers, "Won on", 12 + kNameWidth, kDateWidth, FontFace::SansBold, Style::captionSize, Style::muted,
          "Won on", engine::HAlign::Left);
     defence = Cell(headers, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
                    FontFace::SansBold, Style::captionSize, Style::muted, stats::kDefensesHeading,
@@ -139,7 +139,10 @@ void TitleHistory::Build(engine::Widget* parent, float top, float bottom) {
                  {kBarButton, Style::buttonHeight});
         if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
             label->fontSize = Style::secondarySize;
+            label->Stretch(12, 0, 12, 0);
+            label->wrap = false;
             label->shrinkToFit = true;
+            label->minFontSize = Style::captionSize - 6;
         }
         b->AddListener([this, b] { PopulateTitlesRecordsPanel(b); });
         selectors.push_back(b);
@@ -166,9 +169,11 @@ std::vector<engine::Widget*> TitleHistory::Rows() const {
 engine::Widget* TitleHistory::MakeRow(const stats::TitleRow& r) {
     auto* row = container->Add<engine::Widget>("Row");
     row->scale = {1, 1};
-    Cell(row, "WrestlerName", 12, kNameWidth, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
+    // Without a defences column the names take its room.
+    const float nameWidth = table.defenceHeading.empty() ? kWidth - 54 - kDateWidth : kNameWidth;
+    Cell(row, "WrestlerName", 12, nameWidth, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
          engine::HAlign::Left);
-    Cell(row, "Won on", 12 + kNameWidth, kDateWidth, FontFace::Sans, Style::captionSize, Style::text, r.wonOn,
+    Cell(row, "Won on", 12 + nameWidth, kDateWidth, FontFace::Sans, Style::captionSize, Style::text, r.wonOn,
          engine::HAlign::Left);
     Cell(row, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
          FontFace::CondensedBold, Style::secondarySize, Style::text, r.defenses, engine::HAlign::Right);
@@ -184,13 +189,19 @@ void TitleHistory::PopulateTitlesRecordsPanel(engine::Widget* selector) {
     const std::string key = Upper(selector->name);
     table = stats::BuildTitleTable(context.player, context.catalogue, key, onlyCard ? onlyCard() : 0);
     defence->SetText(table.defenceHeading);
+    const bool pairs = table.key == "TAG" || table.key == "TTI";
+    nameHeading->SetText(table.defenceHeading.empty() ? "Winners" : pairs ? "Champions" : "Champion");
+    const float nameWidth = table.defenceHeading.empty() ? kWidth - 54 - kDateWidth : kNameWidth;
+    nameHeading->sizeDelta.x = nameWidth;
+    dateHeading->anchoredPosition.x = 12 + nameWidth;
 
     // The bar marks the table shown.
     selected = dynamic_cast<engine::Button*>(selector);
     const engine::Color fill = context.ui ? context.ui->CurrentScheme(0) : Style::achieved;
     for (engine::Button* b : selectors) {
         const bool on = b == selected;
-        b->color = on ? fill : Style::secondaryButton;
+        if (auto* pill = dynamic_cast<engine::Image*>(b->FindPath("Fill")))
+            pill->color = on ? fill : Style::secondaryButton;
         if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label")))
             label->color = on ? Style::TextOn(fill) : Style::text;
     }

@@ -55,6 +55,8 @@ class TitleHistory {
     engine::Image* titleHeader = nullptr;
     engine::Text* tableName = nullptr;
     engine::Text* defence = nullptr;
+    engine::Text* nameHeading = nullptr;
+    engine::Text* dateHeading = nullptr;
     engine::Text* empty = nullptr;
     // The selectors, in the order of model::stats::kTitleKeys; World is the first.
     std::vector<engine::Button*> selectors;

@@ -81,6 +81,11 @@ void UIFactions::BuildContent() {
     scroller->delegate = this;
 }
 
+void UIFactions::OnBack() {
+    if (!CloseOverCurrent())
+        UIScreen::OnBack();
+}
+
 void UIFactions::OnShown() {
     UpdateFaction();
 }

@@ -48,6 +48,8 @@ class UIFactions : public UIScreen, public engine::ListViewDelegate {
   protected:
     void BuildContent() override;
     void OnShown() override;
+    // Opened from a card's back, it returns to that card.
+    void OnBack() override;
 
   private:
     model::factions::Page page;

@@ -19,7 +19,7 @@ constexpr float kBottom = Style::buttonHeight + 6 * Style::unit;
 }  // namespace
 
 UISingle::UISingle(GameContext& context_)
-    : UIScreen(context_, ScreenType::StatSingle, "TITLE HISTORY", ScreenType::CardView),
+    : UIScreen(context_, ScreenType::StatSingle, "TITLE HISTORY", ScreenType::StatSelect),
       titles(context_, [this] { return Id(); }) {}
 
 int32_t UISingle::Id() const {
@@ -35,6 +35,11 @@ void UISingle::BuildContent() {
     wrestlerName->wrap = false;
     titles.Build(this, kTop + 84, kBottom);
     back->SetAsLastSibling();
+}
+
+void UISingle::OnBack() {
+    if (!CloseOverCurrent())
+        UIScreen::OnBack();
 }
 
 void UISingle::OnShown() {

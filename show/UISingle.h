@@ -32,6 +32,8 @@ class UISingle : public UIScreen {
   protected:
     void BuildContent() override;
     void OnShown() override;
+    // Opened from a card's back, it returns to that card.
+    void OnBack() override;
 };
 
 }  // namespace shell

@@ -92,7 +92,8 @@ UIStats::UIStats(GameContext& context_)
       titles(context_, [] { return 0; }) {}
 
 void UIStats::BuildContent() {
-    body->SetActive(false);
+    body->SetText("Your promotion's records: every wrestler's wins and losses, the title histories and "
+                  "the year-end awards.");
     WLRecordButton = AddAction("WLRecordButton", "WIN / LOSS", [this] { OpenWLRecords(); });
     TitlesButton = AddAction("TitlesButton", "TITLE HISTORIES", [this] { OpenTitlesRecords(); });
     AwardsButton = AddAction("AwardsButton", "AWARDS", [this] { OpenAwards(); });
@@ -112,8 +113,13 @@ void UIStats::BuildContent() {
     sortLosses->Place({0, 0}, {kWidth - kNumberWidth - 24, headsY}, {kNumberWidth - 12, Style::buttonHeight});
     sortLosses->AddListener([this] { PopulateWLRecordsPanel(selectedYear, false, false); });
     for (engine::Button* b : {sortWins, sortLosses}) {
-        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label")))
+        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
             label->fontSize = Style::secondarySize;
+            label->Stretch(12, 0, 12, 0);
+            label->wrap = false;
+            label->shrinkToFit = true;
+            label->minFontSize = Style::captionSize - 6;
+        }
     }
     auto* nameHead = Style::Label(WLHeads, "NameHeading", FontFace::SansBold, Style::captionSize, Style::muted,
                                   "WRESTLER");
@@ -165,6 +171,7 @@ void UIStats::BuildContent() {
 void UIStats::ShowMenu(bool on) {
     for (engine::Button* b : {WLRecordButton, TitlesButton, AwardsButton})
         b->SetActive(on);
+    body->SetActive(on);
 }
 
 void UIStats::OnShown() {

@@ -167,6 +167,28 @@ TEST_F(RecordsScreens, TheSingleWrestlerPageKeepsOneCardsReigns) {
     EXPECT_TRUE(single->titles.empty->ActiveSelf());
 }
 
+TEST_F(RecordsScreens, PagesOpenedFromACardBackReturnToTheCard) {
+    // The card back shows its pages over the card view without the screen manager.
+    for (ScreenType page : {ScreenType::StatSingle, ScreenType::Factions}) {
+        ui().Open(ScreenType::CardView);
+        driver.Step();
+        auto* screen = dynamic_cast<shell::UIScreen*>(ui().GetScreen(page));
+        ASSERT_NE(screen, nullptr);
+        ui().Current()->Close();
+        screen->Open();
+        driver.Step();
+        ASSERT_TRUE(driver.Press(screen->back));
+        EXPECT_FALSE(screen->IsShown());
+        EXPECT_TRUE(ui().GetScreen(ScreenType::CardView)->IsShown());
+        EXPECT_EQ(ui().Current()->screenType, ScreenType::CardView);
+        ui().Open(ScreenType::MainCalendar);
+    }
+    // Opened by the screen manager, the back button goes where the screen leads.
+    ui().Open(ScreenType::StatSingle);
+    ASSERT_TRUE(driver.Press(ui().GetScreenAs<shell::UISingle>(ScreenType::StatSingle)->back));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::StatSelect);
+}
+
 class FactionsScreen : public shelltest::ShellTest {
   protected:
     void SetUp() override {
