@@ -1,7 +1,6 @@
 #include "show/TitleHistory.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "booking/BookingView.h"
 #include "engine/gfx/Sprites.h"
@@ -39,12 +38,6 @@ constexpr std::array<const char*, 10> kTableNames = {
 // The belt of each table (index of BookingLook::BeltPicture), or -1.
 constexpr std::array<int, 10> kBelts = {2, 1, 3, 4, 0, 0, 4, 2, 3, -1};
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 int KeyIndex(const std::string& key) {
     for (size_t i = 0; i < stats::kTitleKeys.size(); ++i) {
         if (key == stats::kTitleKeys[i])
@@ -53,8 +46,10 @@ int KeyIndex(const std::string& key) {
     return -1;
 }
 
-engine::Text* Cell(engine::Widget* row, const std::string& name, float x, float width, FontFace face, float size,
-                   engine::Color colour, const std::string& value, engine::HAlign align) {
+}  // namespace
+
+engine::Text* RecordCell(engine::Widget* row, const std::string& name, float x, float width, FontFace face,
+                         float size, engine::Color colour, const std::string& value, engine::HAlign align) {
     engine::Text* t = Style::Label(row, name, face, size, colour, value);
     t->anchorMin = {0, 0};
     t->anchorMax = {0, 1};
@@ -69,8 +64,6 @@ engine::Text* Cell(engine::Widget* row, const std::string& name, float x, float 
     t->raycastTarget = false;
     return t;
 }
-
-}  // namespace
 
 TitleHistory::TitleHistory(GameContext& context_, std::function<int32_t()> onlyCard_)
     : context(context_), onlyCard(std::move(onlyCard_)) {}
@@ -104,6 +97,7 @@ void TitleHistory::Build(engine::Widget* parent, float top, float bottom) {
     recordsScroll = TitlesRecords->Add<engine::ScrollView>("Scroll", [](engine::ScrollView& s) {
         s.Stretch(15, 12, 15, 12);
     });
+    recordsScroll->onValueChanged = [this](engine::Vec2) { ShowRowsInView(); };
     container = recordsScroll->content->Add<engine::GridLayout>("Rows", [](engine::GridLayout& g) {
         g.anchorMin = {0, 0};
         g.anchorMax = {1, 0};
@@ -116,11 +110,11 @@ void TitleHistory::Build(engine::Widget* parent, float top, float bottom) {
     });
     // The headings row stays through every refill.
     auto* headers = container->Add<engine::Widget>(kHeaders);
-    nameHeading = Cell(headers, "WrestlerName", 12, kNameWidth, FontFace::SansBold, Style::captionSize,
+    nameHeading = RecordCell(headers, "WrestlerName", 12, kNameWidth, FontFace::SansBold, Style::captionSize,
                        Style::muted, "Champion", engine::HAlign::Left);
-    dateHeading = Cell(headers, "Won on", 12 + kNameWidth, kDateWidth, FontFace::SansBold, Style::captionSize, Style::muted,
+    dateHeading = RecordCell(headers, "Won on", 12 + kNameWidth, kDateWidth, FontFace::SansBold, Style::captionSize, Style::muted,
          "Won on", engine::HAlign::Left);
-    defence = Cell(headers, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
+    defence = RecordCell(headers, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
                    FontFace::SansBold, Style::captionSize, Style::muted, stats::kDefensesHeading,
                    engine::HAlign::Right);
     empty = Style::Label(TitlesRecords, "Empty", FontFace::Sans, Style::bodySize, Style::muted,
@@ -160,7 +154,7 @@ void TitleHistory::SetActive(bool on) {
 std::vector<engine::Widget*> TitleHistory::Rows() const {
     std::vector<engine::Widget*> rows;
     for (const auto& c : container->Children()) {
-        if (Upper(c->name) != Upper(kHeaders))
+        if (c->name != kHeaders)
             rows.push_back(c.get());
     }
     return rows;
@@ -171,11 +165,11 @@ engine::Widget* TitleHistory::MakeRow(const stats::TitleRow& r) {
     row->scale = {1, 1};
     // Without a defences column the names take its room.
     const float nameWidth = table.defenceHeading.empty() ? kWidth - 54 - kDateWidth : kNameWidth;
-    Cell(row, "WrestlerName", 12, nameWidth, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
+    RecordCell(row, "WrestlerName", 12, nameWidth, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
          engine::HAlign::Left);
-    Cell(row, "Won on", 12 + nameWidth, kDateWidth, FontFace::Sans, Style::captionSize, Style::text, r.wonOn,
+    RecordCell(row, "Won on", 12 + nameWidth, kDateWidth, FontFace::Sans, Style::captionSize, Style::text, r.wonOn,
          engine::HAlign::Left);
-    Cell(row, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
+    RecordCell(row, "Defenses", 12 + kNameWidth + kDateWidth, kWidth - 54 - kNameWidth - kDateWidth,
          FontFace::CondensedBold, Style::secondarySize, Style::text, r.defenses, engine::HAlign::Right);
     return row;
 }
@@ -186,8 +180,7 @@ void TitleHistory::PopulateTitlesRecordsPanel(engine::Widget* selector) {
     defence->SetText(stats::kDefensesHeading);
     for (engine::Widget* row : Rows())
         row->Destroy();
-    const std::string key = Upper(selector->name);
-    table = stats::BuildTitleTable(context.player, context.catalogue, key, onlyCard ? onlyCard() : 0);
+    table = stats::BuildTitleTable(context.player, context.catalogue, selector->name, onlyCard ? onlyCard() : 0);
     defence->SetText(table.defenceHeading);
     const bool pairs = table.key == "TAG" || table.key == "TTI";
     nameHeading->SetText(table.defenceHeading.empty() ? "Winners" : pairs ? "Champions" : "Champion");
@@ -233,6 +226,18 @@ void TitleHistory::ShowTitleHeader() {
 void TitleHistory::FitContent() {
     container->Arrange();
     recordsScroll->content->sizeDelta.y = container->RectSize().y;
+    ShowRowsInView();
+}
+
+void TitleHistory::ShowRowsInView() {
+    // Rows out of the view are kept (the grid lays them out) but not drawn: a long history draws as
+    // fast as a short one.
+    const float top = recordsScroll->Offset().y;
+    const float bottom = top + recordsScroll->RectSize().y;
+    for (const auto& row : container->Children()) {
+        const float y = container->anchoredPosition.y + row->anchoredPosition.y;
+        row->alpha = y + container->cellSize.y >= top && y <= bottom ? 1.0f : 0.0f;
+    }
 }
 
 engine::Routine TitleHistory::AdjustTitlesRecords(engine::GridLayout* grid) {

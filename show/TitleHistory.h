@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/gfx/Fonts.h"
+#include "engine/ui/Text.h"
 #include "model/stats/StatTables.h"
 
 namespace engine {
@@ -23,6 +25,11 @@ class Widget;
 namespace shell {
 
 class GameContext;
+
+// A text cell of a records row: left at x in the row, as wide as given, the row's full height, one
+// line that shrinks to fit.
+engine::Text* RecordCell(engine::Widget* row, const std::string& name, float x, float width, engine::FontFace face,
+                         float size, engine::Color colour, const std::string& value, engine::HAlign align);
 
 class TitleHistory {
   public:
@@ -68,6 +75,8 @@ class TitleHistory {
     engine::Widget* MakeRow(const model::stats::TitleRow& row);
     // Lays the rows out and gives the scroll view their height.
     void FitContent();
+    // Draws only the rows in the scroll view's window.
+    void ShowRowsInView();
     GameContext& context;
     std::function<int32_t()> onlyCard;
     model::stats::TitleTable table;

@@ -40,23 +40,6 @@ engine::Widget* YearBar(engine::Widget* parent, const std::string& name, engine:
     return bar;
 }
 
-engine::Text* Column(engine::Widget* row, const std::string& name, float x, float width, FontFace face,
-                     engine::HAlign align) {
-    engine::Text* t = Style::Label(row, name, face, Style::secondarySize, Style::text);
-    t->anchorMin = {0, 0};
-    t->anchorMax = {0, 1};
-    t->pivot = {0, 0};
-    t->anchoredPosition = {x, 0};
-    t->sizeDelta = {width, 0};
-    t->hAlign = align;
-    t->vAlign = engine::VAlign::Middle;
-    t->wrap = false;
-    t->shrinkToFit = true;
-    t->minFontSize = Style::captionSize - 6;
-    t->raycastTarget = false;
-    return t;
-}
-
 // A row of the win/loss list: the card's name, its wins and its losses.
 class WLRecordLine : public engine::ListCell {
   public:
@@ -71,12 +54,13 @@ class WLRecordLine : public engine::ListCell {
             im.raycastTarget = false;
         });
         stripe->alpha = 0.6f;
-        nameText = Column(this, "WrestlerName", 24, kWidth - 2 * kNumberWidth - 48, FontFace::CondensedBold,
-                      engine::HAlign::Left);
-        winsText = Column(this, "Wins", kWidth - 2 * kNumberWidth - 24, kNumberWidth, FontFace::CondensedBold,
-                      engine::HAlign::Center);
-        lossesText = Column(this, "Losses", kWidth - kNumberWidth - 24, kNumberWidth, FontFace::CondensedBold,
-                        engine::HAlign::Center);
+        const auto column = [this](const char* name, float x, float width, engine::HAlign align) {
+            return RecordCell(this, name, x, width, FontFace::CondensedBold, Style::secondarySize, Style::text, "",
+                              align);
+        };
+        nameText = column("WrestlerName", 24, kWidth - 2 * kNumberWidth - 48, engine::HAlign::Left);
+        winsText = column("Wins", kWidth - 2 * kNumberWidth - 24, kNumberWidth, engine::HAlign::Center);
+        lossesText = column("Losses", kWidth - kNumberWidth - 24, kNumberWidth, engine::HAlign::Center);
         this->stripe = stripe;
     }
     engine::Image* stripe = nullptr;

@@ -116,24 +116,19 @@ void Suggest(Wrestlers w, int32_t y, const AwardPoints& points,
     SortBy(w, [&](const WrestlerBaseCard& c) { return Key{false, points.team(c, y, *partner)}; });
     pick(kTagPartner, w[0]);
 
-    SortBy(w, [&](const WrestlerBaseCard& c) {
-        return Key{IsGood(c.currentCharacterAllignment), points.popular(c, y)};
-    });
-    if (points.popular(*w[0], y) == 0) {
-        SortBy(w, [&](const WrestlerBaseCard& c) {
-            return Key{c.currentCharacterAllignment == Align::Tweener, points.popular(c, y)};
-        });
-    }
+    // One side first (good or bad) by its points; when the best of it has none, the Tweeners first by
+    // theirs.
+    const auto talk = [&](bool (*side)(Align), const std::function<float(const WrestlerBaseCard&, int32_t)>& pts) {
+        SortBy(w, [&](const WrestlerBaseCard& c) { return Key{side(c.currentCharacterAllignment), pts(c, y)}; });
+        if (pts(*w[0], y) == 0) {
+            SortBy(w, [&](const WrestlerBaseCard& c) {
+                return Key{c.currentCharacterAllignment == Align::Tweener, pts(c, y)};
+            });
+        }
+    };
+    talk(IsGood, points.popular);
     pick(kPopular, w[0]);
-
-    SortBy(w, [&](const WrestlerBaseCard& c) {
-        return Key{IsBad(c.currentCharacterAllignment), points.hated(c, y)};
-    });
-    if (points.hated(*w[0], y) == 0) {
-        SortBy(w, [&](const WrestlerBaseCard& c) {
-            return Key{c.currentCharacterAllignment == Align::Tweener, points.hated(c, y)};
-        });
-    }
+    talk(IsBad, points.hated);
     pick(kHated, w[0]);
 
     SortBy(w, [&](const WrestlerBaseCard& c) { return Key{!c.gender, points.match(c, y)}; });
