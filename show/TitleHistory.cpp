@@ -165,7 +165,7 @@ engine::Widget* TitleHistory::MakeRow(const stats::TitleRow& r) {
     row->scale = {1, 1};
     // Without a defences column the names take its room.
     const float nameWidth = table.defenceHeading.empty() ? kWidth - 54 - kDateWidth : kNameWidth;
-    RecordCell(row, "WrestlerName", 12, nameWidth, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
+    RecordCell(row, "WrestlerName", 12, nameWidth - Style::unit, FontFace::CondensedBold, Style::secondarySize, Style::text, r.name,
          engine::HAlign::Left);
     RecordCell(row, "Won on", 12 + nameWidth, kDateWidth, FontFace::Sans, Style::captionSize, Style::text, r.wonOn,
          engine::HAlign::Left);
