@@ -14,8 +14,9 @@
 #include "model/awards/YearEndAwards.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/stats/StatTables.h"
 #include "model/store/SqliteStore.h"
@@ -46,9 +47,7 @@ std::shared_ptr<Segment> Match(Type type, std::vector<int32_t> a, std::vector<in
 // mic spot; tournaments and battle royals come round every month.
 struct Career {
     explicit Career(int32_t shows) {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
-        KeyValueStore::SetCurrent(store.get());
         for (int32_t id = 1; id <= kWrestlers; ++id) {
             auto w = std::make_shared<WrestlerBaseCard>();
             w->id = id;
@@ -58,11 +57,9 @@ struct Career {
             w->faction = "0";
             catalogue.wrestlers.Add(id, w);
         }
-        DataLoader::SetInstance(&catalogue);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
-        PlayerController::SetCurrent(player.get());
         for (int32_t id = 1; id <= kWrestlers; ++id)
             player->AddCard(catalogue.wrestlers.Get(id));
 
@@ -96,28 +93,21 @@ struct Career {
             player->MyShows.push_back(show);
         }
     }
-    ~Career() {
-        if (PlayerController::Current() == player.get()) {
-            PlayerController::SetCurrent(nullptr);
-            DataLoader::SetInstance(nullptr);
-            KeyValueStore::SetCurrent(nullptr);
-        }
-    }
+    ~Career() {}
 
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
 };
 
-// One career per length, made once. Only one is installed as the player in use at a time.
+// One career per length, made once.
 Career& TheCareer(int32_t shows) {
     static std::map<int32_t, std::unique_ptr<Career>> careers;
     auto& c = careers[shows];
     if (!c)
         c = std::make_unique<Career>(shows);
-    KeyValueStore::SetCurrent(c->store.get());
-    DataLoader::SetInstance(&c->catalogue);
-    PlayerController::SetCurrent(c->player.get());
     return *c;
 }
 
@@ -130,9 +120,9 @@ void BM_WinLossOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetWinLossString());
+            benchmark::DoNotOptimize(w->GetWinLossString(*c.player));
             for (int32_t year = 0; year < static_cast<int32_t>(state.range(0)) / 48; ++year)
-                benchmark::DoNotOptimize(w->GetWinLossData(year, true));
+                benchmark::DoNotOptimize(w->GetWinLossData(*c.player, year, true));
         }
     }
 }
@@ -160,8 +150,8 @@ void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetRank(48));
-            benchmark::DoNotOptimize(w->GetWinLossLatestRating(48));
+            benchmark::DoNotOptimize(w->GetRank(*c.game, 48));
+            benchmark::DoNotOptimize(w->GetWinLossLatestRating(*c.player, 48));
         }
     }
 }
@@ -175,7 +165,7 @@ void BM_OneYearTableAndAwardPoints(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(stats::WinLossTable(*c.player, year, stats::WinLossOrder::Wins));
         awards::AwardSlots slots;
-        awards::Suggest(wrestlers, year, awards::AwardPoints::FromRecords(), slots);
+        awards::Suggest(wrestlers, year, awards::AwardPoints::FromRecords(*c.player), slots);
         benchmark::DoNotOptimize(slots.Holders());
     }
 }

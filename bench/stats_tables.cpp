@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/test/TestDriver.h"
-#include "model/core/Session.h"
 #include "model/stats/StatTables.h"
 #include "model/store/SqliteStore.h"
 #include "shell/MainScene.h"
@@ -27,14 +26,12 @@ constexpr float kFrame = 1.0f / 60;
 
 struct Scene {
     Scene() {
-        model::Session::Reset();
         store = model::SqliteStore::Open(":memory:");
-        model::KeyValueStore::SetCurrent(store.get());
         scene = std::make_unique<shell::MainScene>(driver.Root(), store.get());
         fixtures::CareerCatalogue(scene->Context().catalogue);
         scene->Player().Start();
         scene->Player().SetStartYear(1980);
-        fixtures::PlayCareer(scene->Context().catalogue, scene->Player(), fixtures::kTwentyYears);
+        fixtures::PlayCareer(scene->Context(), fixtures::kTwentyYears);
         for (int year = 0; year < 20; ++year)
             scene->Player().Awards[year] = {1, 3, 5, 7, 9, 2};
         scene->UI().Open(ScreenType::StatSelect);

@@ -8,7 +8,7 @@
 #include "model/cards/BaseCard.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
@@ -135,7 +135,7 @@ bool UISegment::IsContender() const {
     if (!currentSegment || !setupButton || !setupButton->interactable)
         return false;
     const model::DataLoader* loader = &context.catalogue;
-    if (!loader || !loader->IsProgramContender(currentSegment->id))
+    if (!loader || !loader->IsProgramContender(context, currentSegment->id))
         return false;
     currentSegment->segmentProgram = true;
     return true;
@@ -214,7 +214,7 @@ void UISegment::ShowSegment(const model::Show* preview) {
     if (currentSegment->isPendingSetup) {
         if (currentSegment->isFixed)
             currentSegment->isPendingSetup = false;
-        currentSegment->ProcessCardIDs();
+        currentSegment->ProcessCardIDs([this](int32_t id) { return context.player.GetCard(id); });
     }
     UpdateSegmentData();
     const bool pending = currentSegment->isPendingSetup;

@@ -70,6 +70,11 @@ UIShowSetup::UIShowSetup(GameContext& context_)
     for (int w = 0; w < 3; ++w)
         for (int f = 0; f < 4; ++f)
             audioClips[w][f] = "shows/weekly_" + std::to_string(f) + "_" + std::to_string(w);
+    // Looked up when called, so the hook never outlives the screen it reaches.
+    context.playBookedShow = [&game = context] {
+        if (auto* setup = game.ui ? game.ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
+            setup->PlayShow();
+    };
 }
 
 UIShowSetup::Dialog UIShowSetup::MakeDialog(const std::string& name, const std::string& acceptCaption,
@@ -238,7 +243,7 @@ void UIShowSetup::OnShown() {
     context.session.currentType = model::Segment::SegmentType::SKIT;
     showButton->interactable = CheckShowReady();
     merchTableButton->interactable =
-        !context.player.GetCardType(model::CardType::MERCH).empty() && !UITutorial::IsTutorial();
+        !context.player.GetCardType(model::CardType::MERCH).empty() && !context.session.isTutorial;
     for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm})
         d->root->SetActive(false);
     StopAllRoutines();
@@ -276,21 +281,21 @@ void UIShowSetup::SetShowLogo(const engine::Image* a, const engine::Image* b, co
 
 bool UIShowSetup::CheckShowReady() {
     const model::DataLoader& catalogue = context.catalogue;
-    return rules::IsShowReady(CurrentShow().get(), [&](int id) { return catalogue.IsProgramOccupied(id); });
+    return rules::IsShowReady(CurrentShow().get(), [&](int id) { return catalogue.IsProgramOccupied(context, id); });
 }
 
 void UIShowSetup::Clear() {
     const auto& week = context.session.week;
     if (!week)
         return;
-    auto show = rules::LoadWeekShow(context.player, *week);
+    auto show = rules::LoadWeekShow(context, *week);
     for (auto& [key, tile] : segments)
         tile->Destroy();
     segments.clear();
     UpdateShow(false);
     UpdateVenue();
     if (show)
-        show->SetProgramSegments();
+        show->SetProgramSegments(context);
     showButton->interactable = CheckShowReady();
 }
 
@@ -300,7 +305,7 @@ void UIShowSetup::UpdateShow(bool DuplicateSegment) {
     if (!show || !week)
         return;
     model::KeyValueStore* store = context.store;
-    const bool tutorial = UITutorial::IsTutorial();
+    const bool tutorial = context.session.isTutorial;
     for (int i = 0; i < 4; ++i) {
         const bool sold = store && rules::IsBonusSlotBought(*store, i, week->number);
         engine::Button* b = bonus[static_cast<size_t>(i)];
@@ -385,7 +390,7 @@ void UIShowSetup::UpdateVenue() {
 
 bool UIShowSetup::DuplicateVenue() const {
     const auto& week = context.session.week;
-    return week && rules::IsDuplicateVenue(context.player.MyShows, *week, UITutorial::IsTutorial());
+    return week && rules::IsDuplicateVenue(context.player.MyShows, *week, context.session.isTutorial);
 }
 
 bool UIShowSetup::CheckCardPlayable(const model::VenueBaseCard& venue) const {
@@ -443,7 +448,7 @@ void UIShowSetup::TryToAddSegment(const std::string& type) {
     addsegmentButton->AddListener([this, type] { BuyAddSegment(type); });
     if (!show)
         return;
-    const auto verdict = rules::CheckAddSegment(type, *show, context.player.GetWrestlers());
+    const auto verdict = rules::CheckAddSegment(type, *show, context.player.GetWrestlers(), context.player.UseNow());
     switch (verdict.kind) {
         case rules::AddVerdict::Kind::Free:
             return;
@@ -483,7 +488,7 @@ void UIShowSetup::AddSegment(const std::string& type) {
     auto seg = rules::MakeAddedSegment(type);
     if (!show || !seg)
         return;
-    show->AddSegment(seg);
+    show->AddSegment(seg, context.session.week ? context.session.week->number : -1, context.store);
     UpdateShow(false);
     context.player.SaveMyShows();
     if (Screens())
@@ -540,7 +545,7 @@ void UIShowSetup::StartShow() {
         return;
     if (auto* playback = Screens() ? Screens()->GetScreenAs<UIShow>(ScreenType::Show) : nullptr)
         playback->show = show;
-    show->GenerateShowResults();
+    show->GenerateShowResults(context);
     if (Screens())
         Screens()->Open(ScreenType::Show, 0.15f);
 }

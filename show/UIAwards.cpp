@@ -114,7 +114,7 @@ void UIAwards::ClearSlots() {
 
 void UIAwards::SetAwards() {
     slots.Clear();
-    awards::Suggest(context.player.GetWrestlers(), context.player.Year(), awards::AwardPoints::FromRecords(),
+    awards::Suggest(context.player.GetWrestlers(), context.player.Year(), awards::AwardPoints::FromRecords(context.player),
                     [this](int slot, const std::shared_ptr<model::WrestlerBaseCard>& card) {
                         selectors[static_cast<size_t>(slot)]->SelectCard(card);
                     });

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/widgets/SmallWidgets.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "model/cards/BaseCard.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/stats/StatTables.h"
 #include "shell/Style.h"

@@ -87,15 +87,16 @@ bool AwardSlots::Ready() const {
 
 // ---- Points ----
 
-AwardPoints AwardPoints::FromRecords() {
+AwardPoints AwardPoints::FromRecords(const PlayerController& player) {
+    const PlayerController* pl = &player;
     AwardPoints p;
-    p.match = [](const WrestlerBaseCard& w, int32_t y) { return w.GetWinMatchPoints(y); };
-    p.tag = [](const WrestlerBaseCard& w, int32_t y) { return w.GetWinTagPoints(y); };
-    p.team = [](const WrestlerBaseCard& w, int32_t y, const WrestlerBaseCard& partner) {
-        return w.GetWinTeamPoints(y, partner);
+    p.match = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetWinMatchPoints(*pl, y); };
+    p.tag = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetWinTagPoints(*pl, y); };
+    p.team = [pl](const WrestlerBaseCard& w, int32_t y, const WrestlerBaseCard& partner) {
+        return w.GetWinTeamPoints(*pl, y, partner);
     };
-    p.popular = [](const WrestlerBaseCard& w, int32_t y) { return w.GetPopularPoints(y); };
-    p.hated = [](const WrestlerBaseCard& w, int32_t y) { return w.GetHatedPoints(y); };
+    p.popular = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetPopularPoints(*pl, y); };
+    p.hated = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetHatedPoints(*pl, y); };
     return p;
 }
 

@@ -42,7 +42,8 @@ class AwardSlots {
     std::array<std::shared_ptr<BaseCard>, kSlotCount> cards{};
 };
 
-// The ranking values of a wrestler in year index y. FromRecords reads the player's finished shows.
+// The ranking values of a wrestler in year index y. FromRecords reads the player's finished shows
+// (the player must outlive the points).
 struct AwardPoints {
     std::function<float(const WrestlerBaseCard&, int32_t year)> match;
     std::function<float(const WrestlerBaseCard&, int32_t year)> tag;
@@ -50,7 +51,7 @@ struct AwardPoints {
     std::function<float(const WrestlerBaseCard&, int32_t year)> popular;
     std::function<float(const WrestlerBaseCard&, int32_t year)> hated;
 
-    static AwardPoints FromRecords();
+    static AwardPoints FromRecords(const PlayerController& player);
 };
 
 // The suggestion: fills the slots from the wrestlers (collection order) by successive stable sorts,

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "model/cards/BaseCard.h"
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
@@ -90,7 +90,7 @@ std::vector<WinLossRow> WinLossTable(const PlayerController& player, int32_t yea
     std::vector<WinLossRow> rows;
     for (const auto& card : player.GetWrestlers()) {
         if (card)
-            rows.push_back({card, card->GetWinLossData(year, true), card->GetWinLossData(year, false)});
+            rows.push_back({card, card->GetWinLossData(player, year, true), card->GetWinLossData(player, year, false)});
     }
     switch (order) {
         case WinLossOrder::Name:

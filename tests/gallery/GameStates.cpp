@@ -11,7 +11,7 @@
 #include "model/awards/YearEndAwards.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/menu/LoginStreak.h"
 #include "model/menu/MainMenu.h"
 #include "model/menu/Prompts.h"
@@ -82,18 +82,18 @@ void PlayShows(Context& ctx) {
                 continue;
             week->showTypeID = 0;
             const size_t t = std::min(n, templates.size() - 1);
-            std::shared_ptr<model::Show> show = templates[t]->Clone(static_cast<int>(n));
+            std::shared_ptr<model::Show> show = templates[t]->Clone(static_cast<int>(n), ctx.player.Federation());
             for (const Booking& b : kBookings) {
                 if (b.show == t && b.segment < show->segments.size())
                     show->segments[b.segment]->cardIDs = b.ids;
             }
             show->venueCard = n == 1 ? 273 : 271;
             for (auto& segment : show->segments)
-                segment->ProcessCardIDs();
-            model::Session::Get().week = week;
+                segment->ProcessCardIDs([&](int32_t id) { return ctx.player.GetCard(id); });
+            ctx.scene.Context().session.week = week;
             while (static_cast<int32_t>(ctx.player.MyShows.size()) < week->showID)
                 ctx.player.MyShows.push_back(nullptr);
-            show->GenerateShowResults();
+            show->GenerateShowResults(ctx.scene.Context());
             if (static_cast<int32_t>(ctx.player.MyShows.size()) == week->showID)
                 ctx.player.MyShows.push_back(show);
             else
@@ -168,7 +168,7 @@ void PlayTwentyYears(Context& ctx) {
             return;
         namespace awards = model::awards;
         awards::AwardSlots slots;
-        awards::Suggest(ctx.player.GetWrestlers(), ctx.player.Year(), awards::AwardPoints::FromRecords(), slots);
+        awards::Suggest(ctx.player.GetWrestlers(), ctx.player.Year(), awards::AwardPoints::FromRecords(ctx.player), slots);
         for (int slot = 0; slot < awards::kSlotCount; ++slot) {
             const int pair = slot == awards::kTagWinner ? awards::kTagPartner
                              : slot == awards::kTagPartner ? awards::kTagWinner : -1;
@@ -181,7 +181,7 @@ void PlayTwentyYears(Context& ctx) {
         }
         awards::Confirm(ctx.player, slots);
     };
-    fixtures::PlayCareer(ctx.loader, ctx.player, fixtures::kTwentyYears - 1, 1999, cards, yearEnd);
+    fixtures::PlayCareer(ctx.scene.Context(), fixtures::kTwentyYears - 1, 1999, cards, yearEnd);
     ctx.player.SetYear(19);
     ctx.player.SetMonth(11);
     ctx.player.SaveMyShows();

@@ -28,7 +28,7 @@ class RecordsScreens : public shelltest::ShellTest {
         fixtures::CareerCatalogue(loader());
         player().SetStartYear(1980);
         // Two years of shows; the calendar stands in the second.
-        fixtures::PlayCareer(loader(), player(), 96);
+        fixtures::PlayCareer(context(), 96);
         stats = ui().GetScreenAs<shell::UIStats>(ScreenType::StatSelect);
         ASSERT_NE(stats, nullptr);
     }
@@ -71,8 +71,8 @@ TEST_F(RecordsScreens, TheWinLossTableOfTheSharedYear) {
     const auto byName = stats::WinLossTable(player(), 1, stats::WinLossOrder::Name);
     ASSERT_EQ(stats->GetNumberOfCells(*stats->scroller), static_cast<int>(byName.size()));
     EXPECT_EQ(CellText(stats->scroller->CellAt(0), "WrestlerName"), byName[0].card->name);
-    EXPECT_EQ(CellText(stats->scroller->CellAt(0), "Wins"), std::to_string(byName[0].card->GetWinLossData(1, true)));
-    EXPECT_EQ(CellText(stats->scroller->CellAt(1), "Losses"), std::to_string(byName[1].card->GetWinLossData(1, false)));
+    EXPECT_EQ(CellText(stats->scroller->CellAt(0), "Wins"), std::to_string(byName[0].card->GetWinLossData(player(), 1, true)));
+    EXPECT_EQ(CellText(stats->scroller->CellAt(1), "Losses"), std::to_string(byName[1].card->GetWinLossData(player(), 1, false)));
 
     ASSERT_TRUE(driver.Press(stats->sortWins));
     driver.Step();

@@ -111,7 +111,7 @@ class AwardsFromRecords : public HistoryFixture {
   protected:
     Holders Suggested() {
         AwardSlots slots;
-        Suggest(player->GetWrestlers(), player->Year(), AwardPoints::FromRecords(), slots);
+        Suggest(player->GetWrestlers(), player->Year(), AwardPoints::FromRecords(*player), slots);
         return slots.Holders();
     }
 };

@@ -131,32 +131,22 @@ TEST_F(StatTablesTest, WinLossOrders) {
 class CareerStats : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        Session::Reset();
+        session = new Session();
         store = SqliteStore::Open(":memory:").release();
-        KeyValueStore::SetCurrent(store);
         catalogue = new DataLoader();
         fixtures::CareerCatalogue(*catalogue);
-        DataLoader::SetInstance(catalogue);
         player = new PlayerController();
-        player->SetStore(store);
+        game = new GameContext(store, nullptr, *session, *catalogue, *player);
         player->Start();
         player->SetStartYear(1980);
-        PlayerController::SetCurrent(player);
-        fixtures::PlayCareer(*catalogue, *player, fixtures::kTwentyYears);
+        fixtures::PlayCareer(*game, fixtures::kTwentyYears);
     }
     static void TearDownTestSuite() {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
+        delete game;
         delete player;
         delete catalogue;
         delete store;
-        Session::Reset();
-    }
-    void SetUp() override {
-        PlayerController::SetCurrent(player);
-        DataLoader::SetInstance(catalogue);
-        KeyValueStore::SetCurrent(store);
+        delete session;
     }
 
     static std::string Name(int32_t id) { return catalogue->GetCard(id)->name; }
@@ -168,9 +158,11 @@ class CareerStats : public ::testing::Test {
                std::to_string(w / 48 + 1);
     }
 
+    static inline Session* session = nullptr;
     static inline SqliteStore* store = nullptr;
     static inline DataLoader* catalogue = nullptr;
     static inline PlayerController* player = nullptr;
+    static inline GameContext* game = nullptr;
 };
 
 TEST_F(CareerStats, EveryTableListsItsQueryNewestFirst) {
@@ -234,8 +226,8 @@ TEST_F(CareerStats, TheWinLossYearFilterMatchesTheRecords) {
         ASSERT_EQ(rows.size(), player->GetWrestlers().size());
         int32_t wins = 0;
         for (const auto& r : rows) {
-            EXPECT_EQ(r.wins, r.card->GetWinLossData(year, true)) << year << " " << r.card->name;
-            EXPECT_EQ(r.losses, r.card->GetWinLossData(year, false)) << year << " " << r.card->name;
+            EXPECT_EQ(r.wins, r.card->GetWinLossData(*player, year, true)) << year << " " << r.card->name;
+            EXPECT_EQ(r.losses, r.card->GetWinLossData(*player, year, false)) << year << " " << r.card->name;
             wins += r.wins;
         }
         EXPECT_GT(wins, 48) << year;
