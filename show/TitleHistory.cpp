@@ -65,6 +65,18 @@ engine::Text* RecordCell(engine::Widget* row, const std::string& name, float x, 
     return t;
 }
 
+engine::Button* SmallButton(engine::Widget* parent, const std::string& name, const std::string& caption) {
+    engine::Button* b = Style::SecondaryButton(parent, name, caption);
+    if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
+        label->fontSize = Style::secondarySize;
+        label->Stretch(12, 0, 12, 0);
+        label->wrap = false;
+        label->shrinkToFit = true;
+        label->minFontSize = Style::captionSize - 6;
+    }
+    return b;
+}
+
 TitleHistory::TitleHistory(GameContext& context_, std::function<int32_t()> onlyCard_)
     : context(context_), onlyCard(std::move(onlyCard_)) {}
 
@@ -127,17 +139,10 @@ void TitleHistory::Build(engine::Widget* parent, float top, float bottom) {
         w.Place({0.5f, 1}, {0, -bottom - Style::unit}, {kWidth, barHeight});
     });
     for (size_t i = 0; i < kSelectorNames.size(); ++i) {
-        engine::Button* b = Style::SecondaryButton(TitlesBottoms, kSelectorNames[i], stats::kTitleKeys[i]);
+        engine::Button* b = SmallButton(TitlesBottoms, kSelectorNames[i], stats::kTitleKeys[i]);
         const auto col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
         b->Place({0, 0}, {col * (kBarButton + Style::unit), row * (Style::buttonHeight + Style::unit)},
                  {kBarButton, Style::buttonHeight});
-        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
-            label->fontSize = Style::secondarySize;
-            label->Stretch(12, 0, 12, 0);
-            label->wrap = false;
-            label->shrinkToFit = true;
-            label->minFontSize = Style::captionSize - 6;
-        }
         b->AddListener([this, b] { PopulateTitlesRecordsPanel(b); });
         selectors.push_back(b);
     }

@@ -31,6 +31,10 @@ class GameContext;
 engine::Text* RecordCell(engine::Widget* row, const std::string& name, float x, float width, engine::FontFace face,
                          float size, engine::Color colour, const std::string& value, engine::HAlign align);
 
+// A secondary button of the least touch height with a one-line caption in the secondary size, for
+// narrow places (the title bar, the win/loss sort buttons).
+engine::Button* SmallButton(engine::Widget* parent, const std::string& name, const std::string& caption);
+
 class TitleHistory {
   public:
     // The card whose entries are shown, or 0 for all (read at every fill).

@@ -90,21 +90,12 @@ void UIStats::BuildContent() {
     wlArrows[0]->AddListener([this] { ChangeYearWL(false); });
     wlArrows[1]->AddListener([this] { ChangeYearWL(true); });
     const float headsY = Style::buttonHeight + 2 * Style::unit;
-    sortWins = Style::SecondaryButton(WLHeads, "Wins", "WINS");
+    sortWins = SmallButton(WLHeads, "Wins", "WINS");
     sortWins->Place({0, 0}, {kWidth - 2 * kNumberWidth - 24, headsY}, {kNumberWidth - 12, Style::buttonHeight});
     sortWins->AddListener([this] { PopulateWLRecordsPanel(selectedYear, true, false); });
-    sortLosses = Style::SecondaryButton(WLHeads, "Losses", "LOSSES");
+    sortLosses = SmallButton(WLHeads, "Losses", "LOSSES");
     sortLosses->Place({0, 0}, {kWidth - kNumberWidth - 24, headsY}, {kNumberWidth - 12, Style::buttonHeight});
     sortLosses->AddListener([this] { PopulateWLRecordsPanel(selectedYear, false, false); });
-    for (engine::Button* b : {sortWins, sortLosses}) {
-        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
-            label->fontSize = Style::secondarySize;
-            label->Stretch(12, 0, 12, 0);
-            label->wrap = false;
-            label->shrinkToFit = true;
-            label->minFontSize = Style::captionSize - 6;
-        }
-    }
     auto* nameHead = Style::Label(WLHeads, "NameHeading", FontFace::SansBold, Style::captionSize, Style::muted,
                                   "WRESTLER");
     nameHead->Place({0, 0}, {24, headsY}, {400, Style::buttonHeight});
