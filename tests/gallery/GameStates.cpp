@@ -20,6 +20,7 @@
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
+#include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIPopUp.h"
 
@@ -47,7 +48,7 @@ const std::vector<Booking> kBookings = {
 };
 
 void Choose(Context& ctx, int32_t year, int32_t federation, int32_t scheme, int32_t commissioner) {
-    model::menu::StartNewGame(ctx.player, ctx.store);
+    model::menu::StartNewGame(ctx.player, ctx.store, ctx.scene.Context().rivals, ctx.scene.Context().session);
     ctx.player.SetStartYear(year);
     ctx.player.SetFederation(federation);
     ctx.player.SetColorScheme(scheme);
