@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "booking/BookingView.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -12,6 +11,7 @@
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/boot/DataPictures.h"
 
 namespace shell {
 
@@ -35,8 +35,9 @@ constexpr std::array<const char*, 10> kSelectorNames = {"World", "TV",  "CW", "L
 constexpr std::array<const char*, 10> kTableNames = {
     "WORLD TITLE",         "TV TITLE",          "CRUISERWEIGHT TITLE", "LADIES TITLE",      "TAG TEAM TITLE",
     "TAG TEAM TOURNAMENT", "LADIES TOURNAMENT", "OPEN TOURNAMENT",     "CRUISERWEIGHT CUP", "BATTLE ROYAL"};
-// The belt of each table (index of BookingLook::BeltPicture), or -1.
-constexpr std::array<int, 10> kBelts = {2, 1, 3, 4, 0, 0, 4, 2, 3, -1};
+// The belt picture of each table, or none.
+constexpr std::array<const char*, 10> kBelts = {"world",  "tv",    "cruiserweight", "ladies",        "tag",
+                                                "tag",    "ladies", "world",        "cruiserweight", nullptr};
 
 int KeyIndex(const std::string& key) {
     for (size_t i = 0; i < stats::kTitleKeys.size(); ++i) {
@@ -223,7 +224,8 @@ void TitleHistory::PopulateTitlesRecordsPanel(engine::Widget* selector) {
 void TitleHistory::ShowTitleHeader() {
     const int k = KeyIndex(table.key);
     tableName->SetText(k >= 0 ? kTableNames[static_cast<size_t>(k)] : "");
-    auto belt = k >= 0 ? BookingLook::BeltPicture(kBelts[static_cast<size_t>(k)]) : nullptr;
+    const char* beltName = k >= 0 ? kBelts[static_cast<size_t>(k)] : nullptr;
+    auto belt = beltName ? DataPictures::Get(std::string("belts/") + beltName) : nullptr;
     titleHeader->sprite = belt;
     titleHeader->SetActive(belt != nullptr);
 }

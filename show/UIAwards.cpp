@@ -1,6 +1,5 @@
 #include "show/UIAwards.h"
 
-#include "booking/BookingView.h"
 #include "cards/UICards.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
@@ -12,6 +11,7 @@
 #include "model/player/PlayerController.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/boot/DataPictures.h"
 
 namespace shell {
 
@@ -153,7 +153,7 @@ void UIAwards::Refresh() {
             continue;
         texts[at]->SetText(card ? card->name : kSelect);
         texts[at]->color = card ? Style::text : Style::muted;
-        auto head = card ? BookingLook::HeadshotOf(card->id) : nullptr;
+        auto head = card ? DataPictures::Get("cards/" + std::to_string(card->id) + "_head") : nullptr;
         heads[at]->sprite = head;
         heads[at]->SetActive(head != nullptr);
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "booking/BookingView.h"
 #include "cards/UICards.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "model/session/Session.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/boot/DataPictures.h"
 #include "shell/widgets/SmallWidgets.h"
 
 namespace shell {
@@ -98,7 +98,7 @@ void UIFactions::UpdateFaction() {
         logo->SetActive(id != 0);
         if (id == 0)
             continue;
-        auto head = BookingLook::HeadshotOf(id);
+        auto head = DataPictures::Get("cards/" + std::to_string(id) + "_head");
         logo->sprite = head ? head : engine::Sprites::RoundedRect(24);
         logo->type = head ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
         logo->color = head ? engine::Color::white : Style::outline;
