@@ -9,6 +9,7 @@
 #include "fixtures/TwentyYearCareer.h"
 #include "model/achievements/Achievement.h"
 #include "model/awards/YearEndAwards.h"
+#include "model/booking/ShowBooking.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/session/Session.h"
@@ -220,6 +221,8 @@ void BuildState(Context& ctx, State state) {
     Gift(ctx, {34, 35, 36, 37, 40, 41, 252});
     ctx.player.SetYear(1);
     ctx.player.SetMonth(2);
+    // March's programme is chosen; its weeks wait to be booked.
+    model::booking::SelectProgramme(ctx.scene.Context(), 0);
     ctx.store.SetBool(model::menu::kIsTutorialComplete, true);
     FillInbox(ctx);
     for (int day = 0; day < 7; ++day)
