@@ -14,6 +14,9 @@
 
 namespace model {
 
+class DataLoader;
+class PlayerController;
+
 // Kinds FLAVOR, EVENT, SPONSOR, MERCH, TAG_TEAM and FEUD.
 class FlavorBaseCard : public BaseCard {
   public:
@@ -59,10 +62,13 @@ class FlavorBaseCard : public BaseCard {
     bool IsContainRequirementsCMS(const std::vector<std::string>& team1) const;
     // A member of A or B holds a title.
     bool IsChampTeam() const;
+    bool IsChampTeam(const PlayerController& player) const;
     // A member is a woman (A and B first, then the catalogue's trio members).
     bool IsFemaleFlavor() const;
+    bool IsFemaleFlavor(const DataLoader& catalogue) const;
     // The members of A and B are fit for a segment's wrestler filter.
     bool IsWrestlersFitFilter(CardFilter filter) const;
+    bool IsWrestlersFitFilter(CardFilter filter, const PlayerController& player) const;
     // The partner of member id: the first of B when A holds id, else the first of A.
     int32_t SecondTagTeamID(int32_t id) const;
 

@@ -78,14 +78,14 @@ bool WrestlerBaseCard::IsActiveNow() const {
     if (injured)
         return false;
     const PlayerController* player = PlayerController::Current();
-    if (player == nullptr)
-        return true;
-    if (player->IsInOtherFed(characterNumber))
+    return player == nullptr || IsActiveFor(*player);
+}
+
+bool WrestlerBaseCard::IsActiveFor(const PlayerController& player) const {
+    if (injured || player.IsInOtherFed(characterNumber))
         return false;
-    auto gimmick = player->MyGimmicks.find(characterNumber);
-    if (gimmick != player->MyGimmicks.end() && gimmick->second != id)
-        return false;
-    return true;
+    auto gimmick = player.MyGimmicks.find(characterNumber);
+    return gimmick == player.MyGimmicks.end() || gimmick->second == id;
 }
 
 std::shared_ptr<BaseCard> WrestlerBaseCard::Clone() const {

@@ -13,6 +13,8 @@
 
 namespace model {
 
+class PlayerController;
+
 // Kind WRESTLER (and ALL for a generated no-name wrestler of a rival).
 class WrestlerBaseCard : public BaseCard {
   public:
@@ -91,6 +93,8 @@ class WrestlerBaseCard : public BaseCard {
 
     // False when injured, on loan to a rival, or another gimmick of the person is in use.
     bool IsActiveNow() const override;
+    // The same for the given player state: not injured, not on loan, the person's card in use.
+    bool IsActiveFor(const PlayerController& player) const;
     std::shared_ptr<BaseCard> Clone() const override;
 
     // Status steps of the current status above the printed one (negative below it).

@@ -54,21 +54,17 @@ std::optional<int32_t> Number(const std::string& entry) {
     return value;
 }
 
-std::shared_ptr<WrestlerBaseCard> CatalogueWrestler(const std::string& entry) {
-    const DataLoader* catalogue = DataLoader::Instance();
+std::shared_ptr<WrestlerBaseCard> CatalogueWrestler(const DataLoader& catalogue, const std::string& entry) {
     const auto id = Number(entry);
-    return catalogue && id ? catalogue->wrestlers.Get(*id) : nullptr;
+    return id ? catalogue.wrestlers.Get(*id) : nullptr;
 }
 
 // Every entry is an owned wrestler whose status now passes the test.
 template <class Test>
-bool AllOwnedWith(const Team& entries, Test test) {
-    const PlayerController* player = PlayerController::Current();
-    if (!player)
-        return false;
+bool AllOwnedWith(const PlayerController& player, const Team& entries, Test test) {
     return std::all_of(entries.begin(), entries.end(), [&](const std::string& entry) {
         const auto id = Number(entry);
-        const auto w = id ? player->GetWrestlerCard(*id) : nullptr;
+        const auto w = id ? player.GetWrestlerCard(*id) : nullptr;
         return w && test(w->currentCharacterStatus);
     });
 }
@@ -116,11 +112,13 @@ bool FlavorBaseCard::IsContainRequirementsCMS(const Team& team1) const {
 
 bool FlavorBaseCard::IsChampTeam() const {
     const PlayerController* player = PlayerController::Current();
-    if (!player)
-        return false;
+    return player && IsChampTeam(*player);
+}
+
+bool FlavorBaseCard::IsChampTeam(const PlayerController& player) const {
     for (const auto* list : {&unlockRequirements.CardA, &unlockRequirements.CardB}) {
         for (const auto& entry : Split(*list)) {
-            if (player->IsChamp(entry))
+            if (player.IsChamp(entry))
                 return true;
         }
     }
@@ -128,15 +126,20 @@ bool FlavorBaseCard::IsChampTeam() const {
 }
 
 bool FlavorBaseCard::IsFemaleFlavor() const {
+    const DataLoader* catalogue = DataLoader::Instance();
+    return catalogue && IsFemaleFlavor(*catalogue);
+}
+
+bool FlavorBaseCard::IsFemaleFlavor(const DataLoader& catalogue) const {
     for (const auto* list : {&unlockRequirements.CardA, &unlockRequirements.CardB}) {
         for (const auto& entry : Split(*list)) {
-            const auto w = CatalogueWrestler(entry);
+            const auto w = CatalogueWrestler(catalogue, entry);
             if (w && !w->gender)
                 return true;
         }
     }
     for (const auto& entry : Split(unlockRequirements.CardC)) {
-        const auto w = CatalogueWrestler(entry);
+        const auto w = CatalogueWrestler(catalogue, entry);
         if (w && !w->gender)
             return true;
     }
@@ -144,6 +147,15 @@ bool FlavorBaseCard::IsFemaleFlavor() const {
 }
 
 bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter) const {
+    const PlayerController* player = PlayerController::Current();
+    if (!player) {
+        return filter == CardFilter::ALL || filter == CardFilter::WRESTLERS_ALL ||
+               filter == CardFilter::WRESTLERS_LADIES;
+    }
+    return IsWrestlersFitFilter(filter, *player);
+}
+
+bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter, const PlayerController& player) const {
     Team members = Split(unlockRequirements.CardA);
     const Team b = Split(unlockRequirements.CardB);
     members.insert(members.end(), b.begin(), b.end());
@@ -153,9 +165,9 @@ bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter) const {
         case CardFilter::WRESTLERS_LADIES:
             return true;
         case CardFilter::WRESTLERS_MIDCARDER:
-            return AllOwnedWith(members, [](Status s) { return s == Status::Midcard; });
+            return AllOwnedWith(player, members, [](Status s) { return s == Status::Midcard; });
         case CardFilter::WRESTLERS_OPENER:
-            return AllOwnedWith(members, [](Status s) { return s == Status::Jobber || s == Status::Opener; });
+            return AllOwnedWith(player, members, [](Status s) { return s == Status::Jobber || s == Status::Opener; });
         default:
             return false;
     }
