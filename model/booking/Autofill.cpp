@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "model/booking/MerchTable.h"
 #include "model/booking/ShowBooking.h"
@@ -100,15 +101,42 @@ void Adjust(SegmentSetup& setup, int slot, Cards& list, RandomSource& random) {
     }
 }
 
-void BookSlot(SegmentSetup& setup, int slot, RandomSource& random) {
+void BookSlot(SegmentSetup& setup, int slot, RandomSource& random, const std::unordered_set<const BaseCard*>& inactive) {
     const T type = setup.segment->segmentType;
     Cards& list = setup.candidates[static_cast<size_t>(slot)];
+    // The list loses what the segment holds by now: the cards drawn for earlier slots and whatever they
+    // brought in (a feud or tag team places its members). A local jobber may come again.
+    std::vector<int32_t> people;
+    std::vector<int32_t> ids;
+    for (int k = 0; k < setup.SlotCount(); ++k) {
+        const auto held = setup.Slot(k);
+        if (!held || k == slot)
+            continue;
+        if (const auto w = setup.WrestlerAt(k)) {
+            if (!w->IsLocal())
+                people.push_back(w->characterNumber);
+        } else if (held->cardType != CardType::MATCH) {
+            ids.push_back(held->id);
+        }
+    }
+    if (!people.empty() || !ids.empty()) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const std::shared_ptr<BaseCard>& c) {
+                                      if (c->cardType == CardType::WRESTLER) {
+                                          const auto* w = dynamic_cast<const WrestlerBaseCard*>(c.get());
+                                          return w && !w->IsLocal() &&
+                                                 std::find(people.begin(), people.end(), w->characterNumber) !=
+                                                     people.end();
+                                      }
+                                      return std::find(ids.begin(), ids.end(), c->id) != ids.end();
+                                  }),
+                   list.end());
+    }
     Adjust(setup, slot, list, random);
-    const PlayerController& player = setup.context.player;
     const bool flavour = setup.specs[static_cast<size_t>(slot)].type == CardType::FLAVOR;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const auto& card) {
-                                  return !IsActiveNow(*card, player) ||
+                                  return inactive.count(card.get()) != 0 ||
                                          (flavour && !setup.CheckCardPlayable(*card, slot));
                               }),
                list.end());
@@ -122,32 +150,6 @@ void BookSlot(SegmentSetup& setup, int slot, RandomSource& random) {
         return;
     const auto card = list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
     setup.UpdateOption(slot, card);
-    // The other slots' lists lose what the segment now holds: the drawn card and whatever it brought
-    // in (a feud or tag team places its members). A local jobber takes nothing out.
-    std::vector<int32_t> people;
-    std::vector<int32_t> ids;
-    for (int k = 0; k < setup.SlotCount(); ++k) {
-        const auto held = setup.Slot(k);
-        if (!held)
-            continue;
-        if (const auto w = std::dynamic_pointer_cast<WrestlerBaseCard>(held)) {
-            if (!w->IsLocal())
-                people.push_back(w->characterNumber);
-        } else {
-            ids.push_back(held->id);
-        }
-    }
-    const auto taken = [&](const std::shared_ptr<BaseCard>& c) {
-        if (const auto w = std::dynamic_pointer_cast<WrestlerBaseCard>(c))
-            return !w->IsLocal() && std::find(people.begin(), people.end(), w->characterNumber) != people.end();
-        return c->cardType != CardType::MATCH && std::find(ids.begin(), ids.end(), c->id) != ids.end();
-    };
-    for (size_t k = 0; k < setup.candidates.size(); ++k) {
-        if (static_cast<int>(k) == slot)
-            continue;
-        auto& other = setup.candidates[k];
-        other.erase(std::remove_if(other.begin(), other.end(), taken), other.end());
-    }
 }
 
 }  // namespace
@@ -185,6 +187,13 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
     MerchTable& table = context.merch ? *context.merch : ownTable;
     ctx.merch = &table;
 
+    // The player's state does not change while the show is booked: who may play is known up front.
+    std::unordered_set<const BaseCard*> inactive;
+    for (const auto& card : player.OwnedCards()) {
+        if (!IsActiveNow(*card, player))
+            inactive.insert(card.get());
+    }
+
     // One setup per segment type, each driven without a screen.
     std::map<T, std::unique_ptr<SegmentSetup>> setups;
     const auto setupFor = [&](T type) -> SegmentSetup& {
@@ -215,7 +224,7 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
         setup.SetData(seg, static_cast<int>(i));
         Cards& list = setup.candidates[1];
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const auto& card) { return !IsActiveNow(*card, player); }),
+                                  [&](const auto& card) { return inactive.count(card.get()) != 0; }),
                    list.end());
         if (!list.empty() && !setup.Slot(1))
             setup.UpdateOption(1, list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))]);
@@ -235,7 +244,7 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
         for (int slot = 0; slot < setup.SlotCount(); ++slot) {
             if (setup.Slot(slot) || (ctx.programOccupied && ctx.programOccupied(seg->id, slot)))
                 continue;
-            BookSlot(setup, slot, random);
+            BookSlot(setup, slot, random, inactive);
         }
         if (setup.CheckReady())
             seg->isPendingSetup = false;

@@ -186,6 +186,20 @@ bool IsActiveNow(const BaseCard& card, const PlayerController& player) {
     return true;
 }
 
+// First appearances: a segment index and a slot; segment -1 = none.
+struct SegmentSetup::Occupancy {
+    struct At {
+        int segment = -1;
+        int slot = -1;
+    };
+    std::unordered_map<int32_t, At> people;
+    std::unordered_map<int32_t, At> cards;
+    // First title match of each title type (0 to 5); first storyline segment.
+    int titles[6] = {-1, -1, -1, -1, -1, -1};
+    int programme = -1;
+    int mine = -1;
+};
+
 SegmentSetup::SegmentSetup(BookingContext context_) : context(std::move(context_)) {}
 
 std::vector<std::shared_ptr<BaseCard>>& SegmentSetup::cards() {
@@ -237,17 +251,82 @@ void SegmentSetup::SetData(std::shared_ptr<Segment> seg, int index) {
     SetupTagTeam();
     const auto& owned = context.player.OwnedCards();
     const auto first = Slot(0);
+    Occupancy found;
+    if (context.show) {
+        for (size_t si = 0; si < context.show->segments.size(); ++si) {
+            const auto& seg = context.show->segments[si];
+            if (!seg)
+                continue;
+            const int at = static_cast<int>(si);
+            if (seg == segment)
+                found.mine = at;
+            if (seg->isTitleMatch) {
+                const auto t = static_cast<size_t>(seg->titleMatchType);
+                if (t < 6 && found.titles[t] < 0)
+                    found.titles[t] = at;
+            }
+            if (seg->segmentProgram && found.programme < 0)
+                found.programme = at;
+            for (size_t k = 0; k < seg->cards.size(); ++k) {
+                const auto& c = seg->cards[k];
+                if (!c)
+                    continue;
+                int32_t person = -1;
+                if (c->cardType == CardType::WRESTLER) {
+                    if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(c.get()))
+                        person = w->characterNumber;
+                } else if (c->cardType == CardType::EVENT) {
+                    if (const auto from = context.catalogue.wrestlers.Get(c->id))
+                        person = from->characterNumber;
+                }
+                if (person != -1 || c->cardType == CardType::WRESTLER)
+                    found.people.try_emplace(person, Occupancy::At{at, static_cast<int>(k)});
+                found.cards.try_emplace(c->id, Occupancy::At{at, static_cast<int>(k)});
+            }
+        }
+    }
+    occupancy = &found;
+    // A wrestler passes or fails every wrestler slot of a segment alike, except the slot he already
+    // holds here: he is tested once, and in that slot.
+    std::vector<int> wrestlerSlots;
+    for (size_t i = 0; i < n; ++i) {
+        if (specs[i].type == CardType::WRESTLER)
+            wrestlerSlots.push_back(static_cast<int>(i));
+    }
+    for (const auto& card : owned) {
+        if (!card)
+            continue;
+        if (card->cardType != CardType::WRESTLER) {
+            for (size_t i = 0; i < n; ++i) {
+                if (specs[i].type != CardType::WRESTLER && CheckCardPlayable(*card, static_cast<int>(i)))
+                    candidates[i].push_back(card);
+            }
+            continue;
+        }
+        if (wrestlerSlots.empty())
+            continue;
+        int own = -1;
+        if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(card.get()); w && !w->IsLocal()) {
+            const auto it = found.people.find(w->characterNumber);
+            if (it != found.people.end() && it->second.segment == found.mine &&
+                specs[static_cast<size_t>(it->second.slot)].type == CardType::WRESTLER)
+                own = it->second.slot;
+        }
+        if (own >= 0) {
+            if (CheckCardPlayable(*card, own))
+                candidates[static_cast<size_t>(own)].push_back(card);
+        } else if (CheckCardPlayable(*card, wrestlerSlots.front())) {
+            for (int slot : wrestlerSlots)
+                candidates[static_cast<size_t>(slot)].push_back(card);
+        }
+    }
     for (size_t i = 0; i < n; ++i) {
         const int slot = static_cast<int>(i);
-        auto& list = candidates[i];
-        for (const auto& card : owned) {
-            if (card && CheckCardPlayable(*card, slot))
-                list.push_back(card);
-        }
-        if (list.empty() || (context.programOccupied && context.programOccupied(segment->id, slot)) ||
+        if (candidates[i].empty() || (context.programOccupied && context.programOccupied(segment->id, slot)) ||
             (slot == 2 && IsTalk(segment->segmentType) && WrestlerMax(first) == 1))
             pressable[i] = false;
     }
+    occupancy = nullptr;
     SetWrestlerButtons();
     CheckButtons();
 }
@@ -286,7 +365,7 @@ void SegmentSetup::UpdateOption(int index, std::shared_ptr<BaseCard> card) {
     SetWrestlerButtons();
     CheckCardCompatibility(index);
     if (autofill) {
-        SetupTagTeam();
+        SetupTagTeam(false);
         return;
     }
     Refresh();
@@ -309,8 +388,8 @@ bool SegmentSetup::BookSegment() {
     return duplicate;
 }
 
-void SegmentSetup::SetupTagTeam() {
-    for (Team* t : {&tagteam1, &tagteam2, &tagteam3, &tagteam4})
+void SegmentSetup::SetupTagTeam(bool unavailable) {
+    for (Team* t : {&tagteam1, &tagteam2, &tagteam4})
         t->clear();
     const auto add = [&](Team& team, int slot) {
         if (auto card = Slot(slot))
@@ -331,6 +410,9 @@ void SegmentSetup::SetupTagTeam() {
         for (int s = 1; s <= max && s < SlotCount(); ++s)
             add(tagteam1, s);
     }
+    if (!unavailable)
+        return;
+    tagteam3.clear();
     const auto addOnce = [&](const std::string& id) {
         if (!Contains(tagteam3, id))
             tagteam3.push_back(id);
@@ -615,7 +697,40 @@ bool SegmentSetup::CheckCardPlayable(const BaseCard& card, int slot) const {
             return false;
     }
     // 7. Once per show.
-    return OncePerShow(card, slot);
+    return occupancy ? OncePerShowIndexed(card, slot) : OncePerShow(card, slot);
+}
+
+bool SegmentSetup::OncePerShowIndexed(const BaseCard& card, int slot) const {
+    if (card.cardType == CardType::MATCH || !context.show)
+        return true;
+    const Occupancy& index = *occupancy;
+    const auto decide = [&](const Occupancy::At& at) { return at.slot == slot && at.segment == index.mine; };
+    const auto* w = card.cardType == CardType::WRESTLER ? dynamic_cast<const WrestlerBaseCard*>(&card) : nullptr;
+    if (!w) {
+        const auto it = index.cards.find(card.id);
+        return it == index.cards.end() || decide(it->second);
+    }
+    const bool local = w->IsLocal();
+    // The first segment whose title or storyline keeps him out; it decides before its own slots.
+    int barred = -1;
+    const auto bar = [&](int at) {
+        if (at >= 0 && (barred < 0 || at < barred))
+            barred = at;
+    };
+    if (!local) {
+        for (int t = 0; t < 6; ++t) {
+            if (index.titles[t] >= 0 && HoldsTitle(context.player, static_cast<Title>(t), w->characterNumber))
+                bar(index.titles[t]);
+        }
+    }
+    if (index.programme >= 0 && HoldsAnyTitle(context.player, w->characterNumber))
+        bar(index.programme);
+    if (!local) {
+        const auto it = index.people.find(w->characterNumber);
+        if (it != index.people.end() && (barred < 0 || it->second.segment < barred))
+            return decide(it->second);
+    }
+    return barred < 0;
 }
 
 bool SegmentSetup::OncePerShow(const BaseCard& card, int slot) const {

@@ -6,6 +6,7 @@
 // autofill and the rival booking all drive it.
 
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,7 +132,9 @@ class SegmentSetup {
     // The two feuds whose sides are matched the other way round in a handicap match.
     bool isRevertFeud(int32_t id) const;
 
-    void SetupTagTeam();
+    // Rebuilds the booked sides; the unavailable wrestlers too when asked (they change only with the
+    // player's state, not with the booking).
+    void SetupTagTeam(bool unavailable = true);
     // The owned cards of the wrestler's person.
     std::vector<std::shared_ptr<WrestlerBaseCard>> PersonCards(int32_t characterNumber) const;
     // The first owned wrestler named by an id of the list that may be booked now.
@@ -154,9 +157,13 @@ class SegmentSetup {
     void Bonus(int sound);
 
   private:
+    // Where each person and card first appears in the show, for building every slot's list at once.
+    struct Occupancy;
     bool CheckTagFeudPlayable(const FlavorBaseCard& card, int slot) const;
     bool CheckManagerPlayable(const FlavorBaseCard& card, int slot) const;
     bool OncePerShow(const BaseCard& card, int slot) const;
+    bool OncePerShowIndexed(const BaseCard& card, int slot) const;
+    const Occupancy* occupancy = nullptr;
     void CheckButtons();
 };
 

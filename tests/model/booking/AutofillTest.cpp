@@ -154,6 +154,24 @@ class AutofillWorld : public SegmentWorld {
                std::to_string(w->characterNumber) + " status " + std::to_string(static_cast<int>(w->currentCharacterStatus));
     }
 
+    // The candidate lists built for a whole segment at once offer exactly what the test of each card
+    // answers.
+    void ExpectListsMatchTheTest() {
+        for (size_t i = 0; i < show->segments.size(); ++i) {
+            auto setup = Bind(i);
+            for (int slot = 0; slot < setup->SlotCount(); ++slot) {
+                std::vector<int32_t> listed, tested;
+                for (const auto& c : setup->candidates[static_cast<size_t>(slot)])
+                    listed.push_back(c->id);
+                for (const auto& c : player->OwnedCards()) {
+                    if (setup->CheckCardPlayable(*c, slot))
+                        tested.push_back(c->id);
+                }
+                EXPECT_EQ(listed, tested) << "segment " << i << " slot " << slot;
+            }
+        }
+    }
+
     // Every slot's card passes the eligibility test of its slot (title holders in their forced slots
     // apart); nobody but a local jobber appears twice; merchandise earnings are the table's sum.
     void ExpectLegal() {
@@ -219,6 +237,7 @@ TEST_P(AutofillSeeds, EveryFilledShowIsLegal) {
         ASSERT_TRUE(model::booking::Autofill(Context(), random, {price, 5, {}}));
         EXPECT_EQ(player->Cash(), 5000 - price);
         ExpectLegal();
+        ExpectListsMatchTheTest();
     }
 }
 
