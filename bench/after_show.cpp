@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "model/game/GameContext.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/playback/Playback.h"
 #include "model/results/AfterShow.h"
-#include "model/sim/PendingWrites.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
 
@@ -28,20 +29,17 @@ struct Career {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         store = SqliteStore::Open((dir / "save.db").string());
-        KeyValueStore::SetCurrent(store.get());
         booked::BuildCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
-        player.SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, player);
         player.Start();
         player.Init();
-        PlayerController::SetCurrent(&player);
         booked::OwnAll(player, catalogue);
         player.SetCash(1000000);
         // A few simulated shows stand for the 960 of the career (the list saves each entry whole).
         std::vector<std::shared_ptr<Show>> played;
         for (int i = 0; i < 8; ++i) {
             auto show = booked::PayPerView(catalogue);
-            show->GenerateShowResults();
+            show->GenerateShowResults(*game);
             playback::PlayToEnd(*show);
             AfterShow::SetUpSegmentID(*show);
             played.push_back(show);
@@ -49,23 +47,22 @@ struct Career {
         for (int i = 0; i < 960; ++i)
             player.MyShows.push_back(played[static_cast<size_t>(i) % played.size()]);
         player.MyShows.push_back(nullptr);
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
     }
     ~Career() {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
+        game.reset();
         store.reset();
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
     std::unique_ptr<SqliteStore> store;
+    Session session;
     DataLoader catalogue;
     PlayerController player;
+    std::unique_ptr<GameContext> game;
 };
 
 void BM_AfterShowBookkeeping960(benchmark::State& state) {
-    Session::Reset();
     ScopedRandom random(std::make_shared<SeededRandom>(42));
     Career career;
     for (auto _ : state) {
@@ -73,22 +70,21 @@ void BM_AfterShowBookkeeping960(benchmark::State& state) {
         auto show = booked::PayPerView(career.catalogue);
         show->currentWeek = 1;
         show->isP4V = false;
-        show->GenerateShowResults();
+        show->GenerateShowResults(*career.game);
         playback::PlayToEnd(*show);
         career.player.MyShows.back() = show;
         state.ResumeTiming();
-        if (!AfterShow::FinishShow(career.player, *show, *career.store, &career.catalogue, Session::Get()))
+        if (!AfterShow::FinishShow(career.player, *show, *career.store, &career.catalogue, career.session))
             state.SkipWithError("the store refused the bookkeeping");
     }
 }
 BENCHMARK(BM_AfterShowBookkeeping960)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_PlaybackBattleRoyal20(benchmark::State& state) {
-    Session::Reset();
     ScopedRandom random(std::make_shared<SeededRandom>(43));
     Career career;
     auto show = booked::PayPerView(career.catalogue);
-    show->GenerateShowResults();
+    show->GenerateShowResults(*career.game);
     std::shared_ptr<Segment> royal;
     for (auto& s : show->segments) {
         if (s->segmentType == Segment::SegmentType::BATTLE_ROYAL_20)

@@ -12,7 +12,8 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
@@ -36,10 +37,9 @@ std::shared_ptr<Card> Make(DataLoader&, int32_t id, CardType kind) {
 // 20 sponsors, 80 merchandise cards, 30 tag teams and 30 feuds; a pay-per-view of eleven segments.
 struct World {
     World() {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
         SeededRandom r(42);
         int32_t id = 1;
@@ -125,11 +125,13 @@ struct World {
         player->SetCash(1 << 30);
     }
 
-    booking::BookingContext Context() { return {*player, catalogue, show, nullptr, {}, &merch}; }
+    booking::BookingContext Context() { return booking::BookingContext(*game, show, nullptr, {}, &merch); }
 
     std::unique_ptr<SqliteStore> store;
     DataLoader catalogue;
+    Session session;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
     std::shared_ptr<Show> show;
     booking::MerchTable merch;
 };

@@ -16,6 +16,7 @@
 #include "model/bundle/BundleWriter.h"
 #include "model/bundle/Manifest.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/SqliteStore.h"
@@ -79,10 +80,8 @@ struct World {
         engine::Platform::SetUserDataDir((root / "device").string());
         fs::create_directories(root / "device");
         store = model::SqliteStore::Open((root / "device/save.db").string());
-        model::KeyValueStore::SetCurrent(store.get());
     }
     ~World() {
-        model::KeyValueStore::SetCurrent(nullptr);
         http->Stop();
         fs::remove_all(root);
     }
@@ -91,15 +90,16 @@ struct World {
     void BootOnce(bool cold) {
         if (cold)
             fs::remove_all(root / "cache");
+        model::Session session;
         model::DataLoader loader;
         model::PlayerController player;
-        model::PlayerController::SetCurrent(&player);
+        model::GameContext game(store.get(), nullptr, session, loader, player);
         player.Start();
         QuietView view;
         shell::Boot::Options options;
         options.cacheFolder = (root / "cache").string();
         options.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-        shell::Boot boot(*gameServer, loader, player, view, options);
+        shell::Boot boot(*gameServer, game, view, options);
         boot.Start();
         while (boot.GetOutcome() == shell::Boot::Outcome::Running) {
             engine::Time::Advance(1.f / 60);
@@ -108,8 +108,6 @@ struct World {
             engine::Routines::Update();
             engine::Routines::EndOfFrame();
         }
-        model::PlayerController::SetCurrent(nullptr);
-        model::DataLoader::SetInstance(nullptr);
     }
 };
 

@@ -137,7 +137,10 @@ void BM_CollectionCarouselScrolling(benchmark::State& state) {
 }
 
 void BM_FilterOverOwnedCards(benchmark::State& state) {
-    model::GameContext context(nullptr);
+    model::Session session;
+    model::DataLoader catalogue;
+    model::PlayerController player;
+    model::GameContext context(nullptr, nullptr, session, catalogue, player);
     model::CardList owned = MakeCards({});
     for (const auto& c : owned)
         context.player.AddCard(c);

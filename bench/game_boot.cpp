@@ -79,7 +79,6 @@ struct Game {
         engine::Platform::SetUserDataDir((root / "device").string());
         fs::create_directories(root / "device");
         store = model::SqliteStore::Open((root / "device/save.db").string());
-        model::KeyValueStore::SetCurrent(store.get());
         engine::AppConfig config;
         config.headless = true;
         if (!app.Init(config))
@@ -90,7 +89,6 @@ struct Game {
     }
     ~Game() {
         app.Shutdown();
-        model::KeyValueStore::SetCurrent(nullptr);
         if (http)
             http->Stop();
         fs::remove_all(root);

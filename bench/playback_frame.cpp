@@ -11,7 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/show/Calendar.h"
 #include "model/store/SqliteStore.h"
 #include "shell/MainScene.h"
@@ -43,7 +43,7 @@ void BM_PlaybackFrameBattleRoyal(benchmark::State& state) {
         context.player.Start();
         booked::OwnAll(context.player, context.catalogue);
         auto show = booked::PayPerView(context.catalogue);
-        show->GenerateShowResults();
+        show->GenerateShowResults(context);
         // Only the battle royal, with values that keep it playing for the whole measurement.
         std::shared_ptr<Segment> royal;
         for (auto& s : show->segments) {

@@ -10,8 +10,9 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 
@@ -42,9 +43,7 @@ std::shared_ptr<Segment> Match(Type type, std::vector<int32_t> a, std::vector<in
 // mic spot; tournaments and battle royals come round every month.
 struct Career {
     Career() {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
-        KeyValueStore::SetCurrent(store.get());
         for (int32_t id = 1; id <= kWrestlers; ++id) {
             auto w = std::make_shared<WrestlerBaseCard>();
             w->id = id;
@@ -54,11 +53,9 @@ struct Career {
             w->faction = "0";
             catalogue.wrestlers.Add(id, w);
         }
-        DataLoader::SetInstance(&catalogue);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
-        PlayerController::SetCurrent(player.get());
         for (int32_t id = 1; id <= kWrestlers; ++id)
             player->AddCard(catalogue.wrestlers.Get(id));
 
@@ -92,15 +89,13 @@ struct Career {
             player->MyShows.push_back(show);
         }
     }
-    ~Career() {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-    }
+    ~Career() {}
 
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
 };
 
 Career& TheCareer() {
@@ -113,9 +108,9 @@ void BM_WinLossOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetWinLossString());
+            benchmark::DoNotOptimize(w->GetWinLossString(*c.player));
             for (int32_t year = 0; year < 20; ++year)
-                benchmark::DoNotOptimize(w->GetWinLossData(year, true));
+                benchmark::DoNotOptimize(w->GetWinLossData(*c.player, year, true));
         }
     }
 }
@@ -143,8 +138,8 @@ void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetRank(48));
-            benchmark::DoNotOptimize(w->GetWinLossLatestRating(48));
+            benchmark::DoNotOptimize(w->GetRank(*c.game, 48));
+            benchmark::DoNotOptimize(w->GetWinLossLatestRating(*c.player, 48));
         }
     }
 }

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "model/core/Random.h"
-#include "model/core/Session.h"
-#include "model/sim/PendingWrites.h"
+#include "model/game/GameContext.h"
+#include "model/session/Session.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
 
@@ -18,30 +19,23 @@ using namespace model;
 // The store, catalogue and player a show runs against.
 struct World {
     World() {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
-        KeyValueStore::SetCurrent(store.get());
         store->SetBool("Focus_600_1", true);
         booked::BuildCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
         player->SetMonth(3);
         player->SetCommissioner(0);
-        PlayerController::SetCurrent(player.get());
         booked::OwnAll(*player, catalogue);
     }
-    ~World() {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-        sim::PendingWrites::Discard();
-    }
+    ~World() { PendingWrites::Discard(); }
 
     std::unique_ptr<SqliteStore> store;
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
 };
 
 void BM_PayPerView(benchmark::State& state) {
@@ -50,7 +44,7 @@ void BM_PayPerView(benchmark::State& state) {
     ScopedRandom scope(std::make_shared<SeededRandom>(1980));
     for (auto _ : state) {
         booked::ClearResults(*show);
-        show->GenerateShowResults();
+        show->GenerateShowResults(*world.game);
         benchmark::DoNotOptimize(show->showEarnings);
     }
     state.SetItemsProcessed(state.iterations());
@@ -67,11 +61,11 @@ void BM_Career960(benchmark::State& state) {
         for (int week = 0; week < 960; ++week) {
             booked::ClearResults(*show);
             show->isP4V = week % 4 == 3;
-            show->GenerateShowResults();
+            show->GenerateShowResults(*world.game);
             cash += show->showEarnings;
             world.player->UpdateInjured();
         }
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
         benchmark::DoNotOptimize(cash);
     }
     state.SetItemsProcessed(state.iterations() * 960);

@@ -1,6 +1,6 @@
 #include "booking/BookingView.h"
 
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "shell/GameContext.h"

@@ -169,7 +169,7 @@ void UICalendar::UpdateRatings() {
         return;
     const auto view = model::booking::UpdateBoard(*store, *player, context.session.isTVReward);
     ShowFederation(*newsFed, player->Federation());
-    if (!UITutorial::IsTutorial())
+    if (!context.session.isTutorial)
         BookingLook::Pulse(claimNews, 1, 0.9f, 1);
     SetClaimable(view.canClaim);
     const model::DataLoader* loader = &context.catalogue;

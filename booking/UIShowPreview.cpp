@@ -110,7 +110,7 @@ void UIShowPreview::Select() {
     model::PlayerController* player = (&context.player);
     if (!player || showTypeID < 0)
         return;
-    if (!model::booking::SelectProgramme(*player, showTypeID))
+    if (!model::booking::SelectProgramme(context, showTypeID))
         return;
     if (UIController* ui = Screens())
         ui->Open(ScreenType::MainCalendar, 0.15f);

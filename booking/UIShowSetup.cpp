@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booking/BookingView.h"
+#include "booking/UIMerchTable.h"
 #include "booking/UIShowPreview.h"
 #include "cards/UICards.h"
 #include "engine/audio/Audio.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "model/booking/Autofill.h"
 #include "model/booking/BonusSegments.h"
 #include "model/booking/ShowBooking.h"
 #include "model/cards/CardKinds.h"
+#include "model/core/Random.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
@@ -70,6 +73,11 @@ UIShowSetup::UIShowSetup(GameContext& context_)
     for (int w = 0; w < 3; ++w)
         for (int f = 0; f < 4; ++f)
             audioClips[w][f] = "shows/weekly_" + std::to_string(f) + "_" + std::to_string(w);
+    // Looked up when called, so the hook never outlives the screen it reaches.
+    context.playBookedShow = [&game = context] {
+        if (auto* setup = game.ui ? game.ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
+            setup->PlayShow();
+    };
 }
 
 UIShowSetup::Dialog UIShowSetup::MakeDialog(const std::string& name, const std::string& acceptCaption,
@@ -202,6 +210,13 @@ void UIShowSetup::BuildContent() {
     showButton = Style::PrimaryButton(this, "Show", "START SHOW", Style::cash);
     showButton->Place({1, 1}, {-36, -36}, {360, Style::buttonHeight});
     showButton->AddListener([this] { StartShow(); });
+    autofillButton = Style::SecondaryButton(this, "Autofill", "AUTOFILL");
+    autofillButton->Place({0, 1}, {36, -36}, {300, Style::buttonHeight});
+    autofillButton->AddListener([this] { TryToAutofill(); });
+    autofillConfirm = MakeDialog("AutofillConfirm", "AUTOFILL", true);
+    autofillConfirm.accept->AddListener([this] { Autofill(); });
+    autofillNotEnough = MakeDialog("AutofillNotEnough", "OKAY", false);
+    autofillNotEnough.label->SetText("You don't have enough cash to autofill this show.");
 
     notEnoughCash = MakeDialog("NotEnoughCash", "OKAY", false);
     notEnoughCash.label->SetText("You don't have enough cash for this bonus segment slot.");
@@ -238,8 +253,9 @@ void UIShowSetup::OnShown() {
     context.session.currentType = model::Segment::SegmentType::SKIT;
     showButton->interactable = CheckShowReady();
     merchTableButton->interactable =
-        !context.player.GetCardType(model::CardType::MERCH).empty() && !UITutorial::IsTutorial();
-    for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm})
+        !context.player.GetCardType(model::CardType::MERCH).empty() && !context.session.isTutorial;
+    for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm, &autofillConfirm,
+                      &autofillNotEnough})
         d->root->SetActive(false);
     StopAllRoutines();
 
@@ -276,21 +292,23 @@ void UIShowSetup::SetShowLogo(const engine::Image* a, const engine::Image* b, co
 
 bool UIShowSetup::CheckShowReady() {
     const model::DataLoader& catalogue = context.catalogue;
-    return rules::IsShowReady(CurrentShow().get(), [&](int id) { return catalogue.IsProgramOccupied(id); });
+    return rules::IsShowReady(CurrentShow().get(), [&](int id) { return catalogue.IsProgramOccupied(context, id); });
 }
 
 void UIShowSetup::Clear() {
     const auto& week = context.session.week;
     if (!week)
         return;
-    auto show = rules::LoadWeekShow(context.player, *week);
+    auto show = rules::LoadWeekShow(context, *week);
+    if (auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr)
+        table->Clear();
     for (auto& [key, tile] : segments)
         tile->Destroy();
     segments.clear();
     UpdateShow(false);
     UpdateVenue();
     if (show)
-        show->SetProgramSegments();
+        show->SetProgramSegments(context);
     showButton->interactable = CheckShowReady();
 }
 
@@ -300,7 +318,7 @@ void UIShowSetup::UpdateShow(bool DuplicateSegment) {
     if (!show || !week)
         return;
     model::KeyValueStore* store = context.store;
-    const bool tutorial = UITutorial::IsTutorial();
+    const bool tutorial = context.session.isTutorial;
     for (int i = 0; i < 4; ++i) {
         const bool sold = store && rules::IsBonusSlotBought(*store, i, week->number);
         engine::Button* b = bonus[static_cast<size_t>(i)];
@@ -356,6 +374,15 @@ void UIShowSetup::UpdateShow(bool DuplicateSegment) {
     }
     if (DuplicateSegment)
         BookingLook::Notice(context, kDuplicateSegment);
+    if (auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr) {
+        table->SetData();
+        merchCount = table->table.merchCount;
+    }
+    if (autofillButton) {
+        autofillButton->interactable = !tutorial;
+        if (auto* label = dynamic_cast<engine::Text*>(autofillButton->FindPath("Label")))
+            label->SetText(show->autofill ? "SHUFFLE" : "AUTOFILL");
+    }
     CheckMerchSpot();
     merchTableButton->SetAsLastSibling();
     order.push_back(merchTableButton);
@@ -385,7 +412,7 @@ void UIShowSetup::UpdateVenue() {
 
 bool UIShowSetup::DuplicateVenue() const {
     const auto& week = context.session.week;
-    return week && rules::IsDuplicateVenue(context.player.MyShows, *week, UITutorial::IsTutorial());
+    return week && rules::IsDuplicateVenue(context.player.MyShows, *week, context.session.isTutorial);
 }
 
 bool UIShowSetup::CheckCardPlayable(const model::VenueBaseCard& venue) const {
@@ -443,7 +470,7 @@ void UIShowSetup::TryToAddSegment(const std::string& type) {
     addsegmentButton->AddListener([this, type] { BuyAddSegment(type); });
     if (!show)
         return;
-    const auto verdict = rules::CheckAddSegment(type, *show, context.player.GetWrestlers());
+    const auto verdict = rules::CheckAddSegment(type, *show, context.player.GetWrestlers(), context.player.UseNow());
     switch (verdict.kind) {
         case rules::AddVerdict::Kind::Free:
             return;
@@ -483,11 +510,58 @@ void UIShowSetup::AddSegment(const std::string& type) {
     auto seg = rules::MakeAddedSegment(type);
     if (!show || !seg)
         return;
-    show->AddSegment(seg);
+    show->AddSegment(seg, context.session.week ? context.session.week->number : -1, context.store);
     UpdateShow(false);
     context.player.SaveMyShows();
     if (Screens())
         Screens()->Open(ScreenType::ShowSetup, 0.15f);
+}
+
+int UIShowSetup::GetAutofillCost() const {
+    const int years = context.store ? context.store->GetInt("AutofillYearsCompleted", 0) : 0;
+    return rules::GetAutofillCost(static_cast<int>(context.player.OwnedCards().size()), years, isAutofillDiscount);
+}
+
+void UIShowSetup::TryToAutofill() {
+    auto show = CurrentShow();
+    if (!show)
+        return;
+    if (show->autofill) {
+        Autofill();
+        return;
+    }
+    autofillConfirm.label->SetText(rules::AutofillQuestion(GetAutofillCost()));
+    autofillConfirm.root->SetActive(true);
+    autofillConfirm.root->SetAsLastSibling();
+}
+
+void UIShowSetup::Autofill() {
+    auto show = CurrentShow();
+    const auto& week = context.session.week;
+    if (!show || !week)
+        return;
+    std::shared_ptr<const model::Show> previous;
+    if (week->showID >= 1 && static_cast<size_t>(week->showID - 1) < context.player.MyShows.size())
+        previous = context.player.MyShows[static_cast<size_t>(week->showID - 1)];
+    auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr;
+    const model::GameContext* game = &context;
+    const rules::BookingContext booking(
+        context, show, previous,
+        [game](int segment, int slot) { return game->catalogue.IsProgramOccupied(*game, segment, slot); },
+        table ? &table->table : nullptr);
+    rules::AutofillOptions options;
+    options.price = GetAutofillCost();
+    options.merchSpots = context.store ? rules::MerchSpots(*context.store) : 5;
+    options.setProgramSegments = [game](model::Show& s) { s.SetProgramSegments(*game); };
+    if (!rules::Autofill(booking, model::Random::Source(), options)) {
+        autofillNotEnough.root->SetActive(true);
+        autofillNotEnough.root->SetAsLastSibling();
+        return;
+    }
+    UpdateShow(false);
+    UpdateVenue();
+    CheckMerchSpot();
+    showButton->interactable = CheckShowReady();
 }
 
 void UIShowSetup::PlayShow() {
@@ -540,7 +614,7 @@ void UIShowSetup::StartShow() {
         return;
     if (auto* playback = Screens() ? Screens()->GetScreenAs<UIShow>(ScreenType::Show) : nullptr)
         playback->show = show;
-    show->GenerateShowResults();
+    show->GenerateShowResults(context);
     if (Screens())
         Screens()->Open(ScreenType::Show, 0.15f);
 }

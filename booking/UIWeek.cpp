@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "model/booking/CalendarRules.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
@@ -167,7 +167,7 @@ void UIWeek::ShowHead(size_t i, int cardId) {
 
 void UIWeek::SetupShow() {
     model::PlayerController* player = (&context.player);
-    const auto show = week ? week->GetShow() : nullptr;
+    const auto show = week ? week->GetShow(context.BookingNow()) : nullptr;
     locked->SetActive(false);
     const bool enabled = weekButton->interactable;
     const bool finished = model::booking::IsShowFinished(show.get());
@@ -279,7 +279,7 @@ void UIWeek::OpenShow() {
     UIController* ui = context.ui;
     if (!player || !ui)
         return;
-    const auto show = week->GetShow();
+    const auto show = week->GetShow(context.BookingNow());
     switch (model::booking::OpenShowAction(*week, show.get(), player->Month(), player->AwardExists())) {
         case model::booking::TileAction::ProgrammeChoice:
             ui->Open(ScreenType::AddP4V, 0.15f);
@@ -300,7 +300,7 @@ void UIWeek::OpenShow() {
     if (setup)
         setup->SetShowLogo(logoA, logoB, logoC);
     ui->Open(ScreenType::ShowSetup, 0.15f);
-    if (setup && !UITutorial::IsTutorial())
+    if (setup && !context.session.isTutorial)
         setup->PlayShow();
 }
 

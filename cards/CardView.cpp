@@ -8,7 +8,7 @@
 #include "cards/CardsAccess.h"
 #include "cards/UICards.h"
 #include "engine/gfx/Sprites.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

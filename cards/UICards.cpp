@@ -1,5 +1,7 @@
 #include "cards/UICards.h"
 
+#include "engine/ui/Carousel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,18 +11,18 @@
 #include "engine/app/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/gfx/Sprites.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Carousel.h"
 #include "engine/ui/CircularList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "model/cards/BaseCard.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
-#include "shell/Carousel.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -40,6 +42,8 @@ using model::CardType;
 namespace {
 
 constexpr float kRow = Style::buttonHeight;
+// The collection's carousel: the cards sit 440 units apart and stand at 0.9 when centred.
+constexpr engine::CarouselShape kCardCarousel{35.f / 440.f, 35, 0.004f, 1, 0.9f};
 constexpr float kTop = Style::hudHeight + 11 * Style::unit;
 
 const std::vector<std::string> kActiveLabels = {"ALL", "ACTIVE", "INACTIVE"};
@@ -501,8 +505,7 @@ void UICards::Update(float dt) {
     if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
         engine::Input::PointerReleased())
         scroller->Snap();
-    CarouselShape shape;
-    int nearest = ApplyCarousel(*scroller, shape);
+    int nearest = engine::ApplyCarousel(*scroller, kCardCarousel);
     if (nearest < 0)
         return;
     selectedIndex = nearest;

@@ -11,6 +11,7 @@
 #include "model/collection/CardListFilter.h"
 #include "model/collection/CollectionList.h"
 #include "shell/UIScreen.h"
+#include "shell/UISelector.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ class CardView;
 class UIFavoriteToggle;
 class UISelector;
 
-class UICards : public UIScreen, public engine::ListViewDelegate {
+class UICards : public UIScreen, public engine::ListViewDelegate, public CardSelect {
   public:
     explicit UICards(GameContext& context);
 
@@ -36,7 +37,7 @@ class UICards : public UIScreen, public engine::ListViewDelegate {
     // Collection mode: every owned card.
     void OpenCardRegular();
     // Select mode for a slot: its candidates, opening on its card; the pick returns through the slot.
-    void OpenCardSelect(UISelector* selector);
+    void OpenCardSelect(UISelector* selector) override;
     // Shows a filtered list (the filter runs call it).
     void OpenCardRegular(const model::CardList& cards);
     // Turns the carousel to the entry that stands for a card id.

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/collection/CardListFilter.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/Style.h"
 

@@ -4,7 +4,9 @@ namespace shell {
 
 GameContext::GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,
                          GameServer* gameServer_)
-    : model::GameContext(store, std::move(server)), sound(*this), gameServer(gameServer_) {}
+    : model::GameContext(store, std::move(server), ownedSession, ownedCatalogue, ownedPlayer),
+      sound(*this),
+      gameServer(gameServer_) {}
 
 GameContext::~GameContext() = default;
 

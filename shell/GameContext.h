@@ -3,6 +3,7 @@
 // catalogue, player state) plus the sound and the shell's controllers. The main scene makes it and
 // hands it to every screen's constructor; a screen keeps it as `context`.
 
+#include <functional>
 #include <memory>
 
 #include "model/game/GameContext.h"
@@ -15,7 +16,14 @@ class GameServer;
 class HUDController;
 class UIController;
 
-class GameContext : public model::GameContext {
+// The parts the main scene's context owns (a base, so that they exist before the context over them).
+struct GameParts {
+    model::Session ownedSession;
+    model::DataLoader ownedCatalogue;
+    model::PlayerController ownedPlayer;
+};
+
+class GameContext : private GameParts, public model::GameContext {
   public:
     // gameServer may be null (headless tests without a server).
     GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,
@@ -31,6 +39,9 @@ class GameContext : public model::GameContext {
     UIController* ui = nullptr;
     HUDController* hud = nullptr;
     GameController* game = nullptr;
+    // Plays the show being booked (the show setup sets it while it exists; the tutorial's pop-up
+    // starts its scripted show through it).
+    std::function<void()> playBookedShow;
 };
 
 }  // namespace shell

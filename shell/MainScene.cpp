@@ -12,6 +12,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "shell/net/ServerSync.h"
 
 namespace shell {
 
@@ -62,6 +63,8 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
     context->player.SetCommissionerChanged([h = hud.get()] { h->HUDUpdate(); });
+    // The uploads carry this game's state.
+    ServerSync::Get().Attach(context.get());
 
     for (UIScreen* s : screens)
         s->Build();
@@ -80,6 +83,8 @@ MainScene::~MainScene() {
         root->Destroy();
     root = nullptr;
     context->player.SetCommissionerChanged(nullptr);
+    if (ServerSync::Get().Game() == context.get())
+        ServerSync::Get().Attach(nullptr);
     context->game = nullptr;
     context->hud = nullptr;
     context->ui = nullptr;

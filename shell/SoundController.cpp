@@ -5,7 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Sprites.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

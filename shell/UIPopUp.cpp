@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/gfx/Sprites.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,8 +17,6 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UITutorial.h"
-#include "booking/UIShowSetup.h"
-#include "cards/UICards.h"
 
 namespace shell {
 
@@ -217,7 +215,7 @@ void UIPopUp::Okay() {
         Hide();
         return;
     }
-    auto* cards = dynamic_cast<UICards*>(cardView);
+    auto* cards = dynamic_cast<CardSelect*>(cardView);
     if (!isYear) {
         Hide();
         if (cards)
@@ -249,10 +247,9 @@ void UIPopUp::CloseAll() {
 void UIPopUp::OnDisable() {
     UIScreen::OnDisable();
     isYear = false;
-    if (UITutorial::IsTutorial() && UITutorial::index == 3) {
-        UIController* ui = Screens();
-        if (auto* setup = ui ? ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
-            setup->PlayShow();
+    if (context.session.isTutorial && context.session.index == 3) {
+        if (context.playBookedShow)
+            context.playBookedShow();
     }
 }
 

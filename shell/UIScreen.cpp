@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/widgets/SchemeWidgets.h"
 
 namespace shell {
 
@@ -43,13 +44,11 @@ void UIScreen::Build() {
 
 engine::Button* UIScreen::AddAction(const std::string& name, const std::string& caption,
                                     std::function<void()> fn) {
-    UIController* ui = Screens();
-    engine::Color fill = ui ? ui->CurrentScheme(0) : Style::achieved;
-    engine::Button* b = Style::PrimaryButton(column, name, caption, fill);
+    engine::Button* b = Style::PrimaryButton(column, name, caption, Style::achieved);
     float y = static_cast<float>(primary.size()) * (Style::buttonHeight + 2 * Style::unit);
     b->Place({0.5f, 0}, {0, y}, {600, Style::buttonHeight});
     b->AddListener(std::move(fn));
-    primary.push_back(b);
+    AddPrimary(b);
     return b;
 }
 
@@ -64,19 +63,15 @@ engine::Button* UIScreen::AddLink(const std::string& name, const std::string& ca
 
 void UIScreen::AddPrimary(engine::Button* b) {
     primary.push_back(b);
-    ApplyScheme();
+    UIScheme* scheme = UIScheme::On(*b, context);
+    scheme->label = dynamic_cast<engine::Text*>(b->FindPath("Label"));
+    scheme->Apply();
+    schemes.push_back(scheme);
 }
 
 void UIScreen::ApplyScheme() {
-    UIController* ui = Screens();
-    if (!ui)
-        return;
-    engine::Color fill = ui->CurrentScheme(0);
-    for (engine::Button* b : primary) {
-        b->color = fill;
-        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label")))
-            label->color = Style::TextOn(fill);
-    }
+    for (UIScheme* scheme : schemes)
+        scheme->Apply();
 }
 
 void UIScreen::OnBack() {
@@ -93,7 +88,6 @@ void UIScreen::OpenPrevious() {
 }
 
 void UIScreen::OnEnable() {
-    ApplyScheme();
     OnShown();
 }
 

@@ -17,6 +17,8 @@ class Text;
 
 namespace shell {
 
+class UIScheme;
+
 class UIController;
 
 // A screen with a title and a back button. Build makes its widgets; a screen adds its own in
@@ -42,7 +44,8 @@ class UIScreen : public Panel {
 
     const std::string& Title() const { return title; }
     ScreenType BackTo() const { return backTo; }
-    // Recolours the primary buttons with the scheme's part A.
+    // Recolours the primary buttons with the scheme's part A now (they are recoloured each time the
+    // screen shows).
     void ApplyScheme();
 
   protected:
@@ -71,6 +74,8 @@ class UIScreen : public Panel {
     void OnEnable() override;
 
   private:
+    // The scheme components of the primary buttons.
+    std::vector<UIScheme*> schemes;
     std::string title;
     ScreenType backTo;
     bool built = false;

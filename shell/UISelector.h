@@ -36,4 +36,12 @@ class UISelector {
     virtual void SelectCard(std::shared_ptr<model::BaseCard> card) { selectedCard = std::move(card); }
 };
 
+// The screen that lets the player pick a card for a slot (the collection screen).
+class CardSelect {
+  public:
+    virtual ~CardSelect() = default;
+    // Shows the slot's candidates for a pick.
+    virtual void OpenCardSelect(UISelector* selector) = 0;
+};
+
 }  // namespace shell

@@ -1,18 +1,9 @@
 #pragma once
-// What the shell reads of the first-play tutorial: whether it runs and the step it is at.
-
-#include "model/core/Session.h"
+// The first-play tutorial. Whether it runs and the step it is at are the session's `isTutorial` and
+// `index` (the game context's session), so the model and every screen read the same values.
 
 namespace shell {
 
-// The tutorial's process-wide state.
-class UITutorial {
-  public:
-    // True while the first-play tutorial runs.
-    static bool IsTutorial() { return model::Session::Get().isTutorial; }
-    static void SetTutorial(bool on) { model::Session::Get().isTutorial = on; }
-    // The step the tutorial is at; kept for the whole process.
-    static inline int index = 0;
-};
+class UITutorial;
 
 }  // namespace shell

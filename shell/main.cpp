@@ -38,7 +38,7 @@ std::filesystem::path ProgramDir(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    model::Settings& settings = model::Settings::Current();
+    model::Settings settings;
     // The settings file ("--settings FILE", else settings.json in the user's data folder), then the
     // command line over it.
     std::string settingsFile = engine::Platform::UserDataDir() + "settings.json";
@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto store = std::move(saved.store);
-    model::KeyValueStore::SetCurrent(store.get());
 
     {
         // The boot runs from the loading screen to the main menu; a reconnect or restore rebuilds all.
@@ -111,7 +110,6 @@ int main(int argc, char** argv) {
         }
         app.Run();
     }
-    model::KeyValueStore::SetCurrent(nullptr);
     app.Shutdown();
     return 0;
 }

@@ -45,8 +45,31 @@ void Carousel::JumpTo(int i) {
     Refresh();
 }
 
-float Carousel::ScaleFor(float tilt) const {
-    return 1 - shrinkPerDegree * std::fabs(tilt) * scaleFactor;
+float CarouselShape::TiltAt(float fromCentre) const {
+    return std::clamp(fromCentre * tiltPerUnit, -maxTilt, maxTilt);
+}
+
+float CarouselShape::ScaleFor(float tilt) const {
+    return (1 - shrinkPerDegree * std::fabs(tilt) * shrinkFactor) * uprightScale;
+}
+
+int ApplyCarousel(ListView& list, const CarouselShape& shape) {
+    auto cells = list.ActiveCells();
+    const float centre = list.CanvasCenter().x;
+    int nearest = -1;
+    float best = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ListCell* cell = cells[i];
+        const float dx = cell->CanvasCenter().x - centre;
+        if (nearest < 0 || std::fabs(dx) < best) {
+            nearest = static_cast<int>(i);
+            best = std::fabs(dx);
+        }
+        cell->tiltY = shape.TiltAt(dx);
+        const float s = shape.ScaleFor(cell->tiltY);
+        cell->scale = {s, s};
+    }
+    return nearest;
 }
 
 void Carousel::Layout() {
@@ -65,9 +88,9 @@ void Carousel::Refresh() {
         c->anchoredPosition = {local, 0};
         // Distance of the cell from the view's centre.
         const float fromCentre = x + local - first;
-        const float tilt = std::clamp(fromCentre * tiltPerUnit, -maxTilt, maxTilt);
+        const float tilt = shape.TiltAt(fromCentre);
         c->tiltY = tilt;
-        float s = ScaleFor(tilt);
+        const float s = shape.ScaleFor(tilt);
         c->scale = {s, s};
     }
 }

@@ -1,16 +1,40 @@
 #pragma once
-// A horizontal carousel of cells: the cell nearest the centre is the selected one, the cells beside it
-// turn about the vertical axis and shrink, a fling glides until it slows down and then eases onto the
-// nearest cell, and the motion stops at both ends.
+// Carousels: the cell nearest the centre is the selected one, the cells beside it turn about the
+// vertical axis and shrink. `Carousel` holds its cells, glides after a fling until it slows down, then
+// eases onto the nearest cell and stops at both ends; `ApplyCarousel` gives a recycling list the look.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
 
+// How a carousel turns and shrinks its cells; each use sets its own rules.
+struct CarouselShape {
+    // Turn of a cell per unit of its distance from the centre, and the largest turn (degrees).
+    float tiltPerUnit = 35.f / 488.f;
+    float maxTilt = 35;
+    // Shrink per degree of turn, and a screen's factor on that shrink.
+    float shrinkPerDegree = 0.004f;
+    float shrinkFactor = 1;
+    // Scale of the upright cell.
+    float uprightScale = 1;
+
+    // The turn of a cell this far from the centre (signed, units).
+    float TiltAt(float fromCentre) const;
+    // The scale of a cell turned by this angle (degrees, either way).
+    float ScaleFor(float tilt) const;
+};
+
+// The carousel look on a horizontal recycling list (for rows too long to build every cell): turns and
+// scales its live cells; answers the index among ActiveCells() of the cell nearest the centre (the
+// first of equals), or -1 when none is live.
+int ApplyCarousel(ListView& list, const CarouselShape& shape);
+
+// A carousel of built cells that glides and snaps onto a cell.
 class Carousel : public ScrollView {
   public:
     explicit Carousel(std::string name = "");
@@ -18,12 +42,8 @@ class Carousel : public ScrollView {
     // Width of a cell and the gap between cells (reference units).
     float cellWidth = 440;
     float spacing = 48;
-    // Turn of a cell per unit of its distance from the centre, and the largest turn (degrees).
-    float tiltPerUnit = 35.f / 488.f;
-    float maxTilt = 35;
-    // Shrink per degree of turn; a screen's own factor multiplies it.
-    float shrinkPerDegree = 0.004f;
-    float scaleFactor = 1;
+    // How the cells beside the centre turn and shrink.
+    CarouselShape shape;
     // Above this speed (units per second) a released carousel glides; at or below it snaps.
     float glideSpeed = 400;
     // Rate of the ease onto the nearest cell (times the frame's duration).
@@ -54,8 +74,6 @@ class Carousel : public ScrollView {
     float LocalX(int i) const;
     // Centres cell i at once.
     void JumpTo(int i);
-    // The scale of a cell turned by this angle (degrees, either way).
-    float ScaleFor(float tilt) const;
     // Lays the cells out and turns and scales them for the current position (also done every frame).
     void Refresh();
 

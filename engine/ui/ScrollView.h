@@ -32,7 +32,7 @@ class ScrollView : public Widget {
     void SetOffset(Vec2 o);
     // Largest offset on each axis.
     Vec2 MaxOffset() const;
-    // Unity-style normalised positions: horizontal 0 = left; vertical 1 = top, 0 = bottom.
+    // Normalised positions: horizontal 0 = left; vertical 1 = top, 0 = bottom.
     float HorizontalNormalizedPosition() const;
     float VerticalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float t);

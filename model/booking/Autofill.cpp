@@ -190,7 +190,7 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
     // The player's state does not change while the show is booked: who may play is known up front.
     std::unordered_set<const BaseCard*> inactive;
     for (const auto& card : player.OwnedCards()) {
-        if (!IsActiveNow(*card, player))
+        if (!card->IsActiveNow(ctx.use))
             inactive.insert(card.get());
     }
 

@@ -12,10 +12,6 @@ namespace model::booking {
 using Title = Segment::TitleMatchType;
 using Type = Segment::SegmentType;
 
-std::string BonusSlotKey(int slot, int weekNumber) {
-    return "AddSegment" + std::to_string(slot) + std::to_string(weekNumber + 1);
-}
-
 int BonusSlotPrice(int id) {
     return 100000 * id;
 }
@@ -94,7 +90,7 @@ const PaidSegment* FindPaidSegment(std::string_view type) {
 }
 
 AddVerdict CheckAddSegment(std::string_view type, const Show& show,
-                           const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers) {
+                           const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers, const CardUse& now) {
     AddVerdict verdict;
     const PaidSegment* paid = FindPaidSegment(type);
     if (!paid)
@@ -113,7 +109,7 @@ AddVerdict CheckAddSegment(std::string_view type, const Show& show,
     }
     int active = 0;
     for (const auto& w : wrestlers) {
-        if (w && w->cardType == CardType::WRESTLER && w->IsActiveNow() && (!paid->ladies || !w->gender))
+        if (w && w->cardType == CardType::WRESTLER && w->IsActiveNow(now) && (!paid->ladies || !w->gender))
             ++active;
     }
     if (active < paid->activeNeeded) {

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cards/BaseCard.h"
 #include "model/show/Segment.h"
+#include "model/show/Show.h"
 
 namespace model {
 
@@ -22,7 +24,7 @@ namespace booking {
 inline constexpr int kBonusSlots = 4;
 
 // "AddSegment" + slot (0 to 3) + (week number + 1): slot bought for every show of that week number.
-std::string BonusSlotKey(int slot, int weekNumber);
+using model::BonusSlotKey;
 // Slot button id 1 to 4 (slot + 1): its price in cash and the wrestler cards it needs.
 int BonusSlotPrice(int id);
 int BonusSlotWrestlersNeeded(int id);
@@ -71,9 +73,10 @@ struct AddVerdict {
     int price = 0;
     std::string message;
 };
-// The verdict for a type on the show, over the collection's wrestler cards.
+// The verdict for a type on the show, over the collection's wrestler cards as they are usable now.
 AddVerdict CheckAddSegment(std::string_view type, const Show& show,
-                           const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers);
+                           const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
+                           const CardUse& now = {});
 
 // The new segment of a kind (before Show::AddSegment takes it), or null for a text that names no kind.
 std::shared_ptr<Segment> MakeAddedSegment(std::string_view type);

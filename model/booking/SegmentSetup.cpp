@@ -5,6 +5,7 @@
 #include "model/booking/MerchTable.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 
@@ -176,15 +177,16 @@ bool IsPartnerManager(const BaseCard& card, const DataLoader& catalogue) {
     return card.cardType == CardType::EVENT && catalogue.wrestlers.Get(card.id) != nullptr;
 }
 
-bool IsActiveNow(const BaseCard& card, const PlayerController& player) {
-    if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(&card))
-        return w->IsActiveFor(player);
-    if (const auto* mic = dynamic_cast<const MicSpotBaseCard*>(&card))
-        return IsInActiveYears(mic->firstActiveYear, mic->lastActiveYear, player.YearCurrent());
-    if (const auto* skit = dynamic_cast<const SkitBaseCard*>(&card))
-        return IsInActiveYears(skit->firstActiveYear, skit->lastActiveYear, player.YearCurrent());
-    return true;
-}
+BookingContext::BookingContext(GameContext& game_, std::shared_ptr<Show> show_, std::shared_ptr<const Show> previous_,
+                               std::function<bool(int, int)> programOccupied_, MerchTable* merch_)
+    : game(game_),
+      player(game_.player),
+      catalogue(game_.catalogue),
+      use(game_.player.UseNow()),
+      show(std::move(show_)),
+      previous(std::move(previous_)),
+      programOccupied(std::move(programOccupied_)),
+      merch(merch_) {}
 
 // First appearances: a segment index and a slot; segment -1 = none.
 struct SegmentSetup::Occupancy {
@@ -419,7 +421,7 @@ void SegmentSetup::SetupTagTeam(bool unavailable) {
     };
     const auto wrestlers = context.player.GetWrestlers();
     for (const auto& w : wrestlers) {
-        if (!w->IsActiveFor(context.player))
+        if (!w->IsActiveNow(context.use))
             addOnce(w->stringID);
     }
     if (!context.show)
@@ -450,7 +452,7 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> SegmentSetup::PersonCards(int32_t
 std::shared_ptr<WrestlerBaseCard> SegmentSetup::FirstUsable(const std::string& ids) const {
     for (const auto& id : SplitIds(ids)) {
         for (const auto& w : context.player.GetWrestlers()) {
-            if (w->stringID == id && w->IsActiveFor(context.player))
+            if (w->stringID == id && w->IsActiveNow(context.use))
                 return w;
         }
     }
@@ -791,15 +793,15 @@ bool SegmentSetup::CheckTagFeudPlayable(const FlavorBaseCard& card, int slot) co
     }
     // 2. Women.
     if (!IsTalk(type) && filter != CardFilter::WRESTLERS_ALL && filter != CardFilter::WRESTLERS_LADIES &&
-        card.IsFemaleFlavor(context.catalogue))
+        card.IsFemaleFlavor(context.game))
         return false;
     if (filter == CardFilter::WRESTLERS_LADIES &&
-        (!card.IsFemaleFlavor(context.catalogue) || HasMan(card, context.catalogue)))
+        (!card.IsFemaleFlavor(context.game) || HasMan(card, context.catalogue)))
         return false;
     // 3. Feuds.
     if (card.cardType == CardType::FEUD) {
         if (!card.IsContainRequirements(tagteam3) && tagteam1.empty() && tagteam2.empty() &&
-            card.IsWrestlersFitFilter(filter, context.player))
+            card.IsWrestlersFitFilter(context.game, filter))
             return true;
         return card.IsMetRequirements(tagteam1, tagteam2) ||
                (isRevertFeud(card.id) && card.IsMetRequirements(tagteam2, tagteam1));
@@ -807,7 +809,7 @@ bool SegmentSetup::CheckTagFeudPlayable(const FlavorBaseCard& card, int slot) co
     if (card.cardType != CardType::TAG_TEAM)
         return false;
     // 4. Tag teams.
-    if (seg.segmentProgram && card.IsChampTeam(context.player))
+    if (seg.segmentProgram && card.IsChampTeam(context.game))
         return false;
     const bool free = !card.IsContainRequirements(tagteam3);
     if (OpenFilter(filter)) {

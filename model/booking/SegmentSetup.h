@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cards/BaseCard.h"
 #include "model/cards/CardType.h"
 #include "model/show/Segment.h"
 
@@ -19,6 +20,7 @@ namespace model {
 class BaseCard;
 class DataLoader;
 class FlavorBaseCard;
+class GameContext;
 class PlayerController;
 class Show;
 class WrestlerBaseCard;
@@ -43,8 +45,14 @@ using Team = std::vector<std::string>;
 
 // What a setup works on and with.
 struct BookingContext {
+    BookingContext(GameContext& game, std::shared_ptr<Show> show, std::shared_ptr<const Show> previous = nullptr,
+                   std::function<bool(int segmentId, int slot)> programOccupied = {}, MerchTable* merch = nullptr);
+
+    GameContext& game;
     PlayerController& player;
     const DataLoader& catalogue;
+    // Who may play now (the player's loans, gimmicks in use and the year), taken when the context is made.
+    CardUse use;
     // The show being booked (every "once per show" rule reads it) and the previous week's show entry.
     std::shared_ptr<Show> show;
     std::shared_ptr<const Show> previous;
@@ -53,10 +61,6 @@ struct BookingContext {
     // The merchandise table of the show, if one is open: drops the card tied to a wrestler who leaves.
     MerchTable* merch = nullptr;
 };
-
-// A card may be booked now: a wrestler who is not injured, not on loan and the person's card in use; a
-// mic spot or skit inside its active years; every other card always.
-bool IsActiveNow(const BaseCard& card, const PlayerController& player);
 
 // A manager made from a tag-team partner (its id is the partner's wrestler id): it suits every
 // alignment, so it never drives out the wrestler it was made for.

@@ -118,7 +118,7 @@ void MatchSegmentSetup::FactionComparison() {
 void MatchSegmentSetup::CheckCardCompatibility(int index) {
     if (index == 0) {
         for (int i = 0; i < SlotCount(); ++i) {
-            if (auto card = Slot(i); card && !IsActiveNow(*card, context.player))
+            if (auto card = Slot(i); card && !card->IsActiveNow(context.use))
                 Empty(i);
         }
         for (int w : {2, 4, 6})
@@ -325,7 +325,7 @@ void TagMatchSegmentSetup::BonusLabel() {
 void TagMatchSegmentSetup::CheckCardCompatibility(int index) {
     if (index == 0) {
         for (int i = 0; i < SlotCount(); ++i) {
-            if (auto card = Slot(i); card && !IsActiveNow(*card, context.player))
+            if (auto card = Slot(i); card && !card->IsActiveNow(context.use))
                 Empty(i);
         }
         SideStep(2);
@@ -407,7 +407,7 @@ void TagMatchSegmentSetup::FeudPlacement() {
         std::vector<std::shared_ptr<WrestlerBaseCard>> out;
         for (const auto& id : SplitIds(ids)) {
             for (const auto& w : context.player.GetWrestlers()) {
-                if (w->stringID == id && w->IsActiveFor(context.player)) {
+                if (w->stringID == id && w->IsActiveNow(context.use)) {
                     out.push_back(w);
                     break;
                 }
@@ -507,7 +507,7 @@ void TagMatchSegmentSetup::CheckTag3Team(int w1, int w2, int w3, int f, bool isF
     std::vector<std::shared_ptr<WrestlerBaseCard>> members;
     for (const auto& id : SplitIds(trio->unlockRequirements.CardC)) {
         for (const auto& w : context.player.GetWrestlers()) {
-            if (w->stringID == id && w->IsActiveFor(context.player)) {
+            if (w->stringID == id && w->IsActiveNow(context.use)) {
                 members.push_back(w);
                 break;
             }

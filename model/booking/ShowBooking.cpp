@@ -1,5 +1,7 @@
 #include "model/booking/ShowBooking.h"
 
+#include "model/game/GameContext.h"
+
 #include <string>
 
 #include "model/cards/VenueBaseCard.h"
@@ -25,13 +27,14 @@ std::shared_ptr<Show> WeekShow(const std::vector<std::shared_ptr<Show>>& shows, 
     return shows[static_cast<size_t>(week.showID)];
 }
 
-std::shared_ptr<Show> LoadWeekShow(PlayerController& player, const Week& week) {
+std::shared_ptr<Show> LoadWeekShow(GameContext& game, const Week& week) {
+    PlayerController& player = game.player;
     if (auto entry = WeekShow(player.MyShows, week)) {
-        auto fresh = entry->Clone(week.number);
+        auto fresh = entry->Clone(week.number, player.Federation());
         player.MyShows[static_cast<size_t>(week.showID)] = fresh;
         return fresh;
     }
-    auto generated = week.GenerateShow();
+    auto generated = week.GenerateShow(game.BookingNow());
     if (!generated)
         return nullptr;
     PlaceShow(player.MyShows, week.showID, generated);
@@ -39,7 +42,8 @@ std::shared_ptr<Show> LoadWeekShow(PlayerController& player, const Week& week) {
     return generated;
 }
 
-bool SelectProgramme(PlayerController& player, int showTypeID) {
+bool SelectProgramme(GameContext& game, int showTypeID) {
+    PlayerController& player = game.player;
     Month* month = player.GetCurrentMonth();
     if (!month || month->weeks.empty() || !month->weeks[0])
         return false;
@@ -48,7 +52,7 @@ bool SelectProgramme(PlayerController& player, int showTypeID) {
         if (week)
             week->showTypeID = showTypeID;
     }
-    auto first = month->weeks[0]->GenerateShow();
+    auto first = month->weeks[0]->GenerateShow(game.BookingNow());
     if (!first) {
         for (auto& week : month->weeks) {
             if (week)

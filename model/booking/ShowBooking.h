@@ -9,6 +9,7 @@
 namespace model {
 
 class KeyValueStore;
+class GameContext;
 class PlayerController;
 class Show;
 class VenueBaseCard;
@@ -27,12 +28,12 @@ std::shared_ptr<Show> WeekShow(const std::vector<std::shared_ptr<Show>>& shows, 
 // added segments, used bonus slots and autofill flags stay; not saved); an empty or missing entry gets
 // the month's template and the show list is saved. Answers the show now at the week's index, or null
 // when there is no template for the week.
-std::shared_ptr<Show> LoadWeekShow(PlayerController& player, const Week& week);
+std::shared_ptr<Show> LoadWeekShow(GameContext& game, const Week& week);
 
 // Chooses programme showTypeID for the current month: its four weeks take it, week 0's show is put
 // at its index, then the shows and the calendar are saved. False when the month is outside the
 // calendar or the programme has no template.
-bool SelectProgramme(PlayerController& player, int showTypeID);
+bool SelectProgramme(GameContext& game, int showTypeID);
 
 // A segment the storyline fills from an earlier one this week (by segment id).
 using OccupiedCheck = std::function<bool(int segmentId)>;

@@ -6,7 +6,7 @@ int32_t BaseCard::CostToPlay() const {
     return 0;
 }
 
-bool BaseCard::IsActiveNow() const {
+bool BaseCard::IsActiveNow(const CardUse&) const {
     return true;
 }
 

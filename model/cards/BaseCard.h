@@ -2,6 +2,8 @@
 // The base of every card: identity, shop prices, text and kind.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +11,20 @@
 #include "model/core/Fields.h"
 
 namespace model {
+
+class GameContext;
+class PlayerController;
+
+// What decides whether a card can be used now, read from the player's game
+// (PlayerController::UseNow); the defaults stand for no game at all.
+struct CardUse {
+    // The calendar year now.
+    int32_t calendarYear = 1980;
+    // Whether a wrestler character is on loan to a rival federation (none = no loans).
+    std::function<bool(int32_t character)> onLoan;
+    // Wrestler character -> id of its card in use (none = every card may be used).
+    const std::map<int32_t, int32_t>* gimmicks = nullptr;
+};
 
 // A card of the catalogue or of the player's collection. Every card is one of the six kinds; all
 // fields start at their zero values and the readers set what the data files give.
@@ -37,7 +53,7 @@ class BaseCard {
     // Cost of booking the card in a show; 0 unless the kind has a play cost.
     virtual int32_t CostToPlay() const;
     // Whether the card can be used now.
-    virtual bool IsActiveNow() const;
+    virtual bool IsActiveNow(const CardUse& now) const;
     // Whether the shop may offer the card.
     virtual bool IsShopActive() const;
     // Name of the card's logo picture; "" = none (no card has one).
@@ -46,7 +62,7 @@ class BaseCard {
     // A deep copy of the same kind.
     virtual std::shared_ptr<BaseCard> Clone() const;
     // Finished shows among the latest count of the player's shows in which this card was in a match.
-    int32_t GetShowsPlayed(int32_t count) const;
+    int32_t GetShowsPlayed(const PlayerController& player, int32_t count) const;
 
     // Name of the front picture in the card-art atlas.
     std::string FrontImageName() const { return stringID; }

@@ -1,6 +1,6 @@
 #include "model/cards/BonusValue.h"
 
-#include "model/cards/EnumNames.h"
+#include "model/core/EnumNames.h"
 
 namespace model {
 

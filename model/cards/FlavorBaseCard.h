@@ -8,14 +8,13 @@
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/Bonuses.h"
-#include "model/cards/CardFilter.h"
 #include "model/cards/UnlockRequirements.h"
 #include "model/cards/WrestlerBaseCard.h"
+#include "model/core/CardFilter.h"
 
 namespace model {
 
-class DataLoader;
-class PlayerController;
+class GameContext;
 
 // Kinds FLAVOR, EVENT, SPONSOR, MERCH, TAG_TEAM and FEUD.
 class FlavorBaseCard : public BaseCard {
@@ -61,14 +60,11 @@ class FlavorBaseCard : public BaseCard {
     // A trio member is in team1.
     bool IsContainRequirementsCMS(const std::vector<std::string>& team1) const;
     // A member of A or B holds a title.
-    bool IsChampTeam() const;
-    bool IsChampTeam(const PlayerController& player) const;
+    bool IsChampTeam(const GameContext& game) const;
     // A member is a woman (A and B first, then the catalogue's trio members).
-    bool IsFemaleFlavor() const;
-    bool IsFemaleFlavor(const DataLoader& catalogue) const;
+    bool IsFemaleFlavor(const GameContext& game) const;
     // The members of A and B are fit for a segment's wrestler filter.
-    bool IsWrestlersFitFilter(CardFilter filter) const;
-    bool IsWrestlersFitFilter(CardFilter filter, const PlayerController& player) const;
+    bool IsWrestlersFitFilter(const GameContext& game, CardFilter filter) const;
     // The partner of member id: the first of B when A holds id, else the first of A.
     int32_t SecondTagTeamID(int32_t id) const;
 

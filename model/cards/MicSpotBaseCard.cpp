@@ -1,7 +1,5 @@
 #include "model/cards/MicSpotBaseCard.h"
 
-#include "model/player/PlayerController.h"
-
 namespace model {
 
 bool IsInActiveYears(int32_t firstActiveYear, int32_t lastActiveYear, int32_t year) {
@@ -12,8 +10,8 @@ bool IsInActiveYears(int32_t firstActiveYear, int32_t lastActiveYear, int32_t ye
     return lastActiveYear >= year;
 }
 
-bool MicSpotBaseCard::IsActiveNow() const {
-    return IsInActiveYears(firstActiveYear, lastActiveYear, PlayerController::CalendarYearNow());
+bool MicSpotBaseCard::IsActiveNow(const CardUse& now) const {
+    return IsInActiveYears(firstActiveYear, lastActiveYear, now.calendarYear);
 }
 
 std::shared_ptr<BaseCard> MicSpotBaseCard::Clone() const {

@@ -1,12 +1,11 @@
 #include "model/cards/SkitBaseCard.h"
 
 #include "model/cards/MicSpotBaseCard.h"
-#include "model/player/PlayerController.h"
 
 namespace model {
 
-bool SkitBaseCard::IsActiveNow() const {
-    return IsInActiveYears(firstActiveYear, lastActiveYear, PlayerController::CalendarYearNow());
+bool SkitBaseCard::IsActiveNow(const CardUse& now) const {
+    return IsInActiveYears(firstActiveYear, lastActiveYear, now.calendarYear);
 }
 
 std::shared_ptr<BaseCard> SkitBaseCard::Clone() const {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "model/cards/EnumNames.h"
+#include "model/core/EnumNames.h"
 #include "model/core/Random.h"
-#include "model/player/PlayerController.h"
 
 namespace model {
 
@@ -74,18 +73,17 @@ bool IsBadAlign(Align align) {
     return align >= Align::Dirty && align <= Align::Pure_Evil;
 }
 
-bool WrestlerBaseCard::IsActiveNow() const {
+bool WrestlerBaseCard::IsActiveNow(const CardUse& now) const {
     if (injured)
         return false;
-    const PlayerController* player = PlayerController::Current();
-    return player == nullptr || IsActiveFor(*player);
-}
-
-bool WrestlerBaseCard::IsActiveFor(const PlayerController& player) const {
-    if (injured || player.IsInOtherFed(characterNumber))
+    if (now.onLoan && now.onLoan(characterNumber))
         return false;
-    auto gimmick = player.MyGimmicks.find(characterNumber);
-    return gimmick == player.MyGimmicks.end() || gimmick->second == id;
+    if (now.gimmicks != nullptr) {
+        auto gimmick = now.gimmicks->find(characterNumber);
+        if (gimmick != now.gimmicks->end() && gimmick->second != id)
+            return false;
+    }
+    return true;
 }
 
 std::shared_ptr<BaseCard> WrestlerBaseCard::Clone() const {

@@ -13,6 +13,7 @@
 
 namespace model {
 
+class GameContext;
 class PlayerController;
 
 // Kind WRESTLER (and ALL for a generated no-name wrestler of a rival).
@@ -92,9 +93,7 @@ class WrestlerBaseCard : public BaseCard {
     WrestlerBaseCard() = default;
 
     // False when injured, on loan to a rival, or another gimmick of the person is in use.
-    bool IsActiveNow() const override;
-    // The same for the given player state: not injured, not on loan, the person's card in use.
-    bool IsActiveFor(const PlayerController& player) const;
+    bool IsActiveNow(const CardUse& now) const override;
     std::shared_ptr<BaseCard> Clone() const override;
 
     // Status steps of the current status above the printed one (negative below it).
@@ -130,24 +129,25 @@ class WrestlerBaseCard : public BaseCard {
 
     // ---- Records over the player's finished shows (a show counts once as a win or a loss) ----
     // Wins (win true) or losses of the shows of year index year.
-    int32_t GetWinLossData(int32_t year, bool win) const;
+    int32_t GetWinLossData(const PlayerController& player, int32_t year, bool win) const;
     // Wins, "\n", losses over every show.
-    std::string GetWinLossString() const;
+    std::string GetWinLossString(const PlayerController& player) const;
     // Wins, "-", losses over the latest count shows.
-    std::string GetWinLossLatestString(int32_t count) const;
+    std::string GetWinLossLatestString(const PlayerController& player, int32_t count) const;
     // Wins minus losses over the latest count shows.
-    int32_t GetWinLossLatestRating(int32_t count) const;
+    int32_t GetWinLossLatestRating(const PlayerController& player, int32_t count) const;
     // Award points of the year: singles, tag, tag team with a partner, most popular, most hated.
-    float GetWinMatchPoints(int32_t year) const;
-    float GetWinTagPoints(int32_t year) const;
-    float GetWinTeamPoints(int32_t year, const WrestlerBaseCard& wrestler) const;
-    float GetPopularPoints(int32_t year) const;
-    float GetHatedPoints(int32_t year) const;
+    float GetWinMatchPoints(const PlayerController& player, int32_t year) const;
+    float GetWinTagPoints(const PlayerController& player, int32_t year) const;
+    float GetWinTeamPoints(const PlayerController& player, int32_t year, const WrestlerBaseCard& wrestler) const;
+    float GetPopularPoints(const PlayerController& player, int32_t year) const;
+    float GetHatedPoints(const PlayerController& player, int32_t year) const;
     // Form rank over the latest count shows (all two- and three-sided matches, or tag matches only).
-    float GetRank(int32_t count) const;
-    float GetTagRank(int32_t count) const;
+    float GetRank(const GameContext& game, int32_t count) const;
+    float GetTagRank(const GameContext& game, int32_t count) const;
     // Weight of a beaten team by its members' current status on the owned cards.
-    static float StatusRank(Segment::SegmentType segmentType, const std::vector<int32_t>& team);
+    static float StatusRank(const GameContext& game, Segment::SegmentType segmentType,
+                            const std::vector<int32_t>& team);
 
     template <class V>
     void Describe(V& v) {

@@ -12,13 +12,10 @@
 #include "model/catalogue/SkitCardCollection.h"
 #include "model/catalogue/VenueCardCollection.h"
 #include "model/catalogue/WrestlerCardCollection.h"
-#include "model/core/Session.h"
-#include "model/player/PlayerController.h"
 #include "model/rivals/RivalNames.h"
+#include "model/session/Session.h"
 
 namespace model {
-
-DataLoader* DataLoader::instance = nullptr;
 
 namespace {
 double SteadySecondsSinceStart() {
@@ -121,11 +118,11 @@ std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
     return GenerateNoName(id);
 }
 
-std::shared_ptr<WrestlerBaseCard> DataLoader::GenerateNoName(int32_t id) {
-    const int32_t fed = Session::Get().currentFed;
+std::shared_ptr<WrestlerBaseCard> DataLoader::GenerateNoName(int32_t id) const {
+    const int32_t fed = session ? session->currentFed : 0;
     if (!RivalNames::IsGeneratedId(id) || fed < 1 || fed > RivalNames::kRivals)
         return nullptr;
-    const RivalNames& tables = RivalNames::Get();
+    const RivalNames& tables = rivalNames;
     auto card = std::make_shared<WrestlerBaseCard>();
     card->id = id;
     card->cardType = CardType::ALL;
@@ -147,7 +144,8 @@ int32_t DataLoader::CardsCount() const {
                                 venues.Size() + wrestlers.Size());
 }
 
-int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
+int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender, const std::vector<int32_t>* favorites,
+                                  const std::vector<int32_t>* favorites2) const {
     using Align = WrestlerBaseCard::Align;
     using Status = WrestlerBaseCard::Status;
     auto passesGender = [gender](const WrestlerBaseCard& w) {
@@ -182,12 +180,11 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
         return countWrestlers([&style](const WrestlerBaseCard& w) { return w.wrestlerType == style; }, true);
     };
     // A stored favourite the catalogue lacks is not counted.
-    auto favorites = [this](bool second) {
-        const PlayerController* player = PlayerController::Current();
-        if (player == nullptr)
-            return 0;
+    auto favoritesIn = [this](const std::vector<int32_t>* ids) {
         int32_t count = 0;
-        for (int32_t id : second ? player->Favorite2Cards : player->FavoriteCards) {
+        if (ids == nullptr)
+            return count;
+        for (int32_t id : *ids) {
             if (GetCard(id))
                 ++count;
         }
@@ -258,9 +255,9 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
         case CardFilter::WRESTLERS_CHAMP:
             return 6;
         case CardFilter::WRESTLERS_FAVORITES_1:
-            return favorites(false);
+            return favoritesIn(favorites);
         case CardFilter::WRESTLERS_FAVORITES_2:
-            return favorites(true);
+            return favoritesIn(favorites2);
         default:
             return CardsCount();
     }

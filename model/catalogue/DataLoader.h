@@ -10,16 +10,20 @@
 
 #include "model/achievements/Achievement.h"
 #include "model/cards/BaseFaction.h"
-#include "model/cards/CardFilter.h"
 #include "model/cards/CardKinds.h"
 #include "model/cards/FedComItem.h"
 #include "model/catalogue/AchievementCollection.h"
 #include "model/catalogue/CardDictionary.h"
 #include "model/catalogue/Inbox.h"
+#include "model/core/CardFilter.h"
+#include "model/rivals/RivalNames.h"
 #include "model/show/ShowTemplates.h"
 #include "model/tables/EditorTables.h"
 
 namespace model {
+
+class GameContext;
+struct Session;
 
 class DataLoader {
   public:
@@ -55,10 +59,11 @@ class DataLoader {
     // The server's current Unix time: serverTime plus the whole seconds since start.
     int64_t ServerTime() const { return serverTime + static_cast<int64_t>(realtimeClock()); }
 
-    // The catalogue of the run (nullptr until set); the boot installs it.
-    static DataLoader* instance;
-    static DataLoader* Instance() { return instance; }
-    static void SetInstance(DataLoader* loader) { instance = loader; }
+    // The placeholder names of the rivals' no-name wrestlers (filled by the boot).
+    RivalNames rivalNames;
+    // The session whose rival view GetCard answers generated wrestlers for (set by the game context;
+    // none = no rival is viewed).
+    const Session* session = nullptr;
 
     // Reads the catalogue from its files (name -> whole text) in the fixed order. "feuds.xml" and
     // "merch.xml" are optional, every other file is required. On any failure throws CatalogueError
@@ -70,31 +75,33 @@ class DataLoader {
     // nullptr.
     std::shared_ptr<BaseCard> GetCard(int32_t id) const;
     // The generated no-name wrestler for id of the rival currently viewed, or nullptr.
-    static std::shared_ptr<WrestlerBaseCard> GenerateNoName(int32_t id);
+    std::shared_ptr<WrestlerBaseCard> GenerateNoName(int32_t id) const;
 
     // Number of cards of all six dictionaries.
     int32_t CardsCount() const;
     // Number of catalogue cards a collection filter can show; gender is WRESTLERS_MEN,
     // WRESTLERS_LADIES or anything else for both.
-    int32_t CardTypeCount(CardFilter type, CardFilter gender) const;
+    // favorites and favorites2 are the player's two favourites lists (none: nothing counted).
+    int32_t CardTypeCount(CardFilter type, CardFilter gender, const std::vector<int32_t>* favorites = nullptr,
+                          const std::vector<int32_t>* favorites2 = nullptr) const;
 
     // True for the attack skits 292 to 296.
     static bool CheckMinMaxIDs(int32_t id);
     static bool CheckFlavorIDs(int32_t id);
 
-    // ---- Storyline queries on the programme of the week being booked and the player's month
-    // (defined with the storylines; no week, player or programme answers nothing) ----
+    // ---- Storyline queries on the programme of the week the game books and the player's month
+    // (defined with the storylines; no week or programme answers nothing) ----
     // The links whose target is the segment, in programme order.
-    std::vector<Program::Month> GetProgram(int32_t segment) const;
+    std::vector<Program::Month> GetProgram(const GameContext& game, int32_t segment) const;
     // The segment produces a contender (false in the tutorial).
-    bool IsProgramContender(int32_t segment) const;
+    bool IsProgramContender(const GameContext& game, int32_t segment) const;
     // The segment, or that slot of it, receives a contender from the same show (false in the tutorial).
-    bool IsProgramOccupied(int32_t segment) const;
-    bool IsProgramOccupied(int32_t segment, int32_t slot) const;
+    bool IsProgramOccupied(const GameContext& game, int32_t segment) const;
+    bool IsProgramOccupied(const GameContext& game, int32_t segment, int32_t slot) const;
     // The description of the first link from the segment; "" in the tutorial.
-    std::string ProgramDescription(int32_t segment) const;
+    std::string ProgramDescription(const GameContext& game, int32_t segment) const;
     // The programme that applies now, or null.
-    const Program* CurrentProgram() const;
+    const Program* CurrentProgram(const GameContext& game) const;
 };
 
 }  // namespace model

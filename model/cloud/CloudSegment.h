@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/core/Fields.h"
 #include "model/show/Segment.h"
 

@@ -38,12 +38,9 @@ bool Decode32(const std::string& text, std::array<uint8_t, 32>& out) {
 const CipherState& Cipher() {
     CipherState& s = State();
     if (!s.loaded) {
-        const Settings& settings = Settings::Current();
-        if (!Decode32(settings.CipherKey(), s.key) || !Decode32(settings.CipherIV(), s.iv)) {
-            std::fprintf(stderr, "cipher settings are not 32-byte Base64 values; using the built-in pair\n");
-            Decode32(Settings::kDefaultCipherKey, s.key);
-            Decode32(Settings::kDefaultCipherIV, s.iv);
-        }
+        // No pair set from the settings: the default one.
+        Decode32(Settings::kDefaultCipherKey, s.key);
+        Decode32(Settings::kDefaultCipherIV, s.iv);
         s.loaded = true;
     }
     return s;

@@ -95,7 +95,7 @@ class Helper {
 
     // Uses this key and IV from now on; false (nothing changed) unless each is Base64 of 32 bytes.
     static bool SetKeyIV(const std::string& key, const std::string& iv);
-    // Reads the key and IV from the settings again on the next use.
+    // Back to the default key and IV (those of Settings).
     static void ResetKeyIV();
 };
 

@@ -224,7 +224,7 @@ WrestlerBackTexts WrestlerBack(const WrestlerBaseCard& card, const DataLoader& c
     t.hardcore = w.hardcore;
     t.mirrored = w.id == 32;
     t.style = w.wrestlerType;
-    t.winLoss = w.GetWinLossString();
+    t.winLoss = player ? w.GetWinLossString(*player) : "0\n0";
     if (t.owned) {
         t.skill = std::to_string(w.CurrentSkill());
         t.mic = std::to_string(w.CurrentMic());

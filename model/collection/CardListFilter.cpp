@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/cards/BaseCard.h"
-#include "model/cards/EnumNames.h"
+#include "model/core/EnumNames.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
@@ -141,10 +141,10 @@ int32_t StatusCorrection(Status status, CardFilter gender, const PlayerControlle
     return GetPromoteStatusCount(status, gender, player) - GetDemoteStatusCount(status, gender, player);
 }
 
-CardList KeepActive(CardList list, ActiveFilter active) {
+CardList KeepActive(CardList list, ActiveFilter active, const CardUse& now) {
     if (active == ActiveFilter::ALL)
         return list;
-    std::erase_if(list, [active](const std::shared_ptr<BaseCard>& c) { return !PassesActive(*c, active); });
+    std::erase_if(list, [active, &now](const std::shared_ptr<BaseCard>& c) { return !PassesActive(*c, active, now); });
     return list;
 }
 
@@ -247,12 +247,12 @@ bool PassesFilter(const BaseCard& card, CardFilter filter, const PlayerControlle
     return w && PassesWrestlerTest(*w, filter, player);
 }
 
-bool PassesActive(const BaseCard& card, ActiveFilter active) {
+bool PassesActive(const BaseCard& card, ActiveFilter active, const CardUse& now) {
     switch (active) {
         case ActiveFilter::ACTIVE:
-            return card.IsActiveNow();
+            return card.IsActiveNow(now);
         case ActiveFilter::INACTIVE:
-            return !card.IsActiveNow();
+            return !card.IsActiveNow(now);
         case ActiveFilter::ALL:
             break;
     }
@@ -403,7 +403,7 @@ CardListFilter::Result CardListFilter::ApplyFilter(const CardList& queue, const 
             return !w || w->gender != men;
         });
     }
-    return Finish(KeepActive(std::move(list), currentActive), currentFilter, genderFilter, statusCount,
+    return Finish(KeepActive(std::move(list), currentActive, player ? player->UseNow() : CardUse{}), currentFilter, genderFilter, player, statusCount,
                   alignCount, catalogue);
 }
 
@@ -423,16 +423,18 @@ CardListFilter::Result CardListFilter::ApplyMultiFilter(const CardList& queue, c
     int32_t statusCount = 0, alignCount = 0;
     for (CardFilter step : {currentCategory, currentStyle, currentStatus})
         list = GetMultiFilter(step, list, player, genderFilter, statusCount, alignCount);
-    return Finish(KeepActive(std::move(list), currentActive), currentFilter, CardFilter::ALL, statusCount,
+    return Finish(KeepActive(std::move(list), currentActive, player ? player->UseNow() : CardUse{}), currentFilter, CardFilter::ALL, player, statusCount,
                   alignCount, catalogue);
 }
 
 CardListFilter::Result CardListFilter::Finish(CardList list, CardFilter countFilter, CardFilter countGender,
-                                              int32_t statusCount, int32_t alignCount,
+                                              const PlayerController* player, int32_t statusCount, int32_t alignCount,
                                               const DataLoader& catalogue) const {
     Result r;
     r.shown = static_cast<int32_t>(list.size());
-    r.total = catalogue.CardTypeCount(countFilter, countGender) + alignCount + statusCount;
+    r.total = catalogue.CardTypeCount(countFilter, countGender, player ? &player->FavoriteCards : nullptr,
+                                      player ? &player->Favorite2Cards : nullptr) +
+              alignCount + statusCount;
     r.label = "Collection: " + std::to_string(r.shown) + "/" + std::to_string(r.total);
     r.cards = std::move(list);
     return r;

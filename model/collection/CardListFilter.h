@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/cards/CardType.h"
 #include "model/cards/WrestlerBaseCard.h"
 
@@ -34,7 +34,8 @@ bool PassesFilter(const BaseCard& card, CardFilter filter, const PlayerControlle
 // Whether the filter is a step of the multi path (the wrestler tests); the others leave the list as
 // it is there.
 bool IsMultiStep(CardFilter filter);
-bool PassesActive(const BaseCard& card, ActiveFilter active);
+// now: what the player's game makes a card usable (PlayerController::UseNow).
+bool PassesActive(const BaseCard& card, ActiveFilter active, const CardUse& now);
 
 // Counter corrections over the owned wrestlers (every version) whose gender passes the gender filter
 // (WRESTLERS_MEN, WRESTLERS_LADIES, anything else: all): owned cards that moved into or out of a group
@@ -122,7 +123,8 @@ class CardListFilter {
     Run SwitchFavorite2(KeyValueStore& store);
 
   private:
-    Result Finish(CardList list, CardFilter countFilter, CardFilter countGender, int32_t statusCount,
+    Result Finish(CardList list, CardFilter countFilter, CardFilter countGender, const PlayerController* player,
+                  int32_t statusCount,
                   int32_t alignCount, const DataLoader& catalogue) const;
 };
 

@@ -112,7 +112,7 @@ SelectOutcome DecideSelect(const SelectRequest& request, const BaseCard* card, i
         return SelectOutcome::NotEnough;
     if (request.type == CardType::ALL)
         return SelectOutcome::Close;
-    if (!card->IsActiveNow()) {
+    if (!card->IsActiveNow(player ? player->UseNow() : CardUse{})) {
         bool accepted = false;
         if (request.isAward) {
             const auto* w = dynamic_cast<const WrestlerBaseCard*>(card);

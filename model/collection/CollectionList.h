@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/cards/CardType.h"
 
 namespace model {

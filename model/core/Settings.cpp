@@ -6,11 +6,6 @@
 
 namespace model {
 
-Settings& Settings::Current() {
-    static Settings settings;
-    return settings;
-}
-
 bool Settings::LoadFile(const std::filesystem::path& file, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))

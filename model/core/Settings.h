@@ -27,9 +27,6 @@ class Settings {
     static constexpr const char* kDefaultCipherKey = "Pc2jqCCcaQXz9EQFO5rnOvZZEyR6lQ7cArQNvlE/IL8=";
     static constexpr const char* kDefaultCipherIV = "04wdJKcSUj7hTQw9dTUIgljK5skrMwbEW8tCM7Q1iVM=";
 
-    // The settings of the process.
-    static Settings& Current();
-
     // Reads a settings file over the current values. A missing file is no error (defaults stay);
     // false with a reason for an unreadable file or text that is not a JSON object.
     bool LoadFile(const std::filesystem::path& file, std::string* error = nullptr);

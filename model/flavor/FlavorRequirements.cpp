@@ -8,6 +8,7 @@
 
 #include "model/cards/FlavorBaseCard.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 
 namespace model {
@@ -54,17 +55,18 @@ std::optional<int32_t> Number(const std::string& entry) {
     return value;
 }
 
-std::shared_ptr<WrestlerBaseCard> CatalogueWrestler(const DataLoader& catalogue, const std::string& entry) {
+std::shared_ptr<WrestlerBaseCard> CatalogueWrestler(const GameContext& game, const std::string& entry) {
     const auto id = Number(entry);
-    return id ? catalogue.wrestlers.Get(*id) : nullptr;
+    return id ? game.catalogue.wrestlers.Get(*id) : nullptr;
 }
 
 // Every entry is an owned wrestler whose status now passes the test.
 template <class Test>
-bool AllOwnedWith(const PlayerController& player, const Team& entries, Test test) {
+bool AllOwnedWith(const GameContext& game, const Team& entries, Test test) {
+    const PlayerController* player = &game.player;
     return std::all_of(entries.begin(), entries.end(), [&](const std::string& entry) {
         const auto id = Number(entry);
-        const auto w = id ? player.GetWrestlerCard(*id) : nullptr;
+        const auto w = id ? player->GetWrestlerCard(*id) : nullptr;
         return w && test(w->currentCharacterStatus);
     });
 }
@@ -110,52 +112,34 @@ bool FlavorBaseCard::IsContainRequirementsCMS(const Team& team1) const {
     return AnyIn(Split(unlockRequirements.CardC), team1);
 }
 
-bool FlavorBaseCard::IsChampTeam() const {
-    const PlayerController* player = PlayerController::Current();
-    return player && IsChampTeam(*player);
-}
-
-bool FlavorBaseCard::IsChampTeam(const PlayerController& player) const {
+bool FlavorBaseCard::IsChampTeam(const GameContext& game) const {
+    const PlayerController* player = &game.player;
     for (const auto* list : {&unlockRequirements.CardA, &unlockRequirements.CardB}) {
         for (const auto& entry : Split(*list)) {
-            if (player.IsChamp(entry))
+            if (player->IsChamp(entry))
                 return true;
         }
     }
     return false;
 }
 
-bool FlavorBaseCard::IsFemaleFlavor() const {
-    const DataLoader* catalogue = DataLoader::Instance();
-    return catalogue && IsFemaleFlavor(*catalogue);
-}
-
-bool FlavorBaseCard::IsFemaleFlavor(const DataLoader& catalogue) const {
+bool FlavorBaseCard::IsFemaleFlavor(const GameContext& game) const {
     for (const auto* list : {&unlockRequirements.CardA, &unlockRequirements.CardB}) {
         for (const auto& entry : Split(*list)) {
-            const auto w = CatalogueWrestler(catalogue, entry);
+            const auto w = CatalogueWrestler(game, entry);
             if (w && !w->gender)
                 return true;
         }
     }
     for (const auto& entry : Split(unlockRequirements.CardC)) {
-        const auto w = CatalogueWrestler(catalogue, entry);
+        const auto w = CatalogueWrestler(game, entry);
         if (w && !w->gender)
             return true;
     }
     return false;
 }
 
-bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter) const {
-    const PlayerController* player = PlayerController::Current();
-    if (!player) {
-        return filter == CardFilter::ALL || filter == CardFilter::WRESTLERS_ALL ||
-               filter == CardFilter::WRESTLERS_LADIES;
-    }
-    return IsWrestlersFitFilter(filter, *player);
-}
-
-bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter, const PlayerController& player) const {
+bool FlavorBaseCard::IsWrestlersFitFilter(const GameContext& game, CardFilter filter) const {
     Team members = Split(unlockRequirements.CardA);
     const Team b = Split(unlockRequirements.CardB);
     members.insert(members.end(), b.begin(), b.end());
@@ -165,9 +149,10 @@ bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter, const PlayerControl
         case CardFilter::WRESTLERS_LADIES:
             return true;
         case CardFilter::WRESTLERS_MIDCARDER:
-            return AllOwnedWith(player, members, [](Status s) { return s == Status::Midcard; });
+            return AllOwnedWith(game, members, [](Status s) { return s == Status::Midcard; });
         case CardFilter::WRESTLERS_OPENER:
-            return AllOwnedWith(player, members, [](Status s) { return s == Status::Jobber || s == Status::Opener; });
+            return AllOwnedWith(game, members,
+                                [](Status s) { return s == Status::Jobber || s == Status::Opener; });
         default:
             return false;
     }

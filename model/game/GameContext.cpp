@@ -5,21 +5,25 @@
 
 namespace model {
 
-GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient> server_)
-    : store(store_), server(std::move(server_)), session(Session::Get()) {
-    if (store)
-        player.SetStore(store);
-    if (server)
-        player.SetServer(server);
-    PlayerController::SetCurrent(&player);
-    DataLoader::SetInstance(&catalogue);
+GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient> server_, Session& session_,
+                         DataLoader& catalogue_, PlayerController& player_)
+    : store(store_), server(std::move(server_)), session(session_), catalogue(catalogue_), player(player_) {
+    catalogue.session = &session;
+    player.SetStore(store);
+    player.SetServer(server);
+    player.SetCatalogue(&catalogue);
+    player.SetSession(&session);
 }
 
-GameContext::~GameContext() {
-    if (DataLoader::Instance() == &catalogue)
-        DataLoader::SetInstance(nullptr);
-    if (PlayerController::Current() == &player)
-        PlayerController::SetCurrent(nullptr);
+GameContext::~GameContext() = default;
+
+Booking GameContext::BookingNow() const {
+    Booking booking;
+    booking.federation = player.Federation();
+    booking.month = player.Month();
+    booking.shows = &player.MyShows;
+    booking.templates = &catalogue.showTemplates;
+    return booking;
 }
 
 }  // namespace model

@@ -1,13 +1,14 @@
 #pragma once
 // Everything one running game shares: the saved game, the client of the game server, the session,
 // the catalogue and the player's state. The composition root (the main scene, a test fixture) makes
-// one and hands it, or the parts an operation needs, to whatever needs them.
+// the parts and one context over them, and hands it, or the parts an operation needs, to whatever
+// needs them; nothing of the model reaches any of them any other way.
 
 #include <memory>
 
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 
 namespace model {
 
@@ -16,9 +17,11 @@ class KeyValueStore;
 
 class GameContext {
   public:
-    // store is the saved game (it outlives a reload of the game, so it is not owned); server may be
-    // null (then nothing is reported).
-    explicit GameContext(KeyValueStore* store, std::shared_ptr<GameServerClient> server = nullptr);
+    // Wires the parts to each other (the player state to the store, the server, the catalogue and the
+    // session; the catalogue to the session). store is the saved game (it outlives a reload of the
+    // game); server may be null (then nothing is reported). The parts must outlive the context.
+    GameContext(KeyValueStore* store, std::shared_ptr<GameServerClient> server, Session& session,
+                DataLoader& catalogue, PlayerController& player);
     virtual ~GameContext();
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
@@ -30,9 +33,12 @@ class GameContext {
     // The state screens and the model share between operations (the week being booked, the tutorial …).
     Session& session;
     // The catalogue of the run; filled by the boot.
-    DataLoader catalogue;
-    // The player's state; reads nothing until started.
-    PlayerController player;
+    DataLoader& catalogue;
+    // The player's state.
+    PlayerController& player;
+
+    // What booking a week reads of this game.
+    Booking BookingNow() const;
 };
 
 }  // namespace model

@@ -1,6 +1,6 @@
 #include "model/menu/MainMenu.h"
 
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/Transaction.h"

@@ -31,11 +31,6 @@ class GameServerClient {
     // Posts a token report (to kTokenEndpoint). A report still awaited is abandoned: its request is left
     // to finish on its own and nothing waits for it any more. The reply is not read and nothing is retried.
     virtual void PostTokenReport(const Form& form) = 0;
-
-    // The client the model posts through; may be null (then nothing is sent).
-    static std::shared_ptr<GameServerClient> Current();
-    // Installs the client (nullptr removes it).
-    static void SetCurrent(std::shared_ptr<GameServerClient> client);
 };
 
 }  // namespace model

@@ -7,12 +7,12 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
 #include "model/net/GameServerClient.h"
 #include "model/player/PlayerCodec.h"
+#include "model/session/Session.h"
 #include "model/show/Show.h"
-#include "model/sim/PendingWrites.h"
 #include "model/store/KeyValueStore.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
 
@@ -21,8 +21,6 @@ namespace model {
 namespace keys = player_keys;
 
 namespace {
-
-PlayerController* current = nullptr;
 
 // The default holders of the six titles: cards the tutorial gives first.
 constexpr int32_t kDefaultTitleChampion = 46;
@@ -50,14 +48,6 @@ bool HoldsCharacter(const std::vector<std::shared_ptr<Roster>>& loans, int32_t n
 
 std::vector<std::shared_ptr<Roster>> EmptyRoster() {
     return std::vector<std::shared_ptr<Roster>>(PlayerController::kRosterSlots);
-}
-
-// Runs the collection-based progress check of an achievement where the achievement offers one.
-template <class A>
-void CheckBasedIfAvailable(A& achievement) {
-    if constexpr (requires { achievement.CheckBased(); }) {
-        achievement.CheckBased();
-    }
 }
 
 // Copies every saved field of from onto to; both are of the same kind.
@@ -139,30 +129,24 @@ std::vector<std::shared_ptr<T>> OwnedOfType(const std::vector<std::shared_ptr<Ba
 
 PlayerController::PlayerController() : Fed1RosterCards(EmptyRoster()), Fed2RosterCards(EmptyRoster()) {}
 
-PlayerController* PlayerController::Current() {
-    return current;
-}
-
-void PlayerController::SetCurrent(PlayerController* controller) {
-    current = controller;
-}
-
-int32_t PlayerController::CalendarYearNow() {
-    return current != nullptr ? current->YearCurrent() : keys::kDefaultStartYear;
+CardUse PlayerController::UseNow() const {
+    CardUse now;
+    now.calendarYear = YearCurrent();
+    now.onLoan = [this](int32_t character) { return IsInOtherFed(character); };
+    now.gimmicks = &MyGimmicks;
+    return now;
 }
 
 KeyValueStore& PlayerController::Store() const {
     if (storeOverride != nullptr)
         return *storeOverride;
-    if (KeyValueStore* installed = KeyValueStore::Current())
-        return *installed;
     // No store installed (a misconfigured start): keep the run going in memory rather than crash.
     static std::unique_ptr<SqliteStore> fallback = SqliteStore::Open(":memory:");
     return *fallback;
 }
 
 std::shared_ptr<GameServerClient> PlayerController::Server() const {
-    return serverOverride ? serverOverride : GameServerClient::Current();
+    return serverOverride;
 }
 
 void PlayerController::Start() {
@@ -312,7 +296,7 @@ void PlayerController::WriteBackDefault(const char* key, const std::function<boo
 
 void PlayerController::Init() {
     // Writes staged by a show of the state being replaced must not reach this one.
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     LoadMyCalendar();
     LoadFedsCards();
     LoadMyGimmicks();
@@ -399,7 +383,7 @@ void PlayerController::LoadMyCards() {
         return;
     }
 
-    const DataLoader* catalogue = DataLoader::Instance();
+    const DataLoader* catalogue = catalogueInUse;
     std::vector<std::shared_ptr<BaseCard>> cards;
     cards.reserve(loaded->size());
     for (auto& card : *loaded) {
@@ -496,7 +480,7 @@ void PlayerController::LoadMyAchievements() {
         WriteBackDefault(keys::kAchievements, [this] { return SaveMyAchievements(); });
     }
 
-    const DataLoader* catalogue = DataLoader::Instance();
+    const DataLoader* catalogue = catalogueInUse;
     if (catalogue != nullptr) {
         for (const auto& type : mine.Keys()) {
             if (!catalogue->achievements.Contains(type))
@@ -520,7 +504,7 @@ void PlayerController::LoadMyAchievements() {
                 entry->claimed = false;
                 mine.Add(type, entry);
             }
-            CheckBasedIfAvailable(*entry);
+            entry->CheckBased(*this, &Store());
         }
     }
     MyAchievements = std::move(mine);
@@ -575,7 +559,7 @@ bool PlayerController::SaveMyShows() {
     KeyValueStore& store = Store();
     Transaction transaction(store);
     if (!store.SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows)) ||
-        !sim::PendingWrites::Commit(store)) {
+        !PendingWrites::Commit(store)) {
         transaction.Rollback();
         return false;
     }
@@ -660,7 +644,7 @@ void PlayerController::ResetMemory() {
 }
 
 void PlayerController::NewGame() {
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     KeyValueStore& store = Store();
     {
         // Backups of unreadable values outlive the clearing: they may be the only copy of a career.
@@ -685,7 +669,7 @@ void PlayerController::NewGame() {
 }
 
 void PlayerController::NewGamePlus() {
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     KeyValueStore& store = Store();
     {
         Transaction transaction(store);
@@ -716,7 +700,7 @@ void PlayerController::NewGamePlus() {
 // ---- The collection ----
 
 const std::vector<BonusValue>* PlayerController::CommissionerBonuses() const {
-    const DataLoader* catalogue = DataLoader::Instance();
+    const DataLoader* catalogue = catalogueInUse;
     if (catalogue == nullptr || commissioner < 0 ||
         static_cast<size_t>(commissioner) >= catalogue->commisioners.size()) {
         return nullptr;
@@ -761,7 +745,8 @@ void PlayerController::AddCard(const std::shared_ptr<BaseCard>& card) {
             }
         }
         MyGimmicks.try_emplace(wrestler->characterNumber, wrestler->id);
-        Session::Get().isFedGenerated = false;
+        if (session != nullptr)
+            session->isFedGenerated = false;
     }
     myCards.push_back(card);
 }
@@ -806,7 +791,7 @@ std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetFeuds() const 
 std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetFactionWrestlers(
     const std::string& id) const {
     std::vector<std::shared_ptr<WrestlerBaseCard>> out;
-    const DataLoader* catalogue = DataLoader::Instance();
+    const DataLoader* catalogue = catalogueInUse;
     if (catalogue == nullptr)
         return out;
     for (const auto& [cardId, wrestler] : catalogue->wrestlers) {
@@ -939,7 +924,7 @@ bool PlayerController::IsChamp(const std::string& stringID) const {
 bool PlayerController::IsChampChar(int32_t id) const {
     if (!worldChampion)
         return false;
-    const DataLoader* catalogue = DataLoader::Instance();
+    const DataLoader* catalogue = catalogueInUse;
     if (catalogue == nullptr)
         return false;
     auto wrestler = catalogue->wrestlers.Get(id);

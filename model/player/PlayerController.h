@@ -16,24 +16,27 @@
 #include <vector>
 
 #include "model/achievements/Achievement.h"
+#include "model/cards/BaseCard.h"
 #include "model/cards/BonusValue.h"
 #include "model/cards/CardType.h"
 #include "model/catalogue/CardDictionary.h"
 #include "model/player/Roster.h"
-#include "model/records/Championship.h"
-#include "model/records/ResultIndex.h"
-#include "model/records/TagChampionship.h"
+#include "model/player/Championship.h"
+#include "model/show/ResultIndex.h"
+#include "model/player/TagChampionship.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
 
 namespace model {
 
 class BaseCard;
+class DataLoader;
 class FlavorBaseCard;
 class GameServerClient;
 class KeyValueStore;
 class Show;
 class WrestlerBaseCard;
+struct Session;
 
 // The stored keys of the player state.
 namespace player_keys {
@@ -83,20 +86,19 @@ class PlayerController {
     PlayerController(const PlayerController&) = delete;
     PlayerController& operator=(const PlayerController&) = delete;
 
-    // The player state in use, or nullptr before a game is set up.
-    static PlayerController* Current();
-    // Installs the player state in use (not owned).
-    static void SetCurrent(PlayerController* controller);
-    // The calendar year of the player in use; 1980 without one.
-    static int32_t CalendarYearNow();
-
-    // Where the state is stored; nullptr = the process's current store (KeyValueStore::Current()).
+    // Where the state is stored (the game context sets it); without one a store in memory.
     void SetStore(KeyValueStore* store) {
         storeOverride = store;
         managerFocus.clear();
     }
-    // Where token reports go; nullptr = the process's current client (GameServerClient::Current()).
+    // Where token reports go; none = nothing is sent.
     void SetServer(std::shared_ptr<GameServerClient> client) { serverOverride = std::move(client); }
+    // The catalogue gained cards are refreshed from (none = cards are kept as given).
+    void SetCatalogue(const DataLoader* catalogue) { catalogueInUse = catalogue; }
+    // The session whose rivals a new wrestler makes stale (none = nothing to mark).
+    void SetSession(Session* value) { session = value; }
+    // What a card's IsActiveNow reads of this game: the calendar year, the loans, the gimmicks in use.
+    CardUse UseNow() const;
     // The player's support id, sent with every token report.
     void SetSupportKeySource(std::function<std::string()> source) { supportKey = std::move(source); }
     // Called after the commissioner changes (the HUD refreshes).
@@ -353,6 +355,8 @@ class PlayerController {
     // The manager-focus flags read so far, by manager and wrestler id.
     mutable std::unordered_map<int64_t, bool> managerFocus;
     std::shared_ptr<GameServerClient> serverOverride;
+    const DataLoader* catalogueInUse = nullptr;
+    Session* session = nullptr;
     std::function<std::string()> supportKey;
     std::function<void()> onCommissionerChanged;
 };

@@ -4,15 +4,6 @@
 
 namespace model::history {
 
-namespace {
-
-const std::vector<std::shared_ptr<Show>>* PlayerShows() {
-    const PlayerController* player = PlayerController::Current();
-    return player ? &player->MyShows : nullptr;
-}
-
-}  // namespace
-
 std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& shows, int64_t first,
                                   int64_t last) {
     std::vector<const Show*> out;
@@ -26,62 +17,50 @@ std::vector<const Show*> Finished(const std::vector<std::shared_ptr<Show>>& show
     return out;
 }
 
-std::vector<const Show*> YearWindow(int32_t year) {
-    const auto* shows = PlayerShows();
-    if (!shows || year < 0)
+std::vector<const Show*> YearWindow(const std::vector<std::shared_ptr<Show>>& shows, int32_t year) {
+    if (year < 0)
         return {};
     const int64_t first = static_cast<int64_t>(year) * 48;
-    return Finished(*shows, first, first + 48);
+    return Finished(shows, first, first + 48);
 }
 
-std::vector<const Show*> LatestWindow(int32_t count) {
-    const auto* shows = PlayerShows();
-    if (!shows || count <= 0)
+std::vector<const Show*> LatestWindow(const std::vector<std::shared_ptr<Show>>& shows, int32_t count) {
+    if (count <= 0)
         return {};
-    const int64_t size = static_cast<int64_t>(shows->size());
-    auto out = Finished(*shows, size - count, size);
+    const int64_t size = static_cast<int64_t>(shows.size());
+    auto out = Finished(shows, size - count, size);
     std::reverse(out.begin(), out.end());
     return out;
 }
 
-std::vector<const Show*> AllShows() {
-    const auto* shows = PlayerShows();
-    if (!shows)
-        return {};
-    return Finished(*shows, 0, static_cast<int64_t>(shows->size()));
+std::vector<const Show*> AllShows(const std::vector<std::shared_ptr<Show>>& shows) {
+    return Finished(shows, 0, static_cast<int64_t>(shows.size()));
 }
 
 namespace {
 
-ResultIndex::Counts Results(int32_t id, int64_t first, int64_t last) {
-    const PlayerController* player = PlayerController::Current();
-    if (!player)
-        return {};
-    return player->showResults.Over(player->MyShows, id, first, last);
+ResultIndex::Counts Results(const PlayerController& player, int32_t id, int64_t first, int64_t last) {
+    return player.showResults.Over(player.MyShows, id, first, last);
 }
 
 }  // namespace
 
-ResultIndex::Counts YearResults(int32_t id, int32_t year) {
+ResultIndex::Counts YearResults(const PlayerController& player, int32_t id, int32_t year) {
     if (year < 0)
         return {};
     const int64_t first = static_cast<int64_t>(year) * 48;
-    return Results(id, first, first + 48);
+    return Results(player, id, first, first + 48);
 }
 
-ResultIndex::Counts LatestResults(int32_t id, int32_t count) {
-    const PlayerController* player = PlayerController::Current();
-    if (!player || count <= 0)
+ResultIndex::Counts LatestResults(const PlayerController& player, int32_t id, int32_t count) {
+    if (count <= 0)
         return {};
-    const int64_t size = static_cast<int64_t>(player->MyShows.size());
-    return Results(id, size - count, size);
+    const int64_t size = static_cast<int64_t>(player.MyShows.size());
+    return Results(player, id, size - count, size);
 }
 
-ResultIndex::Counts AllResults(int32_t id) {
-    const PlayerController* player = PlayerController::Current();
-    if (!player)
-        return {};
-    return Results(id, 0, static_cast<int64_t>(player->MyShows.size()));
+ResultIndex::Counts AllResults(const PlayerController& player, int32_t id) {
+    return Results(player, id, 0, static_cast<int64_t>(player.MyShows.size()));
 }
 
 }  // namespace model::history

@@ -6,6 +6,7 @@
 #include "model/cards/BaseCard.h"
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/records/History.h"
 #include "model/show/Show.h"
@@ -26,20 +27,16 @@ float Stars(const Segment& s) {
 
 // The status a record reads of a wrestler id: the player's own card when owned (it survives a
 // restart), else the catalogue's card.
-const WrestlerBaseCard* StatusSource(int32_t id) {
-    if (const PlayerController* player = PlayerController::Current()) {
-        if (auto owned = player->GetWrestlerCard(id))
-            return owned.get();
-    }
-    if (const DataLoader* catalogue = DataLoader::Instance()) {
-        if (auto card = catalogue->wrestlers.Get(id))
-            return card.get();
-    }
+const WrestlerBaseCard* StatusSource(const GameContext& game, int32_t id) {
+    if (auto owned = game.player.GetWrestlerCard(id))
+        return owned.get();
+    if (auto card = game.catalogue.wrestlers.Get(id))
+        return card.get();
     return nullptr;
 }
 
-float Weight(int32_t id) {
-    const WrestlerBaseCard* w = StatusSource(id);
+float Weight(const GameContext& game, int32_t id) {
+    const WrestlerBaseCard* w = StatusSource(game, id);
     switch (w ? w->currentCharacterStatus : Status::Jobber) {
         case Status::Legendary:
             return 4.0f;
@@ -66,9 +63,9 @@ float OwnStatusRank(Status status) {
 }
 
 template <class Counts>
-float Rank(const WrestlerBaseCard& w, int32_t count, Counts counts) {
+float Rank(const GameContext& game, const WrestlerBaseCard& w, int32_t count, Counts counts) {
     float rank = 0.0f;
-    for (const Show* show : history::LatestWindow(count)) {
+    for (const Show* show : history::LatestWindow(game.player.MyShows, count)) {
         for (const auto& s : show->segments) {
             if (!s || !counts(s->segmentType) || !Holds(s->cardIDs, w.id))
                 continue;
@@ -78,7 +75,7 @@ float Rank(const WrestlerBaseCard& w, int32_t count, Counts counts) {
             }
             for (const auto* team : {&s->team1IDs, &s->team2IDs, &s->team3IDs}) {
                 if (!Holds(*team, w.id))
-                    rank += WrestlerBaseCard::StatusRank(s->segmentType, *team);
+                    rank += WrestlerBaseCard::StatusRank(game, s->segmentType, *team);
             }
         }
     }
@@ -86,11 +83,11 @@ float Rank(const WrestlerBaseCard& w, int32_t count, Counts counts) {
 }
 
 // Points of the first talk segment with the wrestler, when its alignment now is one of the two.
-float TalkPoints(const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
+float TalkPoints(const PlayerController& player, const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
     if (w.currentCharacterAllignment != a && w.currentCharacterAllignment != b)
         return 0.0f;
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         if (auto s = show->IsPHSegment(w))
             points += Stars(*s);
     }
@@ -99,33 +96,33 @@ float TalkPoints(const WrestlerBaseCard& w, int32_t year, Align a, Align b) {
 
 }  // namespace
 
-int32_t BaseCard::GetShowsPlayed(int32_t count) const {
-    return history::LatestResults(id, count).played;
+int32_t BaseCard::GetShowsPlayed(const PlayerController& player, int32_t count) const {
+    return history::LatestResults(player, id, count).played;
 }
 
-int32_t WrestlerBaseCard::GetWinLossData(int32_t year, bool win) const {
-    const auto c = history::YearResults(id, year);
+int32_t WrestlerBaseCard::GetWinLossData(const PlayerController& player, int32_t year, bool win) const {
+    const auto c = history::YearResults(player, id, year);
     return win ? c.wins : c.losses;
 }
 
-std::string WrestlerBaseCard::GetWinLossString() const {
-    const auto c = history::AllResults(id);
+std::string WrestlerBaseCard::GetWinLossString(const PlayerController& player) const {
+    const auto c = history::AllResults(player, id);
     return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
 }
 
-std::string WrestlerBaseCard::GetWinLossLatestString(int32_t count) const {
-    const auto c = history::LatestResults(id, count);
+std::string WrestlerBaseCard::GetWinLossLatestString(const PlayerController& player, int32_t count) const {
+    const auto c = history::LatestResults(player, id, count);
     return std::to_string(c.wins) + "-" + std::to_string(c.losses);
 }
 
-int32_t WrestlerBaseCard::GetWinLossLatestRating(int32_t count) const {
-    const auto c = history::LatestResults(id, count);
+int32_t WrestlerBaseCard::GetWinLossLatestRating(const PlayerController& player, int32_t count) const {
+    const auto c = history::LatestResults(player, id, count);
     return c.wins - c.losses;
 }
 
-float WrestlerBaseCard::GetWinMatchPoints(int32_t year) const {
+float WrestlerBaseCard::GetWinMatchPoints(const PlayerController& player, int32_t year) const {
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (!s)
             continue;
@@ -141,9 +138,9 @@ float WrestlerBaseCard::GetWinMatchPoints(int32_t year) const {
     return points;
 }
 
-float WrestlerBaseCard::GetWinTagPoints(int32_t year) const {
+float WrestlerBaseCard::GetWinTagPoints(const PlayerController& player, int32_t year) const {
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (!s)
             continue;
@@ -157,11 +154,12 @@ float WrestlerBaseCard::GetWinTagPoints(int32_t year) const {
     return points;
 }
 
-float WrestlerBaseCard::GetWinTeamPoints(int32_t year, const WrestlerBaseCard& wrestler) const {
+float WrestlerBaseCard::GetWinTeamPoints(const PlayerController& player, int32_t year,
+                                         const WrestlerBaseCard& wrestler) const {
     if (wrestler.id == id)
         return 0.0f;
     float points = 0.0f;
-    for (const Show* show : history::YearWindow(year)) {
+    for (const Show* show : history::YearWindow(player.MyShows, year)) {
         auto s = show->IsWinnerSegment(*this);
         if (s && s->segmentType == Type::TAG_MATCH && show->IsWinner(wrestler))
             points += Stars(*s);
@@ -169,28 +167,29 @@ float WrestlerBaseCard::GetWinTeamPoints(int32_t year, const WrestlerBaseCard& w
     return points;
 }
 
-float WrestlerBaseCard::GetPopularPoints(int32_t year) const {
-    return TalkPoints(*this, year, Align::Honorable, Align::Tweener);
+float WrestlerBaseCard::GetPopularPoints(const PlayerController& player, int32_t year) const {
+    return TalkPoints(player, *this, year, Align::Honorable, Align::Tweener);
 }
 
-float WrestlerBaseCard::GetHatedPoints(int32_t year) const {
-    return TalkPoints(*this, year, Align::Tweener, Align::Dirty);
+float WrestlerBaseCard::GetHatedPoints(const PlayerController& player, int32_t year) const {
+    return TalkPoints(player, *this, year, Align::Tweener, Align::Dirty);
 }
 
-float WrestlerBaseCard::GetRank(int32_t count) const {
-    return Rank(*this, count, [](Type t) {
+float WrestlerBaseCard::GetRank(const GameContext& game, int32_t count) const {
+    return Rank(game, *this, count, [](Type t) {
         return t == Type::MATCH || t == Type::TAG_MATCH || t == Type::MATCH3 || t == Type::TAG3_MATCH;
     });
 }
 
-float WrestlerBaseCard::GetTagRank(int32_t count) const {
-    return Rank(*this, count, [](Type t) { return t == Type::TAG_MATCH; });
+float WrestlerBaseCard::GetTagRank(const GameContext& game, int32_t count) const {
+    return Rank(game, *this, count, [](Type t) { return t == Type::TAG_MATCH; });
 }
 
-float WrestlerBaseCard::StatusRank(Segment::SegmentType segmentType, const std::vector<int32_t>& team) {
+float WrestlerBaseCard::StatusRank(const GameContext& game, Segment::SegmentType segmentType,
+                                   const std::vector<int32_t>& team) {
     float sum = 0.0f;
     for (int32_t id : team)
-        sum += Weight(id);
+        sum += Weight(game, id);
     if (segmentType == Type::TAG_MATCH)
         return sum * 0.5f;
     if (segmentType == Type::TAG3_MATCH)

@@ -9,7 +9,7 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"

@@ -7,8 +7,8 @@
 
 namespace model {
 
-// Two rivals, each with 15 male and 5 female placeholder names. Settable: the game fills them
-// from its data; the row is the rival (1 or 2) minus 1.
+// Two rivals, each with 15 male and 5 female placeholder names. The boot fills the catalogue's from
+// the game's data; the row is the rival (1 or 2) minus 1.
 struct RivalNames {
     static constexpr int32_t kRivals = 2;
     static constexpr int32_t kMale = 15;
@@ -25,11 +25,6 @@ struct RivalNames {
 
     // Whether id is one of the generated ids.
     static bool IsGeneratedId(int32_t id) { return id >= kFirstId && id < kEndId; }
-
-    // The tables of the process.
-    static RivalNames& Get();
-    // Back to empty tables (tests).
-    static void Reset();
 };
 
 }  // namespace model

@@ -11,6 +11,19 @@
 namespace model {
 
 class Show;
+class ShowTemplates;
+
+// What booking a week reads of the player's game (the game context gives it).
+struct Booking {
+    // The player's federation (0 to 3 have television names); -1 without a player.
+    int federation = -1;
+    // The player's current month, 0 to 11; -1 without a player.
+    int month = -1;
+    // The player's shows by global week number; none without a player.
+    const std::vector<std::shared_ptr<Show>>* shows = nullptr;
+    // The editor-set show templates; none before they are loaded.
+    const ShowTemplates* templates = nullptr;
+};
 
 // One week of the calendar. Shared: the calendar's week objects are the ones the screens edit.
 class Week {
@@ -31,10 +44,10 @@ class Week {
 
     // A fresh clone of the template for the current month, this week's programme and week number;
     // null when no such template exists (no programme chosen, or an unknown one). Not stored.
-    std::shared_ptr<Show> GenerateShow() const;
+    std::shared_ptr<Show> GenerateShow(const Booking& booking) const;
     // The player's show at showID when the list reaches it; otherwise a fresh clone when a programme
     // is chosen; otherwise null.
-    std::shared_ptr<Show> GetShow() const;
+    std::shared_ptr<Show> GetShow(const Booking& booking) const;
 };
 
 // Global week number of week w of month m of the year at index y.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/show/Show.h"
-#include "model/show/ShowContext.h"
 
 namespace model {
 
@@ -36,7 +35,7 @@ int Segment::SlotCount(SegmentType type) {
     return 0;
 }
 
-void Segment::ProcessCardIDs() {
+void Segment::ProcessCardIDs(const std::function<std::shared_ptr<BaseCard>(int32_t id)>& owned) {
     if (cards.empty()) {
         const int slots = SlotCount(segmentType);
         cards.assign(static_cast<size_t>(slots), nullptr);
@@ -49,7 +48,7 @@ void Segment::ProcessCardIDs() {
     const size_t count = std::min(cardIDs.size(), cards.size());
     for (size_t i = 0; i < count; ++i) {
         if (!cards[i] && cardIDs[i] >= 1) {
-            cards[i] = show_context::OwnedCard(cardIDs[i]);
+            cards[i] = owned ? owned(cardIDs[i]) : nullptr;
         }
     }
 }

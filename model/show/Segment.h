@@ -2,14 +2,17 @@
 // One segment of a show: its template settings, the booking and the computed results.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/core/Fields.h"
 
 namespace model {
+
+class GameContext;
 
 class BaseCard;
 class WrestlerBaseCard;
@@ -205,13 +208,14 @@ class Segment {
 
     // Makes the card slots when they do not exist yet and fills each empty slot whose cardIDs entry is
     // 1 or more with the player's card of that id (left empty when the player does not own it).
-    void ProcessCardIDs();
+    // owned answers the player's card of an id, or null.
+    void ProcessCardIDs(const std::function<std::shared_ptr<BaseCard>(int32_t id)>& owned);
 
     // Fraction of five stars for segmentRating.
     float GetStarRating() const;
 
-    // Computes this segment's results; defined with the simulation.
-    void GetResults();
+    // Computes this segment's results for the game; defined with the simulation.
+    void GetResults(GameContext& game);
 };
 
 }  // namespace model

@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "model/booking/BonusSegments.h"
-#include "model/show/ShowContext.h"
+#include "model/store/KeyValueStore.h"
 
 namespace model {
+
+std::string BonusSlotKey(int slot, int weekNumber) {
+    return "AddSegment" + std::to_string(slot) + std::to_string(weekNumber + 1);
+}
 
 namespace {
 
@@ -90,15 +93,15 @@ std::string Show::TelevisionTitle(int federation, int week) {
     return kTelevisionTitles[federation][week];
 }
 
-std::string Show::GetDisplayTitle(int week) const {
-    std::string title = TelevisionTitle(show_context::Federation(), week);
+std::string Show::GetDisplayTitle(int week, int federation) const {
+    std::string title = TelevisionTitle(federation, week);
     return title.empty() ? displayTitle : title;
 }
 
-std::shared_ptr<Show> Show::Clone(int week) const {
+std::shared_ptr<Show> Show::Clone(int week, int federation) const {
     auto show = std::make_shared<Show>();
     show->currentWeek = week;
-    show->displayTitle = GetDisplayTitle(week);
+    show->displayTitle = GetDisplayTitle(week, federation);
     show->showResults = true;
     show->isP4V = isP4V;
     show->autofill = autofill;
@@ -115,7 +118,7 @@ std::shared_ptr<Show> Show::Clone(int week) const {
     return show;
 }
 
-void Show::AddSegment(const std::shared_ptr<Segment>& seg) {
+void Show::AddSegment(const std::shared_ptr<Segment>& seg, int weekNumber, KeyValueStore* store) {
     if (!seg) {
         return;
     }
@@ -137,12 +140,11 @@ void Show::AddSegment(const std::shared_ptr<Segment>& seg) {
     if (bonusesAdded.size() < 4) {
         bonusesAdded.resize(4, false);
     }
-    const int weekNumber = show_context::CurrentWeekNumber();
     for (int i = 0; i < 4; ++i) {
         if (bonusesAdded[static_cast<size_t>(i)]) {
             continue;
         }
-        if (show_context::StoredFlag(booking::BonusSlotKey(i, weekNumber))) {
+        if (store && store->GetBool(BonusSlotKey(i, weekNumber), false)) {
             bonusesAdded[static_cast<size_t>(i)] = true;
             break;
         }

@@ -14,6 +14,13 @@
 
 namespace model {
 
+// "AddSegment" + slot (0 to 3) + (week number + 1): the stored flag of a bonus slot bought for every
+// show of that week number.
+std::string BonusSlotKey(int slot, int weekNumber);
+
+class GameContext;
+class KeyValueStore;
+
 // A weekly television show or the monthly pay-per-view.
 class Show {
   public:
@@ -92,27 +99,29 @@ class Show {
 
     // A new pending show made from this template for week 0 to 3 of the month: title, the template
     // settings of every segment, the used bonus slots and the autofill flags; no venue, no results.
-    std::shared_ptr<Show> Clone(int week) const;
+    // federation titles the weekly shows (GetDisplayTitle).
+    std::shared_ptr<Show> Clone(int week, int federation) const;
 
     // The show's title for the player's federation and the week; the pay-per-view and federations
     // without television names keep this show's own title.
-    std::string GetDisplayTitle(int week) const;
+    std::string GetDisplayTitle(int week, int federation) const;
     // The weekly television title of a federation (0 to 3) and week (0 to 2); empty for any other.
     static std::string TelevisionTitle(int federation, int week);
 
     // Adds a bought extra segment: a title match last, any other first, pending, id 666, and marks the
-    // first bought slot of the current week not yet used on this show.
-    void AddSegment(const std::shared_ptr<Segment>& seg);
+    // first bought slot ("AddSegment<slot><week + 1>" set in the store) of the booked week (-1 for
+    // none) not yet used on this show.
+    void AddSegment(const std::shared_ptr<Segment>& seg, int weekNumber, KeyValueStore* store);
+
+    // Writes the contenders of earlier weeks into this show's slots; defined with the storylines.
+    void SetProgramSegments(const GameContext& game);
+    // Computes the whole show once for the game; defined with the simulation.
+    void GenerateShowResults(GameContext& game);
 
     // Fraction of five stars for showRating.
     float GetStarRating() const;
     // Earnings multiplier of showRating.
     float GetMultRating() const;
-
-    // Writes the contenders of earlier weeks into this show's slots; defined with the storylines.
-    void SetProgramSegments();
-    // Computes the whole show once; defined with the simulation.
-    void GenerateShowResults();
 
     // ---- Records (match segments are every type but mic spots and skits) ----
     // The card is booked in a match segment.

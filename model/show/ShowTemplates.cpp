@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/show/SegmentNames.h"
 #include "model/show/Show.h"
 

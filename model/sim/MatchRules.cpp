@@ -12,6 +12,7 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/sim/Performance.h"
 #include "model/sim/SimContext.h"
 
@@ -26,8 +27,9 @@ constexpr int32_t kPlainMatchCard = 226;
 constexpr int32_t kSkillDivisor = 4;
 constexpr size_t kBattleRoyalGrowers = 6;
 
-int FlavorPush(const MatchBaseCard& match, const Side& side, const std::shared_ptr<FlavorBaseCard>& flavor) {
-    return flavor ? flavor->bonuses.Push + match.BonusManager(side, *flavor) : 0;
+int FlavorPush(const GameContext& game, const MatchBaseCard& match, const Side& side,
+               const std::shared_ptr<FlavorBaseCard>& flavor) {
+    return flavor ? flavor->bonuses.Push + match.BonusManager(game, side, *flavor) : 0;
 }
 
 // Index of the favoured side among values; ties at the top go to one draw over all sides.
@@ -96,10 +98,8 @@ std::vector<std::pair<int, int>> GroupByCount(const std::vector<int>& numbers) {
     return groups;
 }
 
-int FactionBonus(const Side& favorite, const Side& underdog) {
-    const DataLoader* catalogue = sim::Catalogue();
-    if (catalogue == nullptr)
-        return 0;
+int FactionBonus(const GameContext& game, const Side& favorite, const Side& underdog) {
+    const DataLoader* catalogue = &game.catalogue;
     const auto& factions = catalogue->factions;
     // Numbers are checked against the list when parsed: 1..size name a faction.
     const auto faction = [&](int number) -> const BaseFaction& {
@@ -180,10 +180,8 @@ bool HoldsPair(const Side& side, const FlavorBaseCard& card) {
 }
 
 // +4 when both sides hold a tag team, or both a couple (not necessarily the same card).
-int TagTeamBonus(const Side& favorite, const Side& underdog) {
-    const DataLoader* catalogue = sim::Catalogue();
-    if (catalogue == nullptr)
-        return 0;
+int TagTeamBonus(const GameContext& game, const Side& favorite, const Side& underdog) {
+    const DataLoader* catalogue = &game.catalogue;
     bool favTag = false;
     bool undTag = false;
     bool favCouple = false;
@@ -220,16 +218,17 @@ int MatchBaseCard::EffectiveSkill(const WrestlerBaseCard& wrestler) const {
     return e;
 }
 
-int MatchBaseCard::BonusManager(const Side& team, const FlavorBaseCard& flavor) const {
+int MatchBaseCard::BonusManager(const GameContext& game, const Side& team,
+                                const FlavorBaseCard& flavor) const {
     int sum = 0;
     for (const auto& w : team) {
-        if (w && sim::FocusSet(flavor.id, w->id))
+        if (w && sim::FocusSet(game, flavor.id, w->id))
             sum += flavor.wrestlerBonuses.Push;
     }
     return sum;
 }
 
-int MatchBaseCard::GetCombinedPush(const Side& team) const {
+int MatchBaseCard::GetCombinedPush(const GameContext& game, const Side& team) const {
     int push = 0;
     for (const auto& w : team) {
         if (!w)
@@ -239,7 +238,7 @@ int MatchBaseCard::GetCombinedPush(const Side& team) const {
             push += bonuses.Push;
         if (w->hardcore)
             push += hardcore.Push;
-        push += sim::TitlePush(*w);
+        push += sim::TitlePush(game, *w);
     }
     if (team.size() >= 2 && team[0] && team[1] && team[0]->faction == team[1]->faction)
         push += 2;
@@ -247,40 +246,41 @@ int MatchBaseCard::GetCombinedPush(const Side& team) const {
 }
 
 const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
-    const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
-    const std::shared_ptr<FlavorBaseCard>& flavor2) const {
-    const int a = GetCombinedPush(team1) + FlavorPush(*this, team1, flavor1);
-    const int b = GetCombinedPush(team2) + FlavorPush(*this, team2, flavor2);
+    const GameContext& game, const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
+    const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2) const {
+    const int a = GetCombinedPush(game, team1) + FlavorPush(game, *this, team1, flavor1);
+    const int b = GetCombinedPush(game, team2) + FlavorPush(game, *this, team2, flavor2);
     return FavoriteIndex({a, b}) == 0 ? team1 : team2;
 }
 
 const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
-    const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
-    const std::shared_ptr<FlavorBaseCard>& flavor2, const Side& team3,
+    const GameContext& game, const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
+    const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2, const Side& team3,
     const std::shared_ptr<FlavorBaseCard>& flavor3) const {
-    const int a = GetCombinedPush(team1) + FlavorPush(*this, team1, flavor1);
-    const int b = GetCombinedPush(team2) + FlavorPush(*this, team2, flavor2);
-    const int c = GetCombinedPush(team3) + FlavorPush(*this, team3, flavor3);
+    const int a = GetCombinedPush(game, team1) + FlavorPush(game, *this, team1, flavor1);
+    const int b = GetCombinedPush(game, team2) + FlavorPush(game, *this, team2, flavor2);
+    const int c = GetCombinedPush(game, team3) + FlavorPush(game, *this, team3, flavor3);
     const size_t index = FavoriteIndex({a, b, c});
     return index == 0 ? team1 : index == 1 ? team2 : team3;
 }
 
-int MatchBaseCard::GetMatchTarget(const Side& favorite, const std::shared_ptr<FlavorBaseCard>& flavor1,
-                                  const Side& underdog, const FlavorList& flavor2) const {
-    const int f = GetCombinedPush(favorite) + FlavorPush(*this, favorite, flavor1);
-    int u = GetCombinedPush(underdog);
+int MatchBaseCard::GetMatchTarget(const GameContext& game, const Side& favorite,
+                                  const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& underdog,
+                                  const FlavorList& flavor2) const {
+    const int f = GetCombinedPush(game, favorite) + FlavorPush(game, *this, favorite, flavor1);
+    int u = GetCombinedPush(game, underdog);
     for (const auto& c : flavor2)
-        u += FlavorPush(*this, underdog, c);
+        u += FlavorPush(game, *this, underdog, c);
     return 20 - f + u;
 }
 
-MatchBaseCard::Side MatchBaseCard::GetWinner(const Side& favorite, const Side& underdog, int target,
-                                             Segment& segment) const {
+MatchBaseCard::Side MatchBaseCard::GetWinner(const GameContext& game, const Side& favorite,
+                                             const Side& underdog, int target, Segment& segment) const {
     const int x = Random::RangeInclusive(1, 20);
     const int y = Random::RangeInclusive(1, 20);
     const float v = Random::Value();
     if (v >= 0.95f && id == kPlainMatchCard && !segment.isTournamentMatch && !segment.isEliminationMatch &&
-        !sim::IsTutorial())
+        !game.session.isTutorial)
         segment.DisQualify = Random::RangeInclusive(1, 5);
     if (x + y > target)
         return favorite;
@@ -291,7 +291,7 @@ MatchBaseCard::Side MatchBaseCard::GetWinner(const Side& favorite, const Side& u
     return underdog;
 }
 
-int MatchBaseCard::RateMatch(const Side& favorite, const Side& underdog,
+int MatchBaseCard::RateMatch(const GameContext& game, const Side& favorite, const Side& underdog,
                              const std::shared_ptr<FlavorBaseCard>& fFlavor, const FlavorList& uFlavors,
                              std::vector<int32_t>& wrestlerRatings,
                              std::vector<Segment::ResultBonus>& bonusLines) const {
@@ -368,11 +368,11 @@ int MatchBaseCard::RateMatch(const Side& favorite, const Side& underdog,
 
     int matchFlavor = 0;
     if (favorite.size() >= 2 && underdog.size() >= 2) {
-        const int tag = TagTeamBonus(favorite, underdog);
+        const int tag = TagTeamBonus(game, favorite, underdog);
         average += static_cast<float>(tag);
         matchFlavor = tag;
     }
-    const int faction = FactionBonus(favorite, underdog);
+    const int faction = FactionBonus(game, favorite, underdog);
     average += static_cast<float>(faction);
     matchFlavor += faction;
     if (matchFlavor > 0)

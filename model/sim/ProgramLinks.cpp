@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/sim/SimContext.h"
+#include "model/game/GameContext.h"
 
 namespace model::sim {
 
@@ -23,24 +23,24 @@ ProgramLinks::Query ProgramLinks::CurrentQuery() {
     return Installed();
 }
 
-std::vector<Program::Month> ProgramLinks::LinksTo(int32_t segmentId) {
+std::vector<Program::Month> ProgramLinks::LinksTo(const GameContext& game, int32_t segmentId) {
     const Query& query = Installed();
-    return query ? query(segmentId) : std::vector<Program::Month>{};
+    return query ? query(game, segmentId) : game.catalogue.GetProgram(game, segmentId);
 }
 
-std::vector<Program::Month> ProgramLinks::SameShowLinksTo(int32_t segmentId) {
+std::vector<Program::Month> ProgramLinks::SameShowLinksTo(const GameContext& game, int32_t segmentId) {
     std::vector<Program::Month> same;
-    if (IsTutorial())
+    if (game.session.isTutorial)
         return same;
-    for (const auto& link : LinksTo(segmentId)) {
+    for (const auto& link : LinksTo(game, segmentId)) {
         if (link.from[0] == link.where[0])
             same.push_back(link);
     }
     return same;
 }
 
-bool ProgramLinks::IsProgramOccupied(int32_t segmentId) {
-    return !SameShowLinksTo(segmentId).empty();
+bool ProgramLinks::IsProgramOccupied(const GameContext& game, int32_t segmentId) {
+    return !SameShowLinksTo(game, segmentId).empty();
 }
 
 }  // namespace model::sim

@@ -11,10 +11,11 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Segment.h"
-#include "model/sim/PendingWrites.h"
 #include "model/sim/SimContext.h"
+#include "model/store/PendingWrites.h"
 
 namespace model {
 
@@ -70,38 +71,37 @@ void SkillChange(std::vector<int32_t>& start, const Side& side) {
 }
 
 // The first month of the game by calendar year (slots 2 and 4 of singles matches).
-bool FirstMonthByCalendarYear() {
-    const PlayerController* player = sim::Player();
-    return player != nullptr && player->YearCurrent() == kFirstCalendarYear && player->Month() == 0;
+bool FirstMonthByCalendarYear(const GameContext& game) {
+    const PlayerController* player = &game.player;
+    return player->YearCurrent() == kFirstCalendarYear && player->Month() == 0;
 }
 
 // The first month of the game by year index (everyone else).
-bool FirstMonthByYearIndex() {
-    const PlayerController* player = sim::Player();
-    return player != nullptr && player->Year() == 0 && player->Month() == 0;
+bool FirstMonthByYearIndex(const GameContext& game) {
+    const PlayerController* player = &game.player;
+    return player->Year() == 0 && player->Month() == 0;
 }
 
 // One injury roll for wrestler index i of a side (the draw is made also for local talent).
-void InjuryRoll(const MatchBaseCard& match, const Side& side, std::vector<bool>& injured, size_t i) {
+void InjuryRoll(GameContext& game, const MatchBaseCard& match, const Side& side, std::vector<bool>& injured,
+                size_t i) {
     if (i >= side.size() || !side[i])
         return;
     const float v = Random::Value();
     if (match.injuryChance >= (1.0f - v) * 100.0f && !side[i]->IsLocal()) {
         injured[i] = true;
-        if (PlayerController* player = sim::Player())
-            player->SetInjured(side[i]->characterNumber);
+        game.player.SetInjured(side[i]->characterNumber);
     }
 }
 
 // Writes a title change: the holder in memory at once, the stored key with the after-show save.
-void ChangeTitle(Title title, const std::vector<std::shared_ptr<WrestlerBaseCard>>& winners) {
-    PlayerController* player = sim::Player();
-    if (player == nullptr)
-        return;
+void ChangeTitle(GameContext& game, Title title,
+                 const std::vector<std::shared_ptr<WrestlerBaseCard>>& winners) {
+    PlayerController* player = &game.player;
     const auto set = [](std::shared_ptr<WrestlerBaseCard>& slot, const char* key,
                         const std::shared_ptr<WrestlerBaseCard>& card) {
         slot = card;
-        sim::PendingWrites::StageInt(key, card->id);
+        PendingWrites::StageInt(key, card->id);
     };
     switch (title) {
         case Title::CONTINENTAL:
@@ -149,7 +149,7 @@ const MatchBaseCard& MatchCard(const Segment& s, std::shared_ptr<MatchBaseCard>&
     return *holder;
 }
 
-void SinglesResults(Segment& s) {
+void SinglesResults(GameContext& game, Segment& s) {
     std::shared_ptr<MatchBaseCard> holder;
     const MatchBaseCard& match = MatchCard(s, holder);
     const bool triple = s.segmentType == Type::MATCH3;
@@ -158,9 +158,9 @@ void SinglesResults(Segment& s) {
     s.team2 = Wrestlers(s, {4});
     s.team1Injured.assign(s.team1.size(), false);
     s.team2Injured.assign(s.team2.size(), false);
-    if (!FirstMonthByCalendarYear()) {
-        InjuryRoll(match, s.team1, s.team1Injured, 0);
-        InjuryRoll(match, s.team2, s.team2Injured, 0);
+    if (!FirstMonthByCalendarYear(game)) {
+        InjuryRoll(game, match, s.team1, s.team1Injured, 0);
+        InjuryRoll(game, match, s.team2, s.team2Injured, 0);
     }
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
@@ -172,10 +172,10 @@ void SinglesResults(Segment& s) {
     if (triple) {
         s.team3 = Wrestlers(s, {6});
         s.team3Injured.assign(s.team3.size(), false);
-        if (!FirstMonthByYearIndex())
-            InjuryRoll(match, s.team3, s.team3Injured, 0);
+        if (!FirstMonthByYearIndex(game))
+            InjuryRoll(game, match, s.team3, s.team3Injured, 0);
         const auto f7 = SlotCard<FlavorBaseCard>(s, 7);
-        const Side& fav = match.GetMatchFavorite(s.team1, f3, s.team2, f5, s.team3, f7);
+        const Side& fav = match.GetMatchFavorite(game, s.team1, f3, s.team2, f5, s.team3, f7);
         s.underdogs.clear();
         if (&fav == &s.team1) {
             fFlavor = f3;
@@ -195,19 +195,19 @@ void SinglesResults(Segment& s) {
         }
         s.favorites = fav;
     } else {
-        const Side& fav = match.GetMatchFavorite(s.team1, f3, s.team2, f5);
+        const Side& fav = match.GetMatchFavorite(game, s.team1, f3, s.team2, f5);
         const bool first = &fav == &s.team1;
         s.favorites = fav;
         s.underdogs = first ? s.team2 : s.team1;
         fFlavor = first ? f3 : f5;
         uFlavors = {first ? f5 : f3};
     }
-    s.matchTarget = match.GetMatchTarget(s.favorites, fFlavor, s.underdogs, uFlavors);
-    s.winners = match.GetWinner(s.favorites, s.underdogs, s.matchTarget, s);
+    s.matchTarget = match.GetMatchTarget(game, s.favorites, fFlavor, s.underdogs, uFlavors);
+    s.winners = match.GetWinner(game, s.favorites, s.underdogs, s.matchTarget, s);
     if (triple)
         s.team3SkillChange = Skills(s.team3);
-    const int rating = match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings,
-                                       s.segmentBonuses);
+    const int rating = match.RateMatch(game, s.favorites, s.underdogs, fFlavor, uFlavors,
+                                       s.segmentWrestlerRatings, s.segmentBonuses);
     if (triple)
         SkillChange(s.team3SkillChange, s.team3);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
@@ -217,10 +217,10 @@ void SinglesResults(Segment& s) {
     const bool singlesTitle = s.titleMatchType == Title::CONTINENTAL || s.titleMatchType == Title::WORLD ||
                               s.titleMatchType == Title::CRUISERWEIGHT || s.titleMatchType == Title::LADIES;
     if (s.isTitleMatch && singlesTitle && s.DisQualify == 0 && !s.isFedSegment && !s.winners.empty())
-        ChangeTitle(s.titleMatchType, s.winners);
+        ChangeTitle(game, s.titleMatchType, s.winners);
 }
 
-void TagResults(Segment& s) {
+void TagResults(GameContext& game, Segment& s) {
     std::shared_ptr<MatchBaseCard> holder;
     const MatchBaseCard& match = MatchCard(s, holder);
     const bool tagTitle = s.isTitleMatch && s.titleMatchType == Title::TAG;
@@ -241,35 +241,35 @@ void TagResults(Segment& s) {
     }
     s.team1Injured.assign(s.team1.size(), false);
     s.team2Injured.assign(s.team2.size(), false);
-    if (!FirstMonthByYearIndex()) {
+    if (!FirstMonthByYearIndex(game)) {
         for (size_t i = 0; i < s.team1.size(); ++i)
-            InjuryRoll(match, s.team1, s.team1Injured, i);
+            InjuryRoll(game, match, s.team1, s.team1Injured, i);
         for (size_t i = 0; i < s.team2.size(); ++i)
-            InjuryRoll(match, s.team2, s.team2Injured, i);
+            InjuryRoll(game, match, s.team2, s.team2Injured, i);
     }
     const auto f5 = SlotCard<FlavorBaseCard>(s, 5);
     const auto f9 = SlotCard<FlavorBaseCard>(s, 9);
-    const Side& fav = match.GetMatchFavorite(s.team1, f5, s.team2, f9);
+    const Side& fav = match.GetMatchFavorite(game, s.team1, f5, s.team2, f9);
     const bool first = &fav == &s.team1;
     s.favorites = fav;
     s.underdogs = first ? s.team2 : s.team1;
     const auto fFlavor = first ? f5 : f9;
     const MatchBaseCard::FlavorList uFlavors{first ? f9 : f5};
-    s.matchTarget = match.GetMatchTarget(s.favorites, fFlavor, s.underdogs, uFlavors);
-    s.winners = match.GetWinner(s.favorites, s.underdogs, s.matchTarget, s);
+    s.matchTarget = match.GetMatchTarget(game, s.favorites, fFlavor, s.underdogs, uFlavors);
+    s.winners = match.GetWinner(game, s.favorites, s.underdogs, s.matchTarget, s);
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
-    const int rating = match.RateMatch(s.favorites, s.underdogs, fFlavor, uFlavors, s.segmentWrestlerRatings,
-                                       s.segmentBonuses);
+    const int rating = match.RateMatch(game, s.favorites, s.underdogs, fFlavor, uFlavors,
+                                       s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     SkillChange(s.team1SkillChange, s.team1);
     SkillChange(s.team2SkillChange, s.team2);
     // Both belts need a holder: a side of one (a handicap match) does not take the titles.
     if (tagTitle && s.DisQualify == 0 && !s.isFedSegment && s.winners.size() >= 2)
-        ChangeTitle(Title::TAG, s.winners);
+        ChangeTitle(game, Title::TAG, s.winners);
 }
 
-void MicSpotResults(Segment& s) {
+void MicSpotResults(GameContext& game, Segment& s) {
     auto card = SlotCard<MicSpotBaseCard>(s, 0);
     if (!card)
         return;
@@ -278,8 +278,8 @@ void MicSpotResults(Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentMic());
-    const int rating = card->RateMicSpot(s.team1, SlotCard<FlavorBaseCard>(s, 6), s.segmentWrestlerRatings,
-                                         s.segmentBonuses);
+    const int rating = card->RateMicSpot(game, s.team1, SlotCard<FlavorBaseCard>(s, 6),
+                                         s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (s.GetStarRating() == 0.0f)
@@ -299,7 +299,7 @@ constexpr AttackSkit kAttackSkits[] = {
     {292, 1, 1, 21.0f}, {293, 1, 2, 29.0f}, {294, 2, 1, 21.0f}, {295, 2, 2, 29.0f}, {296, 3, 1, 21.0f},
 };
 
-void SkitResults(Segment& s) {
+void SkitResults(GameContext& game, Segment& s) {
     auto card = SlotCard<SkitBaseCard>(s, 0);
     if (!card)
         return;
@@ -308,8 +308,8 @@ void SkitResults(Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentPop());
-    const int rating =
-        card->RateSkit(s.team1, SlotCard<FlavorBaseCard>(s, 7), s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = card->RateSkit(game, s.team1, SlotCard<FlavorBaseCard>(s, 7), s.segmentWrestlerRatings,
+                                      s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (DataLoader::CheckFlavorIDs(card->id)) {
@@ -318,8 +318,7 @@ void SkitResults(Segment& s) {
         s.team1Injured.assign(s.team1.size(), false);
         for (size_t i = 0; i < static_cast<size_t>(attack.injured) && i < s.team1.size(); ++i) {
             s.team1Injured[i] = true;
-            if (PlayerController* player = sim::Player())
-                player->SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
+            game.player.SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
         }
         s.segmentRating = std::max(attack.minimum, s.segmentRating);
     }
@@ -329,7 +328,7 @@ void SkitResults(Segment& s) {
     s.team1SkillChange = start;
 }
 
-void BattleRoyalResults(Segment& s) {
+void BattleRoyalResults(GameContext&, Segment& s) {
     std::shared_ptr<MatchBaseCard> holder;
     const MatchBaseCard& match = MatchCard(s, holder);
     const size_t n = s.segmentType == Type::BATTLE_ROYAL_10 ? 10 : 20;
@@ -398,7 +397,7 @@ void BattleRoyalResults(Segment& s) {
 
 }  // namespace
 
-void Segment::GetResults() {
+void Segment::GetResults(GameContext& game) {
     if (segmentFinished)
         return;
     const int type = static_cast<int>(segmentType);
@@ -409,22 +408,22 @@ void Segment::GetResults() {
     switch (segmentType) {
         case SegmentType::MATCH:
         case SegmentType::MATCH3:
-            SinglesResults(*this);
+            SinglesResults(game, *this);
             break;
         case SegmentType::TAG_MATCH:
         case SegmentType::TAG2_MATCH:
         case SegmentType::TAG3_MATCH:
-            TagResults(*this);
+            TagResults(game, *this);
             break;
         case SegmentType::MIC_SPOT:
-            MicSpotResults(*this);
+            MicSpotResults(game, *this);
             break;
         case SegmentType::SKIT:
-            SkitResults(*this);
+            SkitResults(game, *this);
             break;
         case SegmentType::BATTLE_ROYAL_10:
         case SegmentType::BATTLE_ROYAL_20:
-            BattleRoyalResults(*this);
+            BattleRoyalResults(game, *this);
             break;
     }
     segmentFinished = true;

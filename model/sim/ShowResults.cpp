@@ -11,12 +11,13 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Attendance.h"
 #include "model/show/Show.h"
-#include "model/sim/PendingWrites.h"
 #include "model/sim/ProgramLinks.h"
 #include "model/sim/SimContext.h"
+#include "model/store/PendingWrites.h"
 
 namespace model {
 
@@ -62,7 +63,7 @@ std::shared_ptr<BaseCard> WinnerFlavor(const Segment* s, size_t sideSlot, size_t
     return winner != nullptr && winner == Slot(*s, sideSlot) ? Slot(*s, flavorA) : Slot(*s, flavorB);
 }
 
-void SeedTournament(const Show& show, Segment& s) {
+void SeedTournament(const GameContext& game, const Show& show, Segment& s) {
     Round first;
     Round second;
     switch (s.segmentTournament) {
@@ -82,8 +83,8 @@ void SeedTournament(const Show& show, Segment& s) {
             return;
     }
     EnsureSlots(s);
-    if (const DataLoader* catalogue = sim::Catalogue(); catalogue && !s.cardIDs.empty() && !s.cards.empty()) {
-        if (auto card = catalogue->GetCard(s.cardIDs[0]))
+    if (!s.cardIDs.empty() && !s.cards.empty()) {
+        if (auto card = game.catalogue.GetCard(s.cardIDs[0]))
             s.cards[0] = card;
     }
     // A round the show does not hold leaves its side as booked.
@@ -109,8 +110,8 @@ void SeedTournament(const Show& show, Segment& s) {
 
 // Seats the contenders that earlier segments of this show produce, by the storyline's links: each
 // link names its source segment and the slot it fills; what the source lacks leaves the slot empty.
-void SeedStoryline(const Show& show, Segment& s) {
-    const auto links = sim::ProgramLinks::SameShowLinksTo(s.id);
+void SeedStoryline(const GameContext& game, const Show& show, Segment& s) {
+    const auto links = sim::ProgramLinks::SameShowLinksTo(game, s.id);
     if (links.empty())
         return;
     EnsureSlots(s);
@@ -195,10 +196,10 @@ Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate
     return gate;
 }
 
-void Show::GenerateShowResults() {
+void Show::GenerateShowResults(GameContext& game) {
     if (showFinished)
         return;
-    const DataLoader* catalogue = sim::Catalogue();
+    const DataLoader* catalogue = &game.catalogue;
     showRating = 0.0f;
     int64_t drawSum = totalDraw;
     int wrestlerCount = 0;
@@ -209,9 +210,9 @@ void Show::GenerateShowResults() {
         ++segmentCount;
         Segment& s = *seg;
         if (s.isTournamentMatch)
-            SeedTournament(*this, s);
-        SeedStoryline(*this, s);
-        s.GetResults();
+            SeedTournament(game, *this, s);
+        SeedStoryline(game, *this, s);
+        s.GetResults(game);
         showRating += s.segmentRating;
         for (const auto& card : s.cards) {
             if (!card)
@@ -242,8 +243,8 @@ void Show::GenerateShowResults() {
     showRating = segmentCount == 0 ? 0.0f : showRating / static_cast<float>(segmentCount);
     totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
 
-    if (const PlayerController* player = sim::Player(); player && catalogue) {
-        const int32_t index = player->Commissioner();
+    {
+        const int32_t index = game.player.Commissioner();
         if (index >= 0 && static_cast<size_t>(index) < catalogue->commisioners.size()) {
             for (const auto& bonus : catalogue->commisioners[static_cast<size_t>(index)].bonuses) {
                 if (bonus.bonusType == BonusValue::BonusType::CASH)
@@ -253,9 +254,9 @@ void Show::GenerateShowResults() {
     }
 
     const bool rivalShow = IsRivalShow(*this);
-    const bool stagedBefore = sim::PendingWrites::Any();
-    const int32_t doubling = sim::PendingWrites::ReadInt(kDoublingCounter, 0);
-    sim::PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
+    const bool stagedBefore = PendingWrites::Any();
+    const int32_t doubling = PendingWrites::ReadInt(game.store, kDoublingCounter, 0);
+    PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
 
     // A venue the catalogue does not hold takes no gate and costs nothing.
     const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;
@@ -278,7 +279,7 @@ void Show::GenerateShowResults() {
     // A rival's show is saved by nobody: its counter write goes to the store now, unless the player's
     // show is waiting for its after-show save, which then carries it.
     if (rivalShow && !stagedBefore)
-        sim::PendingWrites::CommitToCurrent();
+        PendingWrites::CommitTo(game.store);
 }
 
 }  // namespace model

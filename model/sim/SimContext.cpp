@@ -1,40 +1,16 @@
 #include "model/sim/SimContext.h"
 
-#include <string>
-
 #include "model/cards/WrestlerBaseCard.h"
-#include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
-#include "model/player/PlayerController.h"
-#include "model/store/KeyValueStore.h"
+#include "model/game/GameContext.h"
 
 namespace model::sim {
 
-PlayerController* Player() {
-    return PlayerController::Current();
+bool FocusSet(const GameContext& game, int32_t flavorId, int32_t wrestlerId) {
+    return game.player.ManagerFocus(flavorId, wrestlerId);
 }
 
-const DataLoader* Catalogue() {
-    return DataLoader::Instance();
-}
-
-bool IsTutorial() {
-    return Session::Get().isTutorial;
-}
-
-bool FocusSet(int32_t flavorId, int32_t wrestlerId) {
-    if (const PlayerController* player = Player())
-        return player->ManagerFocus(flavorId, wrestlerId);
-    KeyValueStore* store = KeyValueStore::Current();
-    if (store == nullptr)
-        return false;
-    return store->GetBool("Focus_" + std::to_string(flavorId) + "_" + std::to_string(wrestlerId), false);
-}
-
-int TitlePush(const WrestlerBaseCard& wrestler) {
-    const PlayerController* player = Player();
-    if (player == nullptr)
-        return 0;
+int TitlePush(const GameContext& game, const WrestlerBaseCard& wrestler) {
+    const PlayerController* player = &game.player;
     const auto holds = [&](const std::shared_ptr<WrestlerBaseCard>& holder) {
         return holder != nullptr && holder->id == wrestler.id;
     };

@@ -8,6 +8,7 @@
 #include "model/cards/SkitBaseCard.h"
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/sim/Performance.h"
 #include "model/sim/SimContext.h"
 
@@ -19,10 +20,10 @@ using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
 
 constexpr int32_t kTalkDivisor = 3;
 
-int FocusSum(const Team& team, const FlavorBaseCard& flavor, int perWrestler) {
+int FocusSum(const GameContext& game, const Team& team, const FlavorBaseCard& flavor, int perWrestler) {
     int sum = 0;
     for (const auto& w : team) {
-        if (w && sim::FocusSet(flavor.id, w->id))
+        if (w && sim::FocusSet(game, flavor.id, w->id))
             sum += perWrestler;
     }
     return sum;
@@ -30,12 +31,14 @@ int FocusSum(const Team& team, const FlavorBaseCard& flavor, int perWrestler) {
 
 }  // namespace
 
-int MicSpotBaseCard::BonusManager(const Team& team, const FlavorBaseCard& flavor) const {
-    return FocusSum(team, flavor, flavor.wrestlerBonuses.Mic);
+int MicSpotBaseCard::BonusManager(const GameContext& game, const Team& team,
+                                  const FlavorBaseCard& flavor) const {
+    return FocusSum(game, team, flavor, flavor.wrestlerBonuses.Mic);
 }
 
-int SkitBaseCard::BonusManager(const Team& team, const FlavorBaseCard& flavor) const {
-    return FocusSum(team, flavor, flavor.wrestlerBonuses.Pop);
+int SkitBaseCard::BonusManager(const GameContext& game, const Team& team,
+                               const FlavorBaseCard& flavor) const {
+    return FocusSum(game, team, flavor, flavor.wrestlerBonuses.Pop);
 }
 
 bool MicSpotBaseCard::GetPassCheck() const {
@@ -48,7 +51,8 @@ bool MicSpotBaseCard::GetPassCheck() const {
     return false;
 }
 
-int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<FlavorBaseCard>& flavorCard,
+int MicSpotBaseCard::RateMicSpot(const GameContext& game, const Team& wrestlers,
+                                 const std::shared_ptr<FlavorBaseCard>& flavorCard,
                                  std::vector<int32_t>& wrestlerRatings,
                                  std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
@@ -68,7 +72,7 @@ int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<Fl
             bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
         }
         if (flavorCard) {
-            const int x = flavorCard->bonuses.Mic + BonusManager(wrestlers, *flavorCard);
+            const int x = flavorCard->bonuses.Mic + BonusManager(game, wrestlers, *flavorCard);
             p.rating += x;
             p.growth += x;
             if (x > 0)
@@ -87,7 +91,8 @@ int MicSpotBaseCard::RateMicSpot(const Team& wrestlers, const std::shared_ptr<Fl
     return sim::VarianceBand(average);
 }
 
-int SkitBaseCard::RateSkit(const Team& wrestlers, const std::shared_ptr<FlavorBaseCard>& flavorCard,
+int SkitBaseCard::RateSkit(const GameContext& game, const Team& wrestlers,
+                           const std::shared_ptr<FlavorBaseCard>& flavorCard,
                            std::vector<int32_t>& wrestlerRatings,
                            std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
@@ -107,7 +112,7 @@ int SkitBaseCard::RateSkit(const Team& wrestlers, const std::shared_ptr<FlavorBa
             bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
         }
         if (flavorCard) {
-            const int x = flavorCard->bonuses.Pop + BonusManager(wrestlers, *flavorCard);
+            const int x = flavorCard->bonuses.Pop + BonusManager(game, wrestlers, *flavorCard);
             p.rating += x;
             p.growth += x;
             if (x > 0)

@@ -15,11 +15,6 @@ class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
 
-    // The store the game uses, or nullptr before one is installed.
-    static KeyValueStore* Current();
-    // Installs the store the game uses (not owned); nullptr uninstalls it.
-    static void SetCurrent(KeyValueStore* store);
-
     // Typed reads: the stored value, or the default when missing or unreadable.
     virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) = 0;
     virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) = 0;

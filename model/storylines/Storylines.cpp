@@ -1,15 +1,15 @@
-#include "model/storylines/Storylines.h"
+// The storyline programmes at run time: the queries on the programme of the week being booked (on
+// DataLoader) and the seating of contenders of earlier weeks (Show::SetProgramSegments).
 
 #include <cmath>
 #include <memory>
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
-#include "model/sim/ProgramLinks.h"
 
 namespace model {
 
@@ -18,13 +18,9 @@ using Type = Segment::SegmentType;
 
 namespace {
 
-bool IsTutorial() {
-    return Session::Get().isTutorial;
-}
-
 // The week being booked, 1 to 4, or 0 when none is.
-float BookedWeek() {
-    const auto& week = Session::Get().week;
+float BookedWeek(const GameContext& game) {
+    const auto& week = game.session.week;
     return week ? static_cast<float>(week->number + 1) : 0.0f;
 }
 
@@ -126,24 +122,12 @@ void ApplyLink(const PlayerController& player, Segment& s, const Program::Month&
     }
 }
 
-[[maybe_unused]] const bool kLinksInstalled = [] {
-    Storylines::InstallLinks();
-    return true;
-}();
-
 }  // namespace
 
-void Storylines::InstallLinks() {
-    sim::ProgramLinks::SetQuery([](int32_t segmentId) {
-        const DataLoader* catalogue = DataLoader::Instance();
-        return catalogue ? catalogue->GetProgram(segmentId) : std::vector<Program::Month>{};
-    });
-}
-
-const Program* DataLoader::CurrentProgram() const {
-    const auto& week = Session::Get().week;
-    const PlayerController* player = PlayerController::Current();
-    if (!week || !player)
+const Program* DataLoader::CurrentProgram(const GameContext& game) const {
+    const auto& week = game.session.week;
+    const PlayerController* player = &game.player;
+    if (!week)
         return nullptr;
     const auto& programs = tables.storylines.programs;
     if (week->showTypeID < 0 || static_cast<size_t>(week->showTypeID) >= programs.size())
@@ -155,12 +139,12 @@ const Program* DataLoader::CurrentProgram() const {
     return &months[static_cast<size_t>(month)];
 }
 
-std::vector<Program::Month> DataLoader::GetProgram(int32_t segment) const {
+std::vector<Program::Month> DataLoader::GetProgram(const GameContext& game, int32_t segment) const {
     std::vector<Program::Month> links;
-    const Program* program = CurrentProgram();
+    const Program* program = CurrentProgram(game);
     if (!program)
         return links;
-    const float week = BookedWeek();
+    const float week = BookedWeek(game);
     for (const auto& link : program->segments) {
         if (link.where[0] == week && Is(link.where[1], segment + 1))
             links.push_back(link);
@@ -168,11 +152,11 @@ std::vector<Program::Month> DataLoader::GetProgram(int32_t segment) const {
     return links;
 }
 
-bool DataLoader::IsProgramContender(int32_t segment) const {
-    const Program* program = CurrentProgram();
-    if (IsTutorial() || !program)
+bool DataLoader::IsProgramContender(const GameContext& game, int32_t segment) const {
+    const Program* program = CurrentProgram(game);
+    if (game.session.isTutorial || !program)
         return false;
-    const float week = BookedWeek();
+    const float week = BookedWeek(game);
     for (const auto& link : program->segments) {
         if (link.from[0] == week && Is(link.from[1], segment + 1))
             return true;
@@ -180,11 +164,11 @@ bool DataLoader::IsProgramContender(int32_t segment) const {
     return false;
 }
 
-bool DataLoader::IsProgramOccupied(int32_t segment) const {
-    const Program* program = CurrentProgram();
-    if (IsTutorial() || !program)
+bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment) const {
+    const Program* program = CurrentProgram(game);
+    if (game.session.isTutorial || !program)
         return false;
-    const float week = BookedWeek();
+    const float week = BookedWeek(game);
     for (const auto& link : program->segments) {
         if (link.where[0] == week && link.from[0] == week && Is(link.where[1], segment + 1))
             return true;
@@ -192,11 +176,11 @@ bool DataLoader::IsProgramOccupied(int32_t segment) const {
     return false;
 }
 
-bool DataLoader::IsProgramOccupied(int32_t segment, int32_t slot) const {
-    const Program* program = CurrentProgram();
-    if (IsTutorial() || !program)
+bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment, int32_t slot) const {
+    const Program* program = CurrentProgram(game);
+    if (game.session.isTutorial || !program)
         return false;
-    const float week = BookedWeek();
+    const float week = BookedWeek(game);
     for (const auto& link : program->segments) {
         if (link.where[0] == week && link.from[0] == week && Is(link.where[1], segment + 1) &&
             Is(link.where[2], slot))
@@ -205,11 +189,11 @@ bool DataLoader::IsProgramOccupied(int32_t segment, int32_t slot) const {
     return false;
 }
 
-std::string DataLoader::ProgramDescription(int32_t segment) const {
-    const Program* program = CurrentProgram();
-    if (IsTutorial() || !program)
+std::string DataLoader::ProgramDescription(const GameContext& game, int32_t segment) const {
+    const Program* program = CurrentProgram(game);
+    if (game.session.isTutorial || !program)
         return "";
-    const float week = BookedWeek();
+    const float week = BookedWeek(game);
     for (const auto& link : program->segments) {
         if (link.from[0] == week && Is(link.from[1], segment + 1))
             return link.description;
@@ -217,15 +201,15 @@ std::string DataLoader::ProgramDescription(int32_t segment) const {
     return "";
 }
 
-void Show::SetProgramSegments() {
-    const DataLoader* catalogue = DataLoader::Instance();
-    const PlayerController* player = PlayerController::Current();
-    if (IsTutorial() || !catalogue || !player)
+void Show::SetProgramSegments(const GameContext& game) {
+    const DataLoader* catalogue = &game.catalogue;
+    const PlayerController* player = &game.player;
+    if (game.session.isTutorial)
         return;
     for (const auto& s : segments) {
         if (!s)
             continue;
-        for (const auto& link : catalogue->GetProgram(s->id))
+        for (const auto& link : catalogue->GetProgram(game, s->id))
             ApplyLink(*player, *s, link);
     }
 }

@@ -12,6 +12,7 @@
 #include "model/catalogue/CatalogueError.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalNames.h"
 #include "model/store/KeyValueStore.h"
@@ -76,15 +77,14 @@ int32_t AsInt(const nlohmann::json& o, const char* key) {
 
 }  // namespace
 
-Boot::Boot(GameServer& server_, model::DataLoader& loader_, model::PlayerController& player_, BootView& view_,
-           Options options_)
+Boot::Boot(GameServer& server_, model::GameContext& game, BootView& view_, Options options_)
     : server(server_),
-      loader(loader_),
-      player(player_),
+      loader(game.catalogue),
+      player(game.player),
+      store(game.store),
       view(view_),
       options(std::move(options_)),
       cache(options.cacheFolder) {
-    model::DataLoader::SetInstance(&loader);
     model::DataLoader::realtimeClock = [] { return engine::Time::RealtimeSinceStartup(); };
     // Token reports name the player by the support key of the account signed in at that moment.
     player.SetSupportKeySource([] { return ServerSync::Get().SupportKey(); });
@@ -120,7 +120,7 @@ void Boot::Reconnect() {
 }
 
 void Boot::Restore() {
-    if (auto* store = model::KeyValueStore::Current()) {
+    if (store) {
         store->DeleteKey(model::player_keys::kCardsCount);
         store->SetString(ServerSync::kLastAccount, ServerSync::Get().AccountName());
     }
@@ -327,7 +327,7 @@ engine::Routine Boot::LoadXMLs() {
     loader.commisioners = loader.tables.federations.commisioners;
     if (options.onDataBundle && dataBundle)
         options.onDataBundle(*dataBundle);
-    auto& names = model::RivalNames::Get();
+    auto& names = loader.rivalNames;
     names.names = loader.tables.noNames.names;
     names.fenames = loader.tables.noNames.fenames;
 }
@@ -337,7 +337,6 @@ engine::Routine Boot::StartCheck() {
         co_await engine::EndOfFrame();
     ServerSync& sync = ServerSync::Get();
     view.SetSupportKey(sync.SupportKey());
-    auto* store = model::KeyValueStore::Current();
     model::Form check;
     check.push_back({"PlayerID", sync.AccountName()});
     auto request = server.Post("player_check.php", check);
@@ -375,7 +374,6 @@ engine::Routine Boot::GetLoad() {
     form.push_back({"PlayerID", sync.AccountName()});
     form.push_back({"LastDevice", engine::Platform::DeviceId()});
     co_await Repeat("player_get.php", true, form, &reply, NonEmpty);
-    auto* store = model::KeyValueStore::Current();
     if (!store)
         co_return;
     std::string why;
@@ -406,7 +404,6 @@ engine::Routine Boot::GetInbox() {
     auto doc = nlohmann::json::parse(reply, nullptr, false);
     if (doc.is_discarded() || !doc.is_array())
         co_return;
-    auto* store = model::KeyValueStore::Current();
     for (const auto& o : doc) {
         if (!o.is_object())
             continue;

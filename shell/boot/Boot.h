@@ -17,6 +17,7 @@
 #include "shell/net/GameService.h"
 
 namespace model {
+class GameContext;
 class DataLoader;
 class KeyValueStore;
 class PlayerController;
@@ -55,8 +56,8 @@ class Boot {
     static constexpr const char* kReloadText =
         "Your game will be loaded from latest cloud save for this account.";
 
-    Boot(GameServer& server, model::DataLoader& loader, model::PlayerController& player, BootView& view,
-         Options options);
+    // Boots the game of the context (its catalogue, player state and saved game).
+    Boot(GameServer& server, model::GameContext& game, BootView& view, Options options);
     ~Boot();
     Boot(const Boot&) = delete;
     Boot& operator=(const Boot&) = delete;
@@ -110,6 +111,7 @@ class Boot {
     GameServer& server;
     model::DataLoader& loader;
     model::PlayerController& player;
+    model::KeyValueStore* const store;
     BootView& view;
     Options options;
     BundleCache cache;

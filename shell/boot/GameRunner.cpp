@@ -11,7 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/web/ServerAddress.h"
 #include "engine/web/WebClient.h"
-#include "engine/web/WebGameServerClient.h"
+#include "shell/net/WebGameServerClient.h"
 #include "model/bundle/Bundle.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/codec/Helper.h"
@@ -53,7 +53,6 @@ GameRunner::~GameRunner() {
     Unload();
     if (hook)
         app.RemoveFrameHook(hook);
-    model::GameServerClient::SetCurrent(nullptr);
     GameServer::SetCurrent(nullptr);
 }
 
@@ -79,8 +78,7 @@ bool GameRunner::Init(std::string* error) {
     web = std::make_shared<engine::WebClient>();
     server = std::make_unique<GameServer>(web, *game, *objects);
     GameServer::SetCurrent(server.get());
-    reporter = std::make_shared<engine::WebGameServerClient>(web, *game);
-    model::GameServerClient::SetCurrent(reporter);
+    reporter = std::make_shared<shell::WebGameServerClient>(web, *game);
     hook = app.AddFrameHook([this] { Frame(); });
     return true;
 }
@@ -129,7 +127,7 @@ void GameRunner::Load() {
     options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
     options.onDataBundle = [](const model::Bundle& b) { DataPictures::SetBundle(b); };
     scene->Player().Start();
-    boot = std::make_unique<Boot>(*server, scene->Context().catalogue, scene->Player(), *view, options);
+    boot = std::make_unique<Boot>(*server, scene->Context(), *view, options);
     view->SetBoot(boot.get());
     boot->Start();
 }

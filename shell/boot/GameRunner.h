@@ -11,7 +11,6 @@
 namespace engine {
 class App;
 class WebClient;
-class WebGameServerClient;
 }  // namespace engine
 namespace model {
 class Bundle;
@@ -25,6 +24,7 @@ class Boot;
 class GameServer;
 class MainScene;
 class SceneBootView;
+class WebGameServerClient;
 
 class GameRunner {
   public:
@@ -59,7 +59,7 @@ class GameRunner {
     std::string defaultTables, defaultSound;
     std::shared_ptr<engine::WebClient> web;
     std::unique_ptr<GameServer> server;
-    std::shared_ptr<engine::WebGameServerClient> reporter;
+    std::shared_ptr<shell::WebGameServerClient> reporter;
     std::unique_ptr<MainScene> scene;
     std::unique_ptr<SceneBootView> view;
     std::unique_ptr<Boot> boot;

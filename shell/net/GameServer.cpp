@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/web/WebGameServerClient.h"
+#include "shell/net/WebGameServerClient.h"
 
 namespace shell {
 
@@ -32,7 +32,7 @@ engine::WebRequestPtr GameServer::Post(std::string_view endpoint, const model::F
     std::string url = game_.Url(endpoint);
     if (url.empty())
         return Failed(url);
-    return web_->PostForm(url, engine::WebGameServerClient::ToFields(form));
+    return web_->PostForm(url, shell::WebGameServerClient::ToFields(form));
 }
 
 engine::WebRequestPtr GameServer::GetObject(std::string_view name, std::chrono::milliseconds timeout) {

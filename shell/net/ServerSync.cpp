@@ -9,6 +9,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/codec/Helper.h"
 #include "model/codec/StringZipExtensions.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/net/GameServer.h"
@@ -18,10 +19,6 @@
 namespace shell {
 
 namespace {
-
-model::KeyValueStore* Store() {
-    return model::KeyValueStore::Current();
-}
 
 std::string Flag(model::KeyValueStore& s, const std::string& key) {
     return s.GetBool(key, false) ? "1" : "0";
@@ -43,6 +40,10 @@ std::string ChampionId(const std::shared_ptr<model::WrestlerBaseCard>& card) {
 }
 
 }  // namespace
+
+model::KeyValueStore* ServerSync::Store() const {
+    return game ? game->store : nullptr;
+}
 
 ServerSync::~ServerSync() {
     engine::Routines::StopAll(this);
@@ -117,10 +118,10 @@ void ServerSync::StopAll() {
     engine::Routines::StopAll(this);
 }
 
-model::Form ServerSync::BuildForm(Upload kind) {
+model::Form ServerSync::BuildForm(Upload kind) const {
     using model::Helper;
     model::Form form;
-    auto* pc = model::PlayerController::Current();
+    auto* pc = game ? &game->player : nullptr;
     model::KeyValueStore* store = Store();
     if (!pc || !store)
         return form;
@@ -194,7 +195,7 @@ model::Form ServerSync::BuildForm(Upload kind) {
         add("StorePurchases", Helper::Encrypt(Join(purchases)));
     }
     std::vector<std::string> read, readIds;
-    if (auto* loader = model::DataLoader::Instance()) {
+    if (auto* loader = game ? &game->catalogue : nullptr) {
         for (const auto& message : loader->inbox) {
             read.push_back(Flag(s, "Inbox" + std::to_string(message.id)));
             readIds.push_back(std::to_string(message.id));
@@ -229,7 +230,7 @@ engine::Routine ServerSync::SendUpload(Upload kind, unsigned generation) {
             co_return;
         // Only an upload the server took moves the time of the last upload on.
         if (request->Ok()) {
-            auto* loader = model::DataLoader::Instance();
+            auto* loader = game ? &game->catalogue : nullptr;
             if (loader && Store()) {
                 int64_t now = loader->ServerTime();
                 if (now > std::numeric_limits<int32_t>::max())

@@ -12,6 +12,11 @@
 #include "engine/core/Routine.h"
 #include "model/net/GameServerClient.h"
 
+namespace model {
+class GameContext;
+class KeyValueStore;
+}  // namespace model
+
 namespace shell {
 
 class ServerSync {
@@ -62,8 +67,13 @@ class ServerSync {
     // Whether an upload may be sent now.
     bool CanUpload() const;
 
+    // The game whose state the uploads carry (the main scene attaches its context; none = nothing to
+    // upload).
+    void Attach(model::GameContext* value) { game = value; }
+    model::GameContext* Game() const { return game; }
+
     // The form of an upload, read from the player's state and the store now, fields in order.
-    static model::Form BuildForm(Upload kind);
+    model::Form BuildForm(Upload kind) const;
     static const char* Endpoint(Upload kind);
 
     // Opens the reconnect prompt with a message (set by the shell; without it nothing opens).
@@ -77,6 +87,8 @@ class ServerSync {
     static constexpr int kUploadAttempts = 5;
 
   private:
+    model::KeyValueStore* Store() const;
+    model::GameContext* game = nullptr;
     void Start(Upload kind);
     engine::Routine SendUpload(Upload kind, unsigned generation);
     engine::Routine CheckForDevice();

@@ -97,7 +97,7 @@ void UIFed::BuildContent() {
 }
 
 void UIFed::OnShown() {
-    const bool tutorial = UITutorial::IsTutorial();
+    const bool tutorial = context.session.isTutorial;
     news->interactable = !tutorial;
     cheat->interactable = !tutorial;
     redeem->interactable = !tutorial;

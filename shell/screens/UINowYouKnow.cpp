@@ -39,7 +39,7 @@ void UINowYouKnow::BuildContent() {
 void UINowYouKnow::OnShown() {
     const int count = static_cast<int>(context.catalogue.nyks.size());
     if (currentNYK < 0 && count > 0)
-        currentNYK = UITutorial::IsTutorial() ? 0 : model::Random::Range(0, count);
+        currentNYK = context.session.isTutorial ? 0 : model::Random::Range(0, count);
     Display();
 }
 

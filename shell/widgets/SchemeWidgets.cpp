@@ -5,6 +5,8 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Image.h"
 #include "model/catalogue/DataLoader.h"
+#include "shell/GameContext.h"
+#include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/boot/DataPictures.h"
 
@@ -16,9 +18,27 @@ engine::Color UIScheme::Colour(const UIController& colours, int scheme, Type typ
     return c;
 }
 
-void UIScheme::Apply(engine::Graphic& graphic, const UIController& colours, int scheme, Type type,
-                     bool transparency) {
-    graphic.color = Colour(colours, scheme, type, transparency);
+UIScheme::UIScheme(const GameContext& game_) : game(game_) {
+    name = "Scheme";
+}
+
+UIScheme* UIScheme::On(engine::Graphic& graphic, const GameContext& game, Type type, bool transparency) {
+    auto component = std::make_shared<UIScheme>(game);
+    UIScheme* scheme = component.get();
+    graphic.AddChild(std::move(component));
+    scheme->type = type;
+    scheme->transparency = transparency;
+    scheme->Apply();
+    return scheme;
+}
+
+void UIScheme::Apply() {
+    auto* graphic = dynamic_cast<engine::Graphic*>(Parent());
+    if (!graphic || !game.ui)
+        return;
+    graphic->color = Colour(*game.ui, game.player.ColorScheme(), type, transparency);
+    if (label)
+        label->color = Style::TextOn(graphic->color);
 }
 
 UIFedImage::UIFedImage() {

@@ -19,13 +19,34 @@ namespace shell {
 
 class UIController;
 
-// Scheme part A, B or C.
-struct UIScheme {
+class GameContext;
+
+// Put on a graphic (as its child), colours it with part A, B or C of the player's scheme each time the
+// graphic is shown; a graphic already shown keeps its colour until then.
+class UIScheme : public engine::Widget {
+  public:
     enum class Type { A = 0, B = 1, C = 2 };
+    explicit UIScheme(const GameContext& game);
+
+    Type type = Type::A;
+    // 0.85 opaque instead of opaque.
+    bool transparency = false;
+    // A caption on the graphic, kept readable on the new colour (optional).
+    engine::Graphic* label = nullptr;
+
     // The colour of a graphic of that part in a scheme (-1: none chosen), 0.85 opaque when transparent.
     static engine::Color Colour(const UIController& colours, int scheme, Type type, bool transparency);
-    static void Apply(engine::Graphic& graphic, const UIController& colours, int scheme, Type type,
-                      bool transparency = false);
+    // Puts a scheme component on graphic and colours it now.
+    static UIScheme* On(engine::Graphic& graphic, const GameContext& game, Type type = Type::A,
+                        bool transparency = false);
+    // Colours the graphic with the player's scheme now (nothing before the screen manager exists).
+    void Apply();
+
+  protected:
+    void OnEnable() override { Apply(); }
+
+  private:
+    const GameContext& game;
 };
 
 // A federation logo of three stacked layers.

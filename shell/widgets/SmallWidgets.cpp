@@ -214,7 +214,7 @@ FactionMember::FactionMember(GameContext& context_) : context(context_) {
 }
 
 void FactionMember::OpenCard() {
-    if (UITutorial::IsTutorial() || !context.ui)
+    if (context.session.isTutorial || !context.ui)
         return;
     Panel* factions = context.ui->GetScreen(ScreenType::Factions);
     Panel* cards = context.ui->GetScreen(ScreenType::CardView);

@@ -76,7 +76,7 @@ class BookingScene : public shelltest::ShellTest {
         for (auto& seg : show.segments) {
             if (!seg->isPendingSetup)
                 continue;
-            seg->ProcessCardIDs();
+            seg->ProcessCardIDs([this](int32_t id) { return player().GetCard(id); });
             auto& cards = seg->cards;
             std::vector<size_t> slots;
             switch (seg->segmentType) {

@@ -21,9 +21,9 @@ class CalendarScreen : public BookingScene {
 
     // January with a programme and its four shows played; tile 0's show had the given results.
     void PlayJanuary(int32_t earnings) {
-        ASSERT_TRUE(model::booking::SelectProgramme(player(), 0));
+        ASSERT_TRUE(model::booking::SelectProgramme(context(), 0));
         for (int w = 0; w < 4; ++w) {
-            auto show = player().GetWeek(w)->GenerateShow();
+            auto show = player().GetWeek(w)->GenerateShow(context().BookingNow());
             show->showFinished = true;
             show->showEarnings = earnings;
             show->showRating = 30;
@@ -83,9 +83,9 @@ TEST_F(CalendarScreen, TheArrowsMoveTheStoredMonthAndLockMonthsAhead) {
 
 TEST_F(CalendarScreen, DecembersPayPerViewAsksForTheAwardsFirst) {
     player().SetMonth(11);
-    ASSERT_TRUE(model::booking::SelectProgramme(player(), 0));
+    ASSERT_TRUE(model::booking::SelectProgramme(context(), 0));
     for (int w = 0; w < 3; ++w) {
-        auto show = player().GetWeek(w)->GenerateShow();
+        auto show = player().GetWeek(w)->GenerateShow(context().BookingNow());
         show->showFinished = true;
         model::booking::PlaceShow(player().MyShows, player().GetWeek(w)->showID, show);
     }

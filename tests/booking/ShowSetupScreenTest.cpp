@@ -20,13 +20,13 @@ class ShowSetupScreen : public BookingScene {
   protected:
     void SetUp() override {
         BookingScene::SetUp();
-        ASSERT_TRUE(model::booking::SelectProgramme(player(), 0));
+        ASSERT_TRUE(model::booking::SelectProgramme(context(), 0));
     }
     UIShowSetup& setup() { return *ui().GetScreenAs<UIShowSetup>(ScreenType::ShowSetup); }
     // Opens week n of January (the weeks before it played).
     void OpenWeek(int n) {
         for (int w = 0; w < n; ++w) {
-            auto show = player().GetWeek(w)->GenerateShow();
+            auto show = player().GetWeek(w)->GenerateShow(context().BookingNow());
             show->showFinished = true;
             show->venueCard = 300;
             model::booking::PlaceShow(player().MyShows, w, show);

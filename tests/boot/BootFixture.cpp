@@ -35,23 +35,18 @@ Device::Device(const fs::path& folder_) : folder(folder_) {
     store = model::SqliteStore::Open((folder / "save.db").string());
     player = std::make_unique<model::PlayerController>();
     loader = std::make_unique<model::DataLoader>();
+    game = std::make_unique<model::GameContext>(store.get(), nullptr, session, *loader, *player);
     Activate();
 }
 
 Device::~Device() {
-    if (model::PlayerController::Current() == player.get())
-        model::PlayerController::SetCurrent(nullptr);
-    if (model::KeyValueStore::Current() == store.get())
-        model::KeyValueStore::SetCurrent(nullptr);
-    if (model::DataLoader::Instance() == loader.get())
-        model::DataLoader::SetInstance(nullptr);
+    if (shell::ServerSync::Get().Game() == game.get())
+        shell::ServerSync::Get().Attach(nullptr);
 }
 
 void Device::Activate() {
     engine::Platform::SetUserDataDir(folder.string());
-    model::KeyValueStore::SetCurrent(store.get());
-    model::PlayerController::SetCurrent(player.get());
-    model::DataLoader::SetInstance(loader.get());
+    shell::ServerSync::Get().Attach(game.get());
     player->Start();
 }
 
@@ -75,7 +70,6 @@ void BootFixture::SetUp() {
     shell::ServerSync::Get().StopAll();
     shell::ServerSync::Get().log.clear();
     shell::ServerSync::Get().onReconnectPrompt = nullptr;
-    model::RivalNames::Reset();
     engine::Time::Reset();
 }
 
@@ -136,7 +130,7 @@ std::unique_ptr<shell::Boot> BootFixture::MakeBoot(Device& device, const std::st
     options.appVersion = appVersion;
     options.cacheFolder = (device.folder / "cache").string();
     options.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-    return std::make_unique<shell::Boot>(*gameServer, *device.loader, *device.player, view, options);
+    return std::make_unique<shell::Boot>(*gameServer, *device.game, view, options);
 }
 
 void BootFixture::Frame() {

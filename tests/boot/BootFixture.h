@@ -12,6 +12,7 @@
 
 #include "engine/web/WebClient.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/store/SqliteStore.h"
 #include "server/GameService.h"
@@ -53,13 +54,16 @@ class RecordingView : public shell::BootView {
 struct Device {
     explicit Device(const std::filesystem::path& folder);
     ~Device();
-    // Makes this device the current one (device id, store, player state).
+    // Makes this device the one the uploads read (device id, its game).
     void Activate();
 
     std::filesystem::path folder;
     std::unique_ptr<model::SqliteStore> store;
+    model::Session session;
     std::unique_ptr<model::PlayerController> player;
     std::unique_ptr<model::DataLoader> loader;
+    // The device's game over the parts above.
+    std::unique_ptr<model::GameContext> game;
 };
 
 class BootFixture : public ::testing::Test {

@@ -258,7 +258,7 @@ TEST_F(BootFixture, UnderABadServerTheBootKeepsRetryingAndTheSaveStaysWhole) {
         BadServer bad(status, body);
         auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(bad.port));
         shell::GameServer badServer(web, address, address);
-        auto boot = std::make_unique<shell::Boot>(badServer, *device.loader, *device.player, view, [&] {
+        auto boot = std::make_unique<shell::Boot>(badServer, *device.game, view, [&] {
             Boot::Options o;
             o.cacheFolder = (device.folder / "cache").string();
             o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
@@ -303,7 +303,7 @@ TEST_F(BootFixture, AHungConnectionTimesOutAndIsTriedAgain) {
     Boot::Options o;
     o.cacheFolder = (device.folder / "cache").string();
     o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-    Boot boot(hung, *device.loader, *device.player, view, o);
+    Boot boot(hung, *device.game, view, o);
     boot.Start();
     bool retried = false;
     for (int i = 0; i < 20000 && !retried; ++i) {

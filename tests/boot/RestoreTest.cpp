@@ -115,15 +115,14 @@ class RestoreTest : public ::testing::Test {
         fs::remove_all(folder);
         fs::create_directories(folder);
         store = model::SqliteStore::Open((folder / "save.db").string());
-        model::KeyValueStore::SetCurrent(store.get());
-        model::PlayerController::SetCurrent(&pc);
+        pc.SetStore(store.get());
+        pc.SetCatalogue(&loader);
         std::map<std::string, std::string> files;
         for (const auto& e : fs::directory_iterator(fs::path(RINGSIDE_SOURCE_DIR) / "data/catalogue")) {
             std::ifstream in(e.path());
             files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
         }
         loader.LoadCatalogue(files);
-        model::DataLoader::SetInstance(&loader);
         pc.Start();
         pc.NewGame();
         pc.AddCard(loader.GetCard(34));
@@ -131,9 +130,6 @@ class RestoreTest : public ::testing::Test {
         pc.SetCash(777);
     }
     void TearDown() override {
-        model::DataLoader::SetInstance(nullptr);
-        model::PlayerController::SetCurrent(nullptr);
-        model::KeyValueStore::SetCurrent(nullptr);
         store.reset();
         fs::remove_all(folder);
     }

@@ -50,10 +50,10 @@ TEST_F(CarouselFixture, AnnouncesTheCentredCellAndShrinksTheSideOnes) {
     // The neighbour is turned the full 35 degrees and drawn at 0.86.
     EXPECT_NEAR(carousel->Cell(1)->tiltY, 35, 0.01f);
     EXPECT_NEAR(carousel->Cell(1)->scale.x, 0.86f, 0.001f);
-    EXPECT_NEAR(carousel->ScaleFor(-35), 0.86f, 0.001f);
+    EXPECT_NEAR(carousel->shape.ScaleFor(-35), 0.86f, 0.001f);
     // A screen's factor scales the shrink.
-    carousel->scaleFactor = 0.5f;
-    EXPECT_NEAR(carousel->ScaleFor(35), 0.93f, 0.001f);
+    carousel->shape.shrinkFactor = 0.5f;
+    EXPECT_NEAR(carousel->shape.ScaleFor(35), 0.93f, 0.001f);
 
     // Showing again announces the same cell once more.
     carousel->ResetSelection();

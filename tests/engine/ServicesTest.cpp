@@ -16,8 +16,8 @@
 #include "engine/gfx/Sprites.h"
 #include "engine/platform/Platform.h"
 #include "engine/test/TestDriver.h"
-#include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/test/TestDriver.h"
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"

@@ -13,7 +13,7 @@
 #include "engine/test/TestDriver.h"
 #include "model/bundle/Bundle.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalNames.h"
 #include "model/store/SqliteStore.h"
@@ -71,10 +71,7 @@ struct Options {
 
 // One game in one state, its screens drawn.
 int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Options& options, State state) {
-    model::Session::Reset();
-    shell::UITutorial::index = 0;
     auto store = model::SqliteStore::Open(":memory:");
-    model::KeyValueStore::SetCurrent(store.get());
     int written = 0;
     {
         shell::MainScene scene(driver.Root(), store.get());
@@ -87,8 +84,8 @@ int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Opt
         loader.showTemplates = loader.tables.showTemplates;
         loader.federations = loader.tables.federations.federations;
         loader.commisioners = loader.tables.federations.commisioners;
-        model::RivalNames::Get().names = loader.tables.noNames.names;
-        model::RivalNames::Get().fenames = loader.tables.noNames.fenames;
+        loader.rivalNames.names = loader.tables.noNames.names;
+        loader.rivalNames.fenames = loader.tables.noNames.fenames;
         scene.UI().SetSchemes(model::ColourSchemeTable::Parse(
             "colour_schemes.json", ReadText(options.tables + "/colour_schemes.json")));
         scene.Player().Start();
@@ -109,8 +106,6 @@ int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Opt
                 std::fprintf(stderr, "ringside-gallery: could not write %s\n", path.c_str());
         }
     }
-    model::KeyValueStore::SetCurrent(nullptr);
-    model::Session::Reset();
     return written;
 }
 

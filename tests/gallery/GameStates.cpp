@@ -9,7 +9,7 @@
 #include "model/achievements/Achievement.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/menu/LoginStreak.h"
 #include "model/menu/MainMenu.h"
 #include "model/menu/Prompts.h"
@@ -80,18 +80,18 @@ void PlayShows(Context& ctx) {
                 continue;
             week->showTypeID = 0;
             const size_t t = std::min(n, templates.size() - 1);
-            std::shared_ptr<model::Show> show = templates[t]->Clone(static_cast<int>(n));
+            std::shared_ptr<model::Show> show = templates[t]->Clone(static_cast<int>(n), ctx.player.Federation());
             for (const Booking& b : kBookings) {
                 if (b.show == t && b.segment < show->segments.size())
                     show->segments[b.segment]->cardIDs = b.ids;
             }
             show->venueCard = n == 1 ? 273 : 271;
             for (auto& segment : show->segments)
-                segment->ProcessCardIDs();
-            model::Session::Get().week = week;
+                segment->ProcessCardIDs([&](int32_t id) { return ctx.player.GetCard(id); });
+            ctx.scene.Context().session.week = week;
             while (static_cast<int32_t>(ctx.player.MyShows.size()) < week->showID)
                 ctx.player.MyShows.push_back(nullptr);
-            show->GenerateShowResults();
+            show->GenerateShowResults(ctx.scene.Context());
             if (static_cast<int32_t>(ctx.player.MyShows.size()) == week->showID)
                 ctx.player.MyShows.push_back(show);
             else

@@ -14,7 +14,7 @@
 
 #include "ServerFixture.h"
 #include "engine/web/WebClient.h"
-#include "engine/web/WebGameServerClient.h"
+#include "shell/net/WebGameServerClient.h"
 
 namespace servertest {
 namespace {
@@ -243,7 +243,7 @@ TEST_F(TokenReportTest, ALaterReportReplacesTheAwaitedOneButBothArrive) {
     auto web = std::make_shared<engine::WebClient>();
     auto address = engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port_));
     ASSERT_TRUE(address);
-    engine::WebGameServerClient reporter(web, *address);
+    shell::WebGameServerClient reporter(web, *address);
     reporter.PostTokenReport({{"SupportID", "support"}, {"Token", "-2"}});
     auto first = reporter.LastTokenReport();
     reporter.PostTokenReport({{"SupportID", "support"}, {"Token", "3"}});

@@ -218,8 +218,8 @@ TEST_F(PopUpTest, ThePopUpButtonsWorkByPressAndItDrawsOverTheHud) {
 
 TEST_F(PopUpTest, HidingAtTutorialStepThreePlaysTheShowIntroOnlyWithAudioOn) {
     engine::Audio::LoadClip("effects/intro_0", shelltest::Wav(0.2f));
-    UITutorial::SetTutorial(true);
-    UITutorial::index = 3;
+    context().session.isTutorial = true;
+    context().session.index = 3;
     ShowWith("Step three");
     popUp().Hide();
     auto* setup = ui().GetScreen(ScreenType::ShowSetup);

@@ -5,8 +5,10 @@
 
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/UIScreen.h"
+#include "shell/widgets/SchemeWidgets.h"
 #include "cards/UICards.h"
 #include "shell/screens/UINews.h"
 
@@ -223,6 +225,21 @@ TEST_F(ShellTest, SchemeColoursFollowThePlayersChoice) {
     auto* calendar = dynamic_cast<UIScreen*>(ui().Current());
     ASSERT_FALSE(calendar->links.empty());
     EXPECT_EQ(calendar->links.front().first->color, engine::Color::Rgb(0xAA0000));
+
+    // A scheme component colours its graphic each time the graphic is shown, not while it stays shown.
+    auto* plate = driver.Root()->Add<engine::Image>("Plate");
+    auto* scheme = UIScheme::On(*plate, context(), UIScheme::Type::C, true);
+    EXPECT_EQ(plate->color, (engine::Color{0xCC / 255.f, 0, 0, 0.85f}));
+    player().SetColorScheme(1);
+    driver.Step();
+    EXPECT_EQ(plate->color, (engine::Color{0xCC / 255.f, 0, 0, 0.85f}));
+    plate->SetActive(false);
+    plate->SetActive(true);
+    EXPECT_EQ(plate->color, (engine::Color{0, 0xCC / 255.f, 0, 0.85f}));
+    scheme->transparency = false;
+    scheme->type = UIScheme::Type::B;
+    scheme->Apply();
+    EXPECT_EQ(plate->color, engine::Color::Rgb(0x00BB00));
 }
 
 TEST_F(ShellTest, TheSafeAreaFitsItsAnchors) {

@@ -14,8 +14,8 @@
 #include "engine/test/TestDriver.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 #include "shell/GameContext.h"
@@ -65,11 +65,8 @@ class ShellTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(driver.Ok());
-        model::Session::Reset();
-        shell::UITutorial::index = 0;
         store = model::SqliteStore::Open(":memory:");
         ASSERT_TRUE(store);
-        model::KeyValueStore::SetCurrent(store.get());
         scene = std::make_unique<shell::MainScene>(driver.Root(), store.get());
         AddVenue(271, "Civic Hall");
         AddVenue(273, "Armory");
@@ -80,9 +77,6 @@ class ShellTest : public testing::Test {
     void TearDown() override {
         scene.reset();
         engine::Audio::ClearClips();
-        model::KeyValueStore::SetCurrent(nullptr);
-        model::Session::Reset();
-        shell::UITutorial::index = 0;
     }
 
     void AddVenue(int32_t id, const std::string& name) {

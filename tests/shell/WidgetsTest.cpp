@@ -32,11 +32,11 @@ TEST_F(ShellTest, FactionMemberOpensTheCardButNotDuringTheTutorial) {
     int shown = 0;
     cell->id = 46;
     cell->switchToSelected = [&](int32_t id) { shown = id; };
-    UITutorial::SetTutorial(true);
+    context().session.isTutorial = true;
     cell->OpenCard();
     EXPECT_TRUE(ui().GetScreen(ScreenType::Factions)->IsShown());
     EXPECT_EQ(shown, 0);
-    UITutorial::SetTutorial(false);
+    context().session.isTutorial = false;
     cell->OpenCard();
     EXPECT_FALSE(ui().GetScreen(ScreenType::Factions)->IsShown());
     EXPECT_TRUE(ui().GetScreen(ScreenType::CardView)->IsShown());

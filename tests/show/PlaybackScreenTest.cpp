@@ -68,7 +68,7 @@ class PlaybackScreenTest : public shelltest::ShellTest {
         if (small)
             show->segments = {tag, show->segments[2]};
         model::ScopedRandom random(std::make_shared<model::SeededRandom>(99));
-        show->GenerateShowResults();
+        show->GenerateShowResults(context());
         for (auto& s : show->segments) {
             const bool royal = s->segmentType == T::BATTLE_ROYAL_10;
             for (size_t i = 0; i < s->segmentWrestlerRatings.size(); ++i)

@@ -43,13 +43,13 @@ class AchievementTest : public HistoryFixture {
 
     int32_t Based(T type, int32_t goal = 100) {
         auto a = Give(type, goal);
-        a->CheckBased();
+        a->CheckBased(*player, store.get());
         return a->current;
     }
 
     int32_t AfterShow(T type, int32_t goal = 100, int32_t current = 0) {
         auto a = Give(type, goal, current);
-        a->CheckPlayer();
+        a->CheckPlayer(*player);
         return a->current;
     }
 };
@@ -109,11 +109,11 @@ TEST_F(AchievementTest, CompleteOrClaimedAchievementsNoLongerChange) {
     auto a = Give(T::Match1, 1, 1);
     OwnCard<MatchBaseCard>(226, CardType::MATCH);
     OwnCard<MatchBaseCard>(227, CardType::MATCH);
-    a->CheckBased();
+    a->CheckBased(*player, store.get());
     EXPECT_EQ(a->current, 1);
     auto claimed = Give(T::Match2, 5, 0);
     claimed->claimed = true;
-    claimed->CheckBased();
+    claimed->CheckBased(*player, store.get());
     EXPECT_EQ(claimed->current, 0);
     // A step is counted whatever the state.
     a->AddProgress();

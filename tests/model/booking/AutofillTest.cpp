@@ -206,7 +206,7 @@ class AutofillWorld : public SegmentWorld {
                     EXPECT_TRUE(people.insert(person).second) << "person " << person << " twice" << Dump();
                 }
                 if (auto w = std::dynamic_pointer_cast<model::WrestlerBaseCard>(card)) {
-                    EXPECT_TRUE(w->IsActiveFor(*player)) << "unusable wrestler " << w->id << " in segment " << i << " slot " << k;
+                    EXPECT_TRUE(w->IsActiveNow(player->UseNow())) << "unusable wrestler " << w->id << " in segment " << i << " slot " << k;
                 }
             }
         }

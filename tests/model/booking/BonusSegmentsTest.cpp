@@ -173,12 +173,9 @@ TEST_F(OpenSlotsTest, BoughtSlotsServeTheirWeekNumberOnlyAndAreUsedOncePerShow) 
     EXPECT_TRUE(OpenBonusSlots(*store, show, 2).empty());
     EXPECT_TRUE(OpenBonusSlots(*store, show, 3).empty());
 
-    auto week = std::make_shared<Week>();
-    week->number = 1;
-    Session::Get().week = week;
     show.segments = {SegmentOf(Type::MATCH, 0)};
-    show.AddSegment(MakeAddedSegment("MATCH_WORLD_TITLE"));
-    show.AddSegment(MakeAddedSegment("SKIT"));
+    show.AddSegment(MakeAddedSegment("MATCH_WORLD_TITLE"), 1, store.get());
+    show.AddSegment(MakeAddedSegment("SKIT"), 1, store.get());
     EXPECT_TRUE(OpenBonusSlots(*store, show, 1).empty());
     ASSERT_EQ(show.segments.size(), 3u);
     EXPECT_EQ(show.segments.front()->segmentType, Type::SKIT);
@@ -189,7 +186,7 @@ TEST_F(OpenSlotsTest, BoughtSlotsServeTheirWeekNumberOnlyAndAreUsedOncePerShow) 
     EXPECT_TRUE(show.segments.back()->isPendingSetup);
 
     // A cleared show keeps its added segments and used slots.
-    const auto cleared = show.Clone(1);
+    const auto cleared = show.Clone(1, player->Federation());
     EXPECT_EQ(cleared->segments.size(), 3u);
     EXPECT_TRUE(OpenBonusSlots(*store, *cleared, 1).empty());
 }

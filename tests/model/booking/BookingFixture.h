@@ -9,7 +9,8 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
@@ -40,24 +41,13 @@ inline std::shared_ptr<model::Segment> SegmentOf(model::Segment::SegmentType typ
 class BookingFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        model::Session::Reset();
         store = model::SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
-        model::KeyValueStore::SetCurrent(store.get());
         player = std::make_unique<model::PlayerController>();
-        model::PlayerController::SetCurrent(player.get());
         loader.showTemplates = model::ShowTemplates::LoadFile(std::string(RINGSIDE_SOURCE_DIR) +
                                                               "/tests/fixtures/tables/show_templates.json");
-        model::DataLoader::SetInstance(&loader);
+        game = std::make_unique<model::GameContext>(store.get(), nullptr, session, loader, *player);
         player->Init();
-    }
-
-    void TearDown() override {
-        model::DataLoader::SetInstance(nullptr);
-        model::PlayerController::SetCurrent(nullptr);
-        model::KeyValueStore::SetCurrent(nullptr);
-        store.reset();
-        model::Session::Reset();
     }
 
     // A finished show with a rating and costs.
@@ -74,6 +64,8 @@ class BookingFixture : public ::testing::Test {
     std::unique_ptr<model::SqliteStore> store;
     std::unique_ptr<model::PlayerController> player;
     model::DataLoader loader;
+    model::Session session;
+    std::unique_ptr<model::GameContext> game;
 };
 
 }  // namespace booking_test

@@ -108,7 +108,7 @@ class SegmentWorld : public BookingFixture {
     }
 
     model::booking::BookingContext Context() {
-        return model::booking::BookingContext{*player, loader, show, previous, {}, &merch};
+        return model::booking::BookingContext(*game, show, previous, {}, &merch);
     }
 
     // A setup bound to segment index i of the show.

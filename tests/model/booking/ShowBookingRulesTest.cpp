@@ -40,7 +40,7 @@ TEST_F(ShowBookingRules, SelectingAProgrammePutsWeekZerosShowAtItsIndexAndStores
     player->MyShows = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     auto later = std::make_shared<Show>();
     player->MyShows[5] = later;
-    ASSERT_TRUE(SelectProgramme(*player, 1));
+    ASSERT_TRUE(SelectProgramme(*game, 1));
     ASSERT_EQ(player->MyShows.size(), 6u);
     ASSERT_NE(player->MyShows[4], nullptr);
     EXPECT_EQ(player->MyShows[5], later);
@@ -49,6 +49,7 @@ TEST_F(ShowBookingRules, SelectingAProgrammePutsWeekZerosShowAtItsIndexAndStores
 
     // Both survive a reload of the player state.
     PlayerController reloaded;
+    reloaded.SetStore(store.get());
     reloaded.Start();
     reloaded.Init();
     EXPECT_EQ(reloaded.MyShows.size(), 6u);
@@ -58,37 +59,37 @@ TEST_F(ShowBookingRules, SelectingAProgrammePutsWeekZerosShowAtItsIndexAndStores
 
 TEST_F(ShowBookingRules, SelectingAMonthAheadPadsTheList) {
     player->SetMonth(2);
-    ASSERT_TRUE(SelectProgramme(*player, 0));
+    ASSERT_TRUE(SelectProgramme(*game, 0));
     ASSERT_EQ(player->MyShows.size(), 9u);
     EXPECT_EQ(player->MyShows[0], nullptr);
     EXPECT_NE(player->MyShows[8], nullptr);
 }
 
 TEST_F(ShowBookingRules, AnUnknownProgrammeChangesNothing) {
-    EXPECT_FALSE(SelectProgramme(*player, 17));
+    EXPECT_FALSE(SelectProgramme(*game, 17));
     EXPECT_TRUE(player->MyShows.empty());
     EXPECT_EQ(WeekOfMonth(0)->showTypeID, -1);
 }
 
 TEST_F(ShowBookingRules, LoadingAWeekClonesGeneratesOrPads) {
-    ASSERT_TRUE(SelectProgramme(*player, 0));
+    ASSERT_TRUE(SelectProgramme(*game, 0));
     auto week1 = WeekOfMonth(1);
     // Beyond the list: padded in, saved.
     player->MyShows.clear();
-    auto show = LoadWeekShow(*player, *week1);
+    auto show = LoadWeekShow(*game, *week1);
     ASSERT_NE(show, nullptr);
     ASSERT_EQ(player->MyShows.size(), 2u);
     EXPECT_EQ(player->MyShows[0], nullptr);
     EXPECT_EQ(player->MyShows[1], show);
 
     // An existing entry becomes a fresh pending copy that keeps its added segments.
-    Session::Get().week = week1;
+    session.week = week1;
     store->SetBool(BonusSlotKey(0, 1), true);
-    show->AddSegment(MakeAddedSegment("SKIT"));
+    show->AddSegment(MakeAddedSegment("SKIT"), week1->number, store.get());
     show->venueCard = 271;
     show->segments.back()->isPendingSetup = false;
     const size_t count = show->segments.size();
-    auto again = LoadWeekShow(*player, *week1);
+    auto again = LoadWeekShow(*game, *week1);
     ASSERT_NE(again, show);
     EXPECT_EQ(player->MyShows[1], again);
     EXPECT_EQ(again->venueCard, 0);
@@ -100,7 +101,7 @@ TEST_F(ShowBookingRules, LoadingAWeekClonesGeneratesOrPads) {
     // An empty entry gets the template.
     player->MyShows[0] = nullptr;
     auto week0 = WeekOfMonth(0);
-    auto first = LoadWeekShow(*player, *week0);
+    auto first = LoadWeekShow(*game, *week0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(player->MyShows[0], first);
     EXPECT_EQ(player->MyShows.size(), 2u);

@@ -5,9 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "model/cards/CardFilter.h"
 #include "model/cards/CardKinds.h"
 #include "model/cards/FedComItem.h"
+#include "model/core/CardFilter.h"
 #include "model/player/PlayerController.h"
 
 namespace model {
@@ -21,13 +21,6 @@ class YearPlayer : public PlayerController {
 
   private:
     int32_t year;
-};
-
-// Installs a player state for one test.
-class ScopedPlayer {
-  public:
-    explicit ScopedPlayer(PlayerController* player) { PlayerController::SetCurrent(player); }
-    ~ScopedPlayer() { PlayerController::SetCurrent(nullptr); }
 };
 
 // The names of the saved fields of a card, walked through its concrete kind.
@@ -65,9 +58,9 @@ TEST(CardKinds, PlayCostsAndDefaults) {
         EXPECT_TRUE(card->IsShopActive());
         EXPECT_EQ(card->LogoImageName(), "");
     }
-    EXPECT_TRUE(flavor.IsActiveNow());
-    EXPECT_TRUE(match.IsActiveNow());
-    EXPECT_TRUE(venue.IsActiveNow());
+    EXPECT_TRUE(flavor.IsActiveNow({}));
+    EXPECT_TRUE(match.IsActiveNow({}));
+    EXPECT_TRUE(venue.IsActiveNow({}));
 }
 
 TEST(CardKinds, CloneIsDeepAndKeepsTheKind) {
@@ -115,30 +108,30 @@ TEST(CardKinds, ActiveYearsOfMicSpotsAndSkits) {
     };
     for (const Case& c : cases) {
         YearPlayer player(c.year);
-        ScopedPlayer scoped(&player);
         MicSpotBaseCard micSpot;
         micSpot.firstActiveYear = c.first;
         micSpot.lastActiveYear = c.last;
         SkitBaseCard skit;
         skit.firstActiveYear = c.first;
         skit.lastActiveYear = c.last;
-        EXPECT_EQ(micSpot.IsActiveNow(), c.active) << c.first << "-" << c.last << " in " << c.year;
-        EXPECT_EQ(skit.IsActiveNow(), c.active) << c.first << "-" << c.last << " in " << c.year;
+        EXPECT_EQ(micSpot.IsActiveNow(player.UseNow()), c.active)
+            << c.first << "-" << c.last << " in " << c.year;
+        EXPECT_EQ(skit.IsActiveNow(player.UseNow()), c.active)
+            << c.first << "-" << c.last << " in " << c.year;
     }
 }
 
 TEST(CardKinds, WrestlerActivityChecksInjuryLoanAndGimmick) {
     YearPlayer player(1980);
-    ScopedPlayer scoped(&player);
     WrestlerBaseCard w;
     w.id = 10;
     w.characterNumber = 1010;
-    EXPECT_TRUE(w.IsActiveNow());
+    EXPECT_TRUE(w.IsActiveNow(player.UseNow()));
 
     player.MyGimmicks[1010] = 10;
-    EXPECT_TRUE(w.IsActiveNow());
+    EXPECT_TRUE(w.IsActiveNow(player.UseNow()));
     player.MyGimmicks[1010] = 11;  // another gimmick of the person is in use
-    EXPECT_FALSE(w.IsActiveNow());
+    EXPECT_FALSE(w.IsActiveNow(player.UseNow()));
     player.MyGimmicks[1010] = 10;
 
     auto loan = std::make_shared<Roster>();
@@ -146,26 +139,25 @@ TEST(CardKinds, WrestlerActivityChecksInjuryLoanAndGimmick) {
     loan->num = 1010;
     player.Fed2RosterCards.assign(25, nullptr);
     player.Fed2RosterCards[7] = loan;
-    EXPECT_FALSE(w.IsActiveNow());
+    EXPECT_FALSE(w.IsActiveNow(player.UseNow()));
     player.Fed2RosterCards[7] = nullptr;
-    EXPECT_TRUE(w.IsActiveNow());
+    EXPECT_TRUE(w.IsActiveNow(player.UseNow()));
 
     w.injured = true;
-    EXPECT_FALSE(w.IsActiveNow());
+    EXPECT_FALSE(w.IsActiveNow(player.UseNow()));
 }
 
 TEST(CardKinds, WithoutPlayerStateOnlyInjuryCounts) {
-    PlayerController::SetCurrent(nullptr);
     WrestlerBaseCard w;
-    EXPECT_TRUE(w.IsActiveNow());
+    EXPECT_TRUE(w.IsActiveNow({}));
     w.injured = true;
-    EXPECT_FALSE(w.IsActiveNow());
+    EXPECT_FALSE(w.IsActiveNow({}));
     MicSpotBaseCard micSpot;  // the first game year is used
     micSpot.firstActiveYear = 1980;
     micSpot.lastActiveYear = 1980;
-    EXPECT_TRUE(micSpot.IsActiveNow());
+    EXPECT_TRUE(micSpot.IsActiveNow({}));
     micSpot.firstActiveYear = micSpot.lastActiveYear = 1981;
-    EXPECT_FALSE(micSpot.IsActiveNow());
+    EXPECT_FALSE(micSpot.IsActiveNow({}));
 }
 
 TEST(CardKinds, SavedFieldsOfEachKind) {

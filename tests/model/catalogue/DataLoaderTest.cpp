@@ -6,9 +6,9 @@
 #include "model/catalogue/CatalogueError.h"
 #include "model/catalogue/CatalogueFixture.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalNames.h"
+#include "model/session/Session.h"
 
 namespace model {
 namespace {
@@ -18,16 +18,11 @@ using testing::FixtureCatalogue;
 class DataLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
-        RivalNames::Reset();
         loader.LoadCatalogue(FixtureCatalogue());
-    }
-    void TearDown() override {
-        Session::Reset();
-        RivalNames::Reset();
-        PlayerController::SetCurrent(nullptr);
+        loader.session = &session;
     }
 
+    Session session;
     DataLoader loader;
 };
 
@@ -63,25 +58,25 @@ TEST_F(DataLoaderTest, GetCardAnswersTheSharedCatalogueObject) {
 }
 
 TEST_F(DataLoaderTest, UnknownIdsOutsideTheNoNameRangeAnswerNothing) {
-    Session::Get().currentFed = 1;
+    session.currentFed = 1;
     for (int32_t id : {0, -1, 12, 999999, 1000020, 2000000}) {
         EXPECT_EQ(loader.GetCard(id), nullptr) << id;  // 12 is the "?" item, left out of the catalogue
     }
-    Session::Get().currentFed = 0;
+    session.currentFed = 0;
     EXPECT_EQ(loader.GetCard(1000000), nullptr);
-    Session::Get().currentFed = 3;
+    session.currentFed = 3;
     EXPECT_EQ(loader.GetCard(1000000), nullptr);
 }
 
 TEST_F(DataLoaderTest, GeneratesNoNameWrestlersOfTheViewedRival) {
-    RivalNames& tables = RivalNames::Get();
+    RivalNames& tables = loader.rivalNames;
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 15; ++col)
             tables.names[row][col] = "M" + std::to_string(row) + "-" + std::to_string(col);
         for (int col = 0; col < 5; ++col)
             tables.fenames[row][col] = "F" + std::to_string(row) + "-" + std::to_string(col);
     }
-    Session::Get().currentFed = 2;
+    session.currentFed = 2;
     auto male = std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000003));
     ASSERT_NE(male, nullptr);
     EXPECT_EQ(male->id, 1000003);
@@ -99,7 +94,7 @@ TEST_F(DataLoaderTest, GeneratesNoNameWrestlersOfTheViewedRival) {
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000014))->name, "M1-14");
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000015))->name, "F1-0");
     EXPECT_EQ(std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(1000019))->name, "F1-4");
-    Session::Get().currentFed = 1;
+    session.currentFed = 1;
     EXPECT_EQ(loader.GetCard(1000000)->name, "M0-0");
 
     // A new object each time, never added to the catalogue.
@@ -170,9 +165,13 @@ TEST_F(DataLoaderTest, FavouriteCountsComeFromThePlayer) {
     PlayerController player;
     player.FavoriteCards = {10, 11, 20};
     player.Favorite2Cards = {21};
-    PlayerController::SetCurrent(&player);
-    EXPECT_EQ(loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_1, CardFilter::ALL), 3);
-    EXPECT_EQ(loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_2, CardFilter::WRESTLERS_MEN), 1);
+    const auto* first = &player.FavoriteCards;
+    const auto* second = &player.Favorite2Cards;
+    EXPECT_EQ(loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_1, CardFilter::ALL, first, second), 3);
+    EXPECT_EQ(
+        loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_2, CardFilter::WRESTLERS_MEN, first, second), 1);
+    // Without the player's lists nothing is counted.
+    EXPECT_EQ(loader.CardTypeCount(CardFilter::WRESTLERS_FAVORITES_1, CardFilter::ALL), 0);
 }
 
 TEST(DataLoaderIds, AttackSkitsOnly) {
@@ -183,12 +182,15 @@ TEST(DataLoaderIds, AttackSkitsOnly) {
     }
 }
 
-TEST(DataLoaderInstance, SettableStatic) {
+TEST(DataLoaderSession, WithoutASessionNoRivalIsViewed) {
     DataLoader loader;
-    DataLoader* before = DataLoader::Instance();
-    DataLoader::SetInstance(&loader);
-    EXPECT_EQ(DataLoader::instance, &loader);
-    DataLoader::SetInstance(before);
+    loader.rivalNames.names[0][0] = "M0-0";
+    EXPECT_EQ(loader.GetCard(1000000), nullptr);
+    Session session;
+    session.currentFed = 1;
+    loader.session = &session;
+    ASSERT_NE(loader.GetCard(1000000), nullptr);
+    EXPECT_EQ(loader.GetCard(1000000)->name, "M0-0");
 }
 
 // Loads the fixture with one file replaced (or removed when text is null) and expects the error.

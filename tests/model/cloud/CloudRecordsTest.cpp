@@ -114,7 +114,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     const std::string stats = player->GetStatsString();
     const std::string shows = player->GetShowsString();
     const auto titlesBefore = player->GetChampionships(2, Title::WORLD);
-    const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString();
+    const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString(*player);
     const auto latestBefore = player->GetLatestShowID();
 
     // A fresh catalogue and player, as after a restore and reboot.
@@ -123,9 +123,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
         fresh.wrestlers.Add(id, MakeWrestler(id));
     fresh.matches.Add(226, catalogue.matches.Get(226));
     fresh.venues.Add(271, catalogue.venues.Get(271));
-    DataLoader::SetInstance(&fresh);
     PlayerController restored;
-    PlayerController::SetCurrent(&restored);
     const auto restoredCards = CloudRecords::ReadCards(cards, fresh);
     ASSERT_TRUE(restoredCards.has_value());
     for (const auto& card : *restoredCards)
@@ -167,10 +165,8 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     EXPECT_EQ(restored.MyShows[1]->displayTitle, "Saturday Night ¡Lucha!");
     // The records read the same history.
     EXPECT_EQ(restored.GetChampionships(2, Title::WORLD), titlesBefore);
-    EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(), winsBefore);
+    EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(*player), winsBefore);
     EXPECT_EQ(restored.GetLatestShowID(), latestBefore);
-    PlayerController::SetCurrent(player.get());
-    DataLoader::SetInstance(&catalogue);
 }
 
 TEST_F(CloudRecordsTest, CardsReaderSkipsUnknownIdsAndRefusesMalformedText) {
@@ -192,7 +188,7 @@ TEST_F(CloudRecordsTest, CardsReaderSkipsUnknownIdsAndRefusesMalformedText) {
         {"+34", false, {}},
         {"0x22", false, {}},
     };
-    Session::Get().currentFed = 1;  // even while a rival is viewed
+    session.currentFed = 1;  // even while a rival is viewed
     for (const auto& c : cases) {
         const auto cards = CloudRecords::ReadCards(c.text, catalogue);
         ASSERT_EQ(cards.has_value(), c.accepted) << c.text;

@@ -92,14 +92,13 @@ TEST_F(Cipher, KeyAndIvComeFromSettingsWithValidation) {
     EXPECT_FALSE(Helper::SetKeyIV(pair.key, model::base64::Encode(std::vector<uint8_t>(16, 1))));
 
     std::string withDefaults = Helper::Encrypt("x");
-    model::Settings& settings = model::Settings::Current();
+    model::Settings settings;
     settings.Set(model::Settings::kCipherKey, pair.key);
     settings.Set(model::Settings::kCipherIV, pair.iv);
-    Helper::ResetKeyIV();
+    ASSERT_TRUE(Helper::SetKeyIV(settings.CipherKey(), settings.CipherIV()));
     std::string withSettings = Helper::Encrypt("x");
     EXPECT_NE(withSettings, withDefaults);
     EXPECT_EQ(Helper::Decrypt(withSettings), "x");
-    settings.Clear();
     Helper::ResetKeyIV();
     EXPECT_EQ(Helper::Encrypt("x"), withDefaults);
 }

@@ -11,7 +11,7 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/store/SqliteStore.h"
 
@@ -65,7 +65,6 @@ std::shared_ptr<T> Plain(int32_t id, const std::string& name, CardType type) {
 class CollectionFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         // Wrestlers: 1 good man, 2 bad man (cruiserweight, Flyer), 3 tweener woman, 4 good woman
         // (main eventer, hardcore), 5 bad man (opener, 205 lbs), 6 and 7 gimmicks of character 6.
         Add(Wrestler(1, "Ace Anders", true, Align::Heroic, Status::Midcard));
@@ -95,23 +94,17 @@ class CollectionFixture : public ::testing::Test {
         catalogue.micSpots.Add(300, Plain<MicSpotBaseCard>(300, "Promo", CardType::MIC_SPOT));
         catalogue.skits.Add(293, Plain<SkitBaseCard>(293, "Ambush", CardType::SKIT));
         catalogue.venues.Add(271, Plain<VenueBaseCard>(271, "Civic Hall", CardType::VENUE));
-        DataLoader::SetInstance(&catalogue);
         store = SqliteStore::Open(":memory:");
         ASSERT_TRUE(store);
-        KeyValueStore::SetCurrent(store.get());
         player = std::make_unique<PlayerController>();
         player->SetStore(store.get());
+        player->SetCatalogue(&catalogue);
         player->Start();
-        PlayerController::SetCurrent(player.get());
     }
 
     void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
         player.reset();
-        KeyValueStore::SetCurrent(nullptr);
         store.reset();
-        DataLoader::SetInstance(nullptr);
-        Session::Reset();
     }
 
     void Add(const std::shared_ptr<WrestlerBaseCard>& w) { catalogue.wrestlers.Add(w->id, w); }

@@ -61,7 +61,7 @@ TEST_F(CollectionListTest, SelectButtonHonoursCostActivityAndAwards) {
     auto champ = OwnedWrestler(1);
     player->worldChampion = champ;
     player->MyGimmicks[1] = 99;  // another gimmick of 1 is in use: 1 is not active
-    ASSERT_FALSE(champ->IsActiveNow());
+    ASSERT_FALSE(champ->IsActiveNow(player->UseNow()));
 
     SelectRequest booking{CardType::WRESTLER, false};
     SelectRequest award{CardType::WRESTLER, true};

@@ -75,27 +75,28 @@ TEST_F(FlavorRequirementsTest, TitleHoldersWomenAndFilters) {
     auto b = Own(12);
     player->worldChampion = Own(2);  // not a member
     const auto team = Card("11", "12");
-    EXPECT_FALSE(team->IsChampTeam());
+    EXPECT_FALSE(team->IsChampTeam(*game));
     player->titleChampion = b;
-    EXPECT_TRUE(team->IsChampTeam());
+    EXPECT_TRUE(team->IsChampTeam(*game));
 
-    EXPECT_FALSE(team->IsFemaleFlavor());
-    EXPECT_TRUE(Card("11", "130")->IsFemaleFlavor());
-    EXPECT_TRUE(Card("11", "12", "13,16")->IsFemaleFlavor());   // a woman of the trio
-    EXPECT_FALSE(Card("11", "12", "0,999")->IsFemaleFlavor());  // unknown entries are passed over
+    EXPECT_FALSE(team->IsFemaleFlavor(*game));
+    EXPECT_TRUE(Card("11", "130")->IsFemaleFlavor(*game));
+    EXPECT_TRUE(Card("11", "12", "13,16")->IsFemaleFlavor(*game));   // a woman of the trio
+    EXPECT_FALSE(Card("11", "12", "0,999")->IsFemaleFlavor(*game));  // unknown entries are passed over
 
     a->currentCharacterStatus = Status::Midcard;
     b->currentCharacterStatus = Status::Midcard;
-    EXPECT_TRUE(team->IsWrestlersFitFilter(CardFilter::WRESTLERS_MIDCARDER));
-    EXPECT_FALSE(team->IsWrestlersFitFilter(CardFilter::WRESTLERS_OPENER));
-    EXPECT_FALSE(Card("11", "13")->IsWrestlersFitFilter(CardFilter::WRESTLERS_MIDCARDER));  // 13 not owned
+    EXPECT_TRUE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MIDCARDER));
+    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_OPENER));
+    EXPECT_FALSE(
+        Card("11", "13")->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MIDCARDER));  // 13 not owned
     a->currentCharacterStatus = Status::Jobber;
     b->currentCharacterStatus = Status::Opener;
-    EXPECT_TRUE(team->IsWrestlersFitFilter(CardFilter::WRESTLERS_OPENER));
+    EXPECT_TRUE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_OPENER));
     for (CardFilter f : {CardFilter::ALL, CardFilter::WRESTLERS_ALL, CardFilter::WRESTLERS_LADIES})
-        EXPECT_TRUE(Card("998", "999")->IsWrestlersFitFilter(f)) << ToName(f);
-    EXPECT_FALSE(team->IsWrestlersFitFilter(CardFilter::WRESTLERS_MEN));
-    EXPECT_FALSE(team->IsWrestlersFitFilter(CardFilter::WRESTLERS_CRUISERWEIGHT));
+        EXPECT_TRUE(Card("998", "999")->IsWrestlersFitFilter(*game, f)) << ToName(f);
+    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MEN));
+    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_CRUISERWEIGHT));
 }
 
 TEST_F(FlavorRequirementsTest, PartnerOfAMember) {

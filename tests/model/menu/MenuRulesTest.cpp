@@ -4,7 +4,7 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/menu/MainMenu.h"
 #include "model/player/PlayerController.h"
 #include "model/store/SqliteStore.h"
@@ -15,11 +15,8 @@ namespace {
 class MenuRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
         ASSERT_TRUE(store);
-        KeyValueStore::SetCurrent(store.get());
-        DataLoader::SetInstance(&loader);
         auto w = std::make_shared<WrestlerBaseCard>();
         w->id = 34;
         w->stringID = "34";
@@ -29,18 +26,12 @@ class MenuRulesTest : public ::testing::Test {
         loader.wrestlers.Add(34, w);
         player.SetStore(store.get());
         player.Start();
-        PlayerController::SetCurrent(&player);
-    }
-    void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-        Session::Reset();
     }
 
     std::unique_ptr<SqliteStore> store;
     DataLoader loader;
     PlayerController player;
+    Session session;
 };
 
 TEST_F(MenuRulesTest, ContinueAndNextFollowTheStore) {
@@ -93,10 +84,10 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     store->SetInt("Streak", 40);
     store->SetBool("Claimed5", true);
     store->SetBool("Inbox3", true);
-    Session::Get().showID = 77;
-    Session::Get().isFedGenerated = true;
+    session.showID = 77;
+    session.isFedGenerated = true;
 
-    menu::StartNewGamePlus(player, *store, Session::Get());
+    menu::StartNewGamePlus(player, *store, session);
 
     for (const char* key : menu::kNewGamePlusKeys) {
         if (std::string(key) == "Federation" || std::string(key) == "Commissioner" || std::string(key) == "Year" ||
@@ -118,8 +109,8 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     EXPECT_EQ(store->GetInt("Streak", 0), 40);
     EXPECT_TRUE(store->GetBool("Claimed5", false));
     EXPECT_TRUE(store->GetBool("Inbox3", false));
-    EXPECT_EQ(Session::Get().showID, -1);
-    EXPECT_FALSE(Session::Get().isFedGenerated);
+    EXPECT_EQ(session.showID, -1);
+    EXPECT_FALSE(session.isFedGenerated);
     // A started game without a commissioner goes on at the federation choice.
     EXPECT_EQ(menu::NextStep(*store), menu::NextScreen::FederationAt1980);
 

@@ -37,7 +37,7 @@ TEST_F(PlayerCollection, AddCardStartsAWrestlersCareerWithTheCommissionersBonuse
     card->injureType = 4;
     card->currentCharacterStatus = WrestlerBaseCard::Status::Legendary;
     card->currentCharacterAllignment = WrestlerBaseCard::Align::Pure_Evil;
-    Session::Get().isFedGenerated = true;
+    session.isFedGenerated = true;
     player->AddCard(card);
 
     Stats expected = card->stats;
@@ -51,7 +51,7 @@ TEST_F(PlayerCollection, AddCardStartsAWrestlersCareerWithTheCommissionersBonuse
     EXPECT_EQ(card->maxCharacterStatus, WrestlerBaseCard::Status::Midcard);
     EXPECT_EQ(card->currentCharacterAllignment, WrestlerBaseCard::Align::Heroic);
     EXPECT_EQ(player->MyGimmicks.at(1046), 46);
-    EXPECT_FALSE(Session::Get().isFedGenerated);
+    EXPECT_FALSE(session.isFedGenerated);
     EXPECT_EQ(player->GetCard(46), card);  // the very object passed in
 }
 
@@ -79,11 +79,11 @@ TEST_F(PlayerCollection, ACommissionerOutsideTheTableGivesNoBonuses) {
 
 TEST_F(PlayerCollection, NullOwnedAndNonWrestlerCardsLeaveTheRivalStateAlone) {
     Gain(46);
-    Session::Get().isFedGenerated = true;
+    session.isFedGenerated = true;
     player->AddCard(nullptr);
     player->AddCard(CatalogueCopy(46));  // another object, same id
     player->AddCard(CatalogueCopy(226));
-    EXPECT_TRUE(Session::Get().isFedGenerated);
+    EXPECT_TRUE(session.isFedGenerated);
     EXPECT_EQ(player->OwnedCards().size(), 2u);
 }
 
@@ -95,7 +95,7 @@ TEST_F(PlayerCollection, ASecondGimmickOfAnInjuredPersonIsInjuredTooAndNotInUse)
     EXPECT_TRUE(second->injured);
     EXPECT_EQ(second->injureDuration, 3);
     EXPECT_EQ(player->MyGimmicks.at(kGimmickCharacter), 100);
-    EXPECT_FALSE(second->IsActiveNow());
+    EXPECT_FALSE(second->IsActiveNow(player->UseNow()));
 }
 
 TEST_F(PlayerCollection, QueriesAnswerInCollectionOrder) {
@@ -273,7 +273,7 @@ TEST_F(PlayerCollection, LoansCountDownToZeroAndAreAlwaysStored) {
     loan->shows = 1;
     player->Fed2RosterCards[7] = loan;
     EXPECT_TRUE(player->IsInOtherFed(kGimmickCharacter));
-    EXPECT_FALSE(wrestler->IsActiveNow());
+    EXPECT_FALSE(wrestler->IsActiveNow(player->UseNow()));
     EXPECT_FALSE(player->IsInOtherFed(1046));
     player->UpdateOtherFeds();
     EXPECT_EQ(loan->shows, 0);

@@ -16,8 +16,9 @@
 #include "RecordingGameServerClient.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 
@@ -131,8 +132,8 @@ inline void BuildTestCatalogue(DataLoader& catalogue) {
 }
 
 // A fresh catalogue card of the test catalogue (a copy, so tests do not change the catalogue).
-inline std::shared_ptr<BaseCard> CatalogueCopy(int32_t id) {
-    auto card = DataLoader::Instance()->GetCard(id);
+inline std::shared_ptr<BaseCard> CatalogueCopy(const DataLoader& catalogue, int32_t id) {
+    auto card = catalogue.GetCard(id);
     return card ? card->Clone() : nullptr;
 }
 
@@ -144,22 +145,23 @@ class PlayerFixture : public ::testing::Test {
                                                         "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        Session::Reset();
         BuildTestCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
         store = OpenStore();
         server = std::make_shared<RecordingGameServerClient>();
         player = MakePlayer();
-        PlayerController::SetCurrent(player.get());
+        game = std::make_unique<GameContext>(store.get(), server, session, catalogue, *player);
     }
 
     void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
+        game.reset();
         player.reset();
         store.reset();
-        Session::Reset();
         std::filesystem::remove_all(dir);
+    }
+
+    // A fresh copy of a card of the fixture's catalogue.
+    std::shared_ptr<BaseCard> CatalogueCopy(int32_t id) const {
+        return testing::CatalogueCopy(catalogue, id);
     }
 
     std::string StorePath() const { return (dir / "save.db").string(); }
@@ -176,6 +178,8 @@ class PlayerFixture : public ::testing::Test {
         auto p = std::make_unique<PlayerController>();
         p->SetStore(store.get());
         p->SetServer(server);
+        p->SetCatalogue(&catalogue);
+        p->SetSession(&session);
         p->SetSupportKeySource([] { return std::string("support-1"); });
         p->Start();
         return p;
@@ -183,18 +187,21 @@ class PlayerFixture : public ::testing::Test {
 
     // Ends this player state and starts a new one from the store, as after a restart.
     PlayerController& Restart() {
-        PlayerController::SetCurrent(nullptr);
+        game.reset();
         player = MakePlayer();
-        PlayerController::SetCurrent(player.get());
+        game = std::make_unique<GameContext>(store.get(), server, session, catalogue, *player);
         player->Init();
         return *player;
     }
 
     std::filesystem::path dir;
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<SqliteStore> store;
     std::shared_ptr<RecordingGameServerClient> server;
     std::unique_ptr<PlayerController> player;
+    // The game of the fixture's parts (made with each player state).
+    std::unique_ptr<GameContext> game;
 };
 
 }  // namespace model::testing

@@ -7,7 +7,7 @@
 #include "PlayerFixture.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerCodec.h"
-#include "model/sim/PendingWrites.h"
+#include "model/store/PendingWrites.h"
 
 namespace model::testing {
 namespace {
@@ -308,15 +308,12 @@ namespace keys = player_keys;
 class PlayerRefusedWrites : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         BuildTestCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
         player.SetStore(&store);
-        PlayerController::SetCurrent(&player);
+        player.SetCatalogue(&catalogue);
     }
-    void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
+    std::shared_ptr<BaseCard> CatalogueCopy(int32_t id) const {
+        return testing::CatalogueCopy(catalogue, id);
     }
 
     DataLoader catalogue;
@@ -362,11 +359,11 @@ TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
     const std::string before = store.GetString(keys::kShows, "none");
     player.MyShows.push_back(std::make_shared<Show>());
     // A show's simulation stages a title change; it reaches the store only with the show list.
-    sim::PendingWrites::StageInt("WorldChampion", 130);
+    PendingWrites::StageInt("WorldChampion", 130);
     store.failingKeys = {keys::kShows};
     EXPECT_FALSE(player.SaveMyShows());
     EXPECT_EQ(store.GetInt("WorldChampion", -1), -1);
-    EXPECT_TRUE(sim::PendingWrites::Any());  // kept for the next save
+    EXPECT_TRUE(PendingWrites::Any());  // kept for the next save
 
     store.failingKeys = {"WorldChampion"};
     EXPECT_FALSE(player.SaveMyShows());
@@ -376,7 +373,7 @@ TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
     EXPECT_TRUE(player.SaveMyShows());
     EXPECT_EQ(store.GetInt("WorldChampion", -1), 130);
     EXPECT_NE(store.GetString(keys::kShows, "none"), before);
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_FALSE(PendingWrites::Any());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ std::shared_ptr<Show> PlayedShow(int week, float rating) {
 }
 
 // Everything the player state saves, each part changed away from its default.
-void BuildWholeState(PlayerController& player) {
+void BuildWholeState(PlayerController& player, const DataLoader& catalogue) {
     player.SetFederation(2);
     player.SetCommissioner(1);
     player.SetColorScheme(1);
@@ -64,7 +64,7 @@ void BuildWholeState(PlayerController& player) {
     player.SetGimmicks(4);
 
     for (int32_t id : {2, 8, 27, 46, 49, 130, 100, 101, 226, 271, 300, 310, 600, kFirstSponsor}) {
-        player.AddCard(CatalogueCopy(id));
+        player.AddCard(CatalogueCopy(catalogue, id));
     }
     auto w = player.GetWrestlerCard(46);
     w->currentStats = Stats{61, 52, 43, 4, 75, 76, 77};
@@ -169,16 +169,14 @@ class PlayerProcessChild : public ::testing::Test {
             GTEST_SKIP() << "runs in a child process of PlayerProcess";
         dir = dirText;
         BuildTestCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
         store = SqliteStore::Open((dir / "save.db").string());
         ASSERT_NE(store, nullptr);
         player.SetStore(store.get());
-        PlayerController::SetCurrent(&player);
+        player.SetCatalogue(&catalogue);
         player.Start();
     }
-    void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
+    std::shared_ptr<BaseCard> CatalogueCopy(int32_t id) const {
+        return testing::CatalogueCopy(catalogue, id);
     }
 
     std::filesystem::path dir;
@@ -188,16 +186,15 @@ class PlayerProcessChild : public ::testing::Test {
 };
 
 TEST_F(PlayerProcessChild, WritesTheState) {
-    BuildWholeState(player);
+    BuildWholeState(player, catalogue);
     // The in-process read-back must already agree with what was written.
     const std::string written = DumpSavedState(player);
     PlayerController check;
     check.SetStore(store.get());
-    PlayerController::SetCurrent(&check);
+    check.SetCatalogue(&catalogue);
     check.Start();
     check.Init();
     EXPECT_EQ(FirstDifference(DumpSavedState(check), written), "");
-    PlayerController::SetCurrent(&player);
     {
         std::ofstream file(dir / "written.txt", std::ios::binary);
         file << written;

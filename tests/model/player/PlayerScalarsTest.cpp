@@ -98,7 +98,6 @@ TEST_F(PlayerScalars, EveryTokenSetReportsTheChangeWithTheSupportId) {
 
 TEST_F(PlayerScalars, NoClientMeansNoReportButTheTokensAreStillStored) {
     player->SetServer(nullptr);
-    GameServerClient::SetCurrent(nullptr);
     player->SetTokens(9);
     EXPECT_EQ(store->GetInt(keys::kTokens, 0), 9);
     EXPECT_TRUE(server->tokenReports.empty());

@@ -15,10 +15,11 @@
 #include "model/codec/JsonReader.h"
 #include "model/codec/StringZipExtensions.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
-#include "model/sim/PendingWrites.h"
+#include "model/session/Session.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
 
@@ -67,28 +68,22 @@ class ShowListSave : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() / ("ringside_showlist_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        Session::Reset();
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
         store = SqliteStore::Open((dir / "save.db").string());
         ASSERT_NE(store, nullptr);
-        KeyValueStore::SetCurrent(store.get());
         store->SetBool("Focus_600_1", true);
         booked::BuildCatalogue(catalogue);
-        DataLoader::SetInstance(&catalogue);
         player = NewPlayer();
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->SetMonth(3);
         player->SetCommissioner(0);
-        PlayerController::SetCurrent(player.get());
         booked::OwnAll(*player, catalogue);
     }
     void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
+        game.reset();
         player.reset();
         store.reset();
-        Session::Reset();
         player_codec::ForgetShowPieces();
         std::filesystem::remove_all(dir);
     }
@@ -96,6 +91,7 @@ class ShowListSave : public ::testing::Test {
     std::unique_ptr<PlayerController> NewPlayer() {
         auto p = std::make_unique<PlayerController>();
         p->SetStore(store.get());
+        p->SetCatalogue(&catalogue);
         p->Start();
         return p;
     }
@@ -113,7 +109,7 @@ class ShowListSave : public ::testing::Test {
             show->isP4V = week % 4 == 3;
             show->currentWeek = week % 4;
             show->displayTitle = week % 4 == 3 ? "Clash \"" + std::to_string(week) + "\"" : "Weekly Show";
-            show->GenerateShowResults();
+            show->GenerateShowResults(*game);
             show->showResults = show->showFinished = true;
             for (const auto& s : show->segments) {
                 s->cardIDs.clear();
@@ -127,13 +123,15 @@ class ShowListSave : public ::testing::Test {
             player->MyShows.push_back(show);
             player->UpdateInjured();
         }
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
     }
 
     std::filesystem::path dir;
     std::unique_ptr<SqliteStore> store;
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
 };
 
 TEST_F(ShowListSave, StoresTheDocumentWritersTextAndReadsItBackEqual) {

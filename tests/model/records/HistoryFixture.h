@@ -11,8 +11,9 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Segment.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
@@ -88,26 +89,19 @@ inline std::shared_ptr<Show> MakeShow(std::initializer_list<std::shared_ptr<Segm
 class HistoryFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
-        KeyValueStore::SetCurrent(store.get());
         for (int32_t id : {2, 8, 27, 46, 49, 130, 11, 12, 13, 14, 15, 16})
             catalogue.wrestlers.Add(id, MakeWrestler(id, id != 130 && id != 16));
-        DataLoader::SetInstance(&catalogue);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
-        PlayerController::SetCurrent(player.get());
     }
 
     void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
+        game.reset();
         player.reset();
         store.reset();
-        Session::Reset();
     }
 
     // The player's own copy of a catalogue wrestler (a distinct object from the catalogue's).
@@ -119,9 +113,11 @@ class HistoryFixture : public ::testing::Test {
 
     void Add(std::shared_ptr<Show> show) { player->MyShows.push_back(std::move(show)); }
 
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
 };
 
 }  // namespace model::recordtest

@@ -9,15 +9,16 @@
 #include <string>
 #include <thread>
 
+#include "model/game/GameContext.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/playback/Playback.h"
 #include "model/results/AfterShow.h"
 #include "model/show/Show.h"
 #include "model/sim/BookedShow.h"
-#include "model/sim/PendingWrites.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 
 namespace model {
@@ -61,13 +62,12 @@ int FinishedShows(const PlayerController& p) {
     auto store = SqliteStore::Open(path);
     if (!store)
         _exit(3);
-    KeyValueStore::SetCurrent(store.get());
     DataLoader catalogue;
     BuildCatalogue(catalogue);
-    DataLoader::SetInstance(&catalogue);
+    Session session;
     PlayerController player;
+    GameContext game(store.get(), nullptr, session, catalogue, player);
     Load(player, *store);
-    PlayerController::SetCurrent(&player);
     ScopedRandom random(std::make_shared<SeededRandom>(static_cast<uint64_t>(getpid())));
     for (;;) {
         const int n = FinishedShows(player);
@@ -83,7 +83,7 @@ int FinishedShows(const PlayerController& p) {
         if (player.MyShows.size() <= static_cast<size_t>(n))
             player.MyShows.resize(static_cast<size_t>(n) + 1);
         player.MyShows[static_cast<size_t>(n)] = show;
-        show->GenerateShowResults();
+        show->GenerateShowResults(game);
         playback::PlayToEnd(*show);
         if (n < 30) {
             if (auto w = player.GetWrestlerCard(n + 1)) {
@@ -93,7 +93,7 @@ int FinishedShows(const PlayerController& p) {
                 st.PopBase = st.PopMax;
             }
         }
-        if (!AfterShow::FinishShow(player, *show, *store, &catalogue, Session::Get()))
+        if (!AfterShow::FinishShow(player, *show, *store, &catalogue, session))
             _exit(4);
         const int32_t done = n + 1;
         if (write(reportFd, &done, sizeof done) != sizeof done)
@@ -105,7 +105,6 @@ int FinishedShows(const PlayerController& p) {
 void ExpectWhole(const std::string& path, int32_t& finished, int kill) {
     auto store = SqliteStore::Open(path);
     ASSERT_NE(store, nullptr);
-    KeyValueStore::SetCurrent(store.get());
     PlayerController p;
     Load(p, *store);
     const int k = FinishedShows(p);
@@ -129,7 +128,6 @@ void ExpectWhole(const std::string& path, int32_t& finished, int kill) {
         merch += card->cardType == CardType::MERCH ? 1 : 0;
     EXPECT_EQ(merch, std::min(k, 30)) << "after kill " << kill;
     EXPECT_EQ(store->GetInt(player_keys::kCardsCount), static_cast<int32_t>(p.OwnedCards().size()));
-    KeyValueStore::SetCurrent(nullptr);
 }
 
 TEST(AfterShowCrashSafety, KilledBookkeepingLeavesTheGameWhollyBeforeOrAfterAShow) {
@@ -137,23 +135,18 @@ TEST(AfterShowCrashSafety, KilledBookkeepingLeavesTheGameWhollyBeforeOrAfterASho
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "save.db").string();
-
-    Session::Reset();
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     DataLoader catalogue;
     BuildCatalogue(catalogue);
-    DataLoader::SetInstance(&catalogue);
     {
         // A new game: cash, the collection.
         auto store = SqliteStore::Open(path);
         ASSERT_NE(store, nullptr);
-        KeyValueStore::SetCurrent(store.get());
         PlayerController p;
         Load(p, *store);
         p.SetCash(kStartCash);
         booked::OwnAll(p, catalogue);
         ASSERT_TRUE(p.SaveMyCards());
-        KeyValueStore::SetCurrent(nullptr);
     }
 
     ScopedRandom random(std::make_shared<SeededRandom>(20261226u));
@@ -190,8 +183,6 @@ TEST(AfterShowCrashSafety, KilledBookkeepingLeavesTheGameWhollyBeforeOrAfterASho
     }
     EXPECT_GE(kills, 10);
     EXPECT_GT(finished, 0);
-    DataLoader::SetInstance(nullptr);
-    PlayerController::SetCurrent(nullptr);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/core/Session.h"
+#include "model/session/Session.h"
 #include "model/results/AfterShow.h"
 #include "model/show/Show.h"
 #include "model/player/FailingStore.h"
@@ -46,17 +46,17 @@ class AfterShowTest : public simtest::SimFixture {
     }
 
     // Plays the pay-per-view of the current month.
-    void PlayMonth() { ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(3, 0), *store, &catalogue, Session::Get())); }
+    void PlayMonth() { ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(3, 0), *store, &catalogue, session)); }
 
     std::vector<W> wrestlers;
 };
 
 TEST_F(AfterShowTest, WeeklyShowPaysAndKeepsTheMonth) {
-    Session::Get().isTVReward = false;
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(1, 2500), *store, &catalogue, Session::Get()));
+    session.isTVReward = false;
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(1, 2500), *store, &catalogue, session));
     EXPECT_EQ(player->Cash(), 12500);
     EXPECT_EQ(store->GetInt("Cash"), 12500);
-    EXPECT_TRUE(Session::Get().isTVReward);
+    EXPECT_TRUE(session.isTVReward);
     EXPECT_EQ(player->Month(), 0);
     EXPECT_EQ(player->Year(), 0);
     EXPECT_FALSE(store->GetString(player_keys::kShows).empty());
@@ -71,18 +71,18 @@ TEST_F(AfterShowTest, WeeklyShowPaysAndKeepsTheMonth) {
 
 TEST_F(AfterShowTest, LossNeverTakesCashBelowZero) {
     player->SetCash(3000);
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, -5000), *store, &catalogue, Session::Get()));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, -5000), *store, &catalogue, session));
     EXPECT_EQ(player->Cash(), 0);
 }
 
 TEST_F(AfterShowTest, PayPerViewAdvancesTheMonth) {
     player->SetMonth(4);
-    Session::Get().isFedGenerated = true;
+    session.isFedGenerated = true;
     const int32_t tokens = player->Tokens();
     PlayMonth();
     EXPECT_EQ(player->Month(), 5);
     EXPECT_EQ(store->GetInt("Month"), 5);
-    EXPECT_FALSE(Session::Get().isFedGenerated);
+    EXPECT_FALSE(session.isFedGenerated);
     EXPECT_EQ(player->Tokens(), tokens);
     EXPECT_FALSE(AfterShow::IsYearUnlock(*store));
 }
@@ -243,7 +243,7 @@ TEST_F(AfterShowTest, MerchCardOncePerAppearanceAndNothingOneBelowACeiling) {
         for (int32_t id : cards)
             player->AddCard(catalogue.GetCard(id));
     };
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *show, *store, &catalogue, Session::Get(), hooks));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *show, *store, &catalogue, session, hooks));
     EXPECT_EQ(gifted, (std::vector<int32_t>{700, 700}));
     EXPECT_TRUE(player->IsOwned(700));
 
@@ -252,23 +252,21 @@ TEST_F(AfterShowTest, MerchCardOncePerAppearanceAndNothingOneBelowACeiling) {
 }
 
 TEST_F(AfterShowTest, TutorialShowChecksNoAchievement) {
-    Session::Get().isTutorial = true;
+    session.isTutorial = true;
     const std::string before = store->GetString(player_keys::kAchievements, "none");
-    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, 100), *store, &catalogue, Session::Get()));
+    ASSERT_TRUE(AfterShow::FinishShow(*player, *Played(0, 100), *store, &catalogue, session));
     EXPECT_EQ(store->GetString(player_keys::kAchievements, "none"), before);
 }
 
 TEST_F(AfterShowTest, RefusedWriteLeavesTheWholeGameBeforeTheShow) {
     testing::FailingStore failing;
-    KeyValueStore::SetCurrent(&failing);
     PlayerController p;
     p.SetStore(&failing);
     p.Start();
     p.Init();
     p.SetCash(5000);
     p.SetMonth(11);
-    PlayerController::SetCurrent(&p);
-    sim::PendingWrites::StageInt("WorldChampion", 3);
+    PendingWrites::StageInt("WorldChampion", 3);
     const auto before = failing.values;
     failing.failingKeys = {player_keys::kCards};
     auto show = std::make_shared<Show>();
@@ -276,14 +274,12 @@ TEST_F(AfterShowTest, RefusedWriteLeavesTheWholeGameBeforeTheShow) {
     show->showEarnings = 800;
     p.MyShows = {show};
     bool uploaded = false;
-    EXPECT_FALSE(AfterShow::FinishShow(p, *show, failing, &catalogue, Session::Get(), {{}, [&] { uploaded = true; }}));
+    EXPECT_FALSE(AfterShow::FinishShow(p, *show, failing, &catalogue, session, {{}, [&] { uploaded = true; }}));
     EXPECT_EQ(failing.values, before);
     EXPECT_FALSE(uploaded);
     // Memory follows the store.
     EXPECT_EQ(p.Cash(), 5000);
     EXPECT_EQ(p.Month(), 11);
-    PlayerController::SetCurrent(player.get());
-    KeyValueStore::SetCurrent(store.get());
 }
 
 }  // namespace

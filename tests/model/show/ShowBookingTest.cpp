@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "ShowTestStore.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/show/ShowTemplates.h"
@@ -53,31 +55,36 @@ std::shared_ptr<Card> MakeCard(int32_t id, CardType type) {
 class ShowBooking : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
         store.Install();
         player = std::make_unique<PlayerController>();
-        PlayerController::SetCurrent(player.get());
+        game = std::make_unique<GameContext>(store.Store(), nullptr, session, loader, *player);
         loader.showTemplates = ShowTemplates::LoadFile(kFixture);
-        DataLoader::SetInstance(&loader);
     }
 
     void TearDown() override {
-        DataLoader::SetInstance(nullptr);
-        PlayerController::SetCurrent(nullptr);
+        game.reset();
         store.Uninstall();
-        Session::Reset();
+    }
+
+    // The week number of the week being booked, -1 for none.
+    int BookedWeek() const { return session.week ? session.week->number : -1; }
+    // The player's card of an id.
+    std::function<std::shared_ptr<BaseCard>(int32_t)> Owned() const {
+        return [this](int32_t id) { return player->GetCard(id); };
     }
 
     void SetWeek(int number) {
         auto week = std::make_shared<Week>();
         week->number = number;
         week->showID = number;
-        Session::Get().week = week;
+        session.week = week;
     }
 
     ShowTestStore store;
+    Session session;
     std::unique_ptr<PlayerController> player;
     DataLoader loader;
+    std::unique_ptr<GameContext> game;
 };
 
 }  // namespace
@@ -85,7 +92,7 @@ class ShowBooking : public ::testing::Test {
 TEST_F(ShowBooking, CloneCopiesTemplateSettingsIntoAFreshPendingShow) {
     player->SetFederation(0);
     auto tmpl = loader.showTemplates.Find(0, 0, 3);
-    auto show = tmpl->Clone(3);
+    auto show = tmpl->Clone(3, player->Federation());
     ASSERT_NE(show, tmpl);
     EXPECT_EQ(show->displayTitle, "January Grand Prix");
     EXPECT_TRUE(show->isP4V);
@@ -139,7 +146,7 @@ TEST_F(ShowBooking, CloneSetsThePlainMatchCardWhereATemplateHasAtMostOneCardId) 
     Show tmpl;
     for (const auto& c : cases)
         tmpl.segments.push_back(c.seg);
-    auto show = tmpl.Clone(0);
+    auto show = tmpl.Clone(0, player->Federation());
     ASSERT_EQ(show->segments.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(show->segments[i]->cardIDs, cases[i].expected) << cases[i].name;
@@ -158,22 +165,22 @@ TEST_F(ShowBooking, DisplayTitleFollowsTheFederationExceptOnThePayPerView) {
     for (int fed = 0; fed < 4; ++fed) {
         player->SetFederation(fed);
         for (int week = 0; week < 3; ++week) {
-            EXPECT_EQ(tmpl.Clone(week)->displayTitle, names[fed][week]) << fed << "/" << week;
+            EXPECT_EQ(tmpl.Clone(week, player->Federation())->displayTitle, names[fed][week])
+                << fed << "/" << week;
         }
-        EXPECT_EQ(tmpl.Clone(3)->displayTitle, "Template Title");
+        EXPECT_EQ(tmpl.Clone(3, player->Federation())->displayTitle, "Template Title");
     }
     for (int fed : {-1, 4, 99}) {
         player->SetFederation(fed);
-        EXPECT_EQ(tmpl.GetDisplayTitle(1), "Template Title") << fed;
+        EXPECT_EQ(tmpl.GetDisplayTitle(1, player->Federation()), "Template Title") << fed;
     }
-    PlayerController::SetCurrent(nullptr);
-    EXPECT_EQ(tmpl.GetDisplayTitle(0), "Template Title");
+    EXPECT_EQ(tmpl.GetDisplayTitle(0, player->Federation()), "Template Title");
 }
 
 TEST_F(ShowBooking, CloneKeepsAddedSegmentsAndFlagsButDropsBookingAndResults) {
     // A played show cleared for a new booking, as the show setup does.
     auto played = ShowOf(3);
-    played->AddSegment(MakeSegment(SegmentType::MIC_SPOT, {}));
+    played->AddSegment(MakeSegment(SegmentType::MIC_SPOT, {}), BookedWeek(), store.Store());
     played->displayTitle = "Old";
     played->autofill = true;
     played->autofillmerch = true;
@@ -194,7 +201,7 @@ TEST_F(ShowBooking, CloneKeepsAddedSegmentsAndFlagsButDropsBookingAndResults) {
     first.segmentFinished = true;
     first.DisQualify = 2;
 
-    auto show = played->Clone(1);
+    auto show = played->Clone(1, player->Federation());
     EXPECT_TRUE(show->autofill);
     EXPECT_TRUE(show->autofillmerch);
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>({false, true, false, true}));
@@ -224,7 +231,7 @@ TEST_F(ShowBooking, AddSegmentPutsTitleMatchesLastAndOthersFirst) {
     auto show = ShowOf(5);
     auto extra = MakeSegment(SegmentType::MATCH, {34, 35, 36});
     extra->availableCardIDs = {34};
-    show->AddSegment(extra);
+    show->AddSegment(extra, BookedWeek(), store.Store());
     ASSERT_EQ(show->segments.size(), 6u);
     EXPECT_EQ(show->segments[0], extra);
     for (int i = 1; i < 6; ++i)
@@ -237,14 +244,14 @@ TEST_F(ShowBooking, AddSegmentPutsTitleMatchesLastAndOthersFirst) {
     auto title = MakeSegment(SegmentType::MATCH3, {});
     title->isTitleMatch = true;
     title->titleMatchType = Segment::TitleMatchType::WORLD;
-    show->AddSegment(title);
+    show->AddSegment(title, BookedWeek(), store.Store());
     ASSERT_EQ(show->segments.size(), 7u);
     EXPECT_EQ(show->segments.back(), title);
     EXPECT_EQ(title->id, 666);
     EXPECT_EQ(title->cardIDs, std::vector<int32_t>({226}));
 
     auto skit = MakeSegment(SegmentType::SKIT, {292});
-    show->AddSegment(skit);
+    show->AddSegment(skit, BookedWeek(), store.Store());
     EXPECT_EQ(show->segments.front(), skit);
     EXPECT_TRUE(skit->cardIDs.empty());
 }
@@ -259,12 +266,12 @@ TEST_F(ShowBooking, AddSegmentMarksTheFirstBoughtSlotOfThisWeekNotYetUsed) {
     auto show = ShowOf(5);
     show->bonusesAdded = {true, false, false, false};
 
-    show->AddSegment(MakeSegment(SegmentType::MATCH, {}));
+    show->AddSegment(MakeSegment(SegmentType::MATCH, {}), BookedWeek(), store.Store());
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>({true, true, false, false}));
-    show->AddSegment(MakeSegment(SegmentType::MIC_SPOT, {}));
+    show->AddSegment(MakeSegment(SegmentType::MIC_SPOT, {}), BookedWeek(), store.Store());
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>({true, true, true, false}));
     // No bought slot left: the segment is added, no flag changes.
-    show->AddSegment(MakeSegment(SegmentType::MATCH, {}));
+    show->AddSegment(MakeSegment(SegmentType::MATCH, {}), BookedWeek(), store.Store());
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>({true, true, true, false}));
     EXPECT_EQ(show->segments.size(), 8u);
 }
@@ -272,14 +279,14 @@ TEST_F(ShowBooking, AddSegmentMarksTheFirstBoughtSlotOfThisWeekNotYetUsed) {
 TEST_F(ShowBooking, AddSegmentWithoutABookedWeekOrWithShortFlagsMarksSafely) {
     store.SetFlag("AddSegment01");
     auto show = ShowOf(2);
-    show->AddSegment(MakeSegment(SegmentType::MATCH, {}));
+    show->AddSegment(MakeSegment(SegmentType::MATCH, {}), BookedWeek(), store.Store());
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>(4, false));
 
     SetWeek(0);
     show->bonusesAdded = {};  // as a damaged save may hold
-    show->AddSegment(MakeSegment(SegmentType::MATCH, {}));
+    show->AddSegment(MakeSegment(SegmentType::MATCH, {}), BookedWeek(), store.Store());
     EXPECT_EQ(show->bonusesAdded, std::vector<bool>({true, false, false, false}));
-    show->AddSegment(nullptr);
+    show->AddSegment(nullptr, BookedWeek(), store.Store());
     EXPECT_EQ(show->segments.size(), 4u);
 }
 
@@ -292,7 +299,7 @@ TEST_F(ShowBooking, ProcessCardIdsFillsOwnedCardsIntoTheirSlots) {
     Segment seg;
     seg.segmentType = SegmentType::MIC_SPOT;
     seg.cardIDs = {57, 0, 312, 999};  // 999 is not owned
-    seg.ProcessCardIDs();
+    seg.ProcessCardIDs(Owned());
     ASSERT_EQ(seg.cards.size(), 7u);
     ASSERT_EQ(seg.programCards.size(), 7u);
     EXPECT_EQ(seg.cards[0], player->GetCard(57));
@@ -308,7 +315,7 @@ TEST_F(ShowBooking, ProcessCardIdsFillsOwnedCardsIntoTheirSlots) {
     seg.cards[0] = booked;
     seg.programCards[0] = true;
     player->AddCard(MakeCard<WrestlerBaseCard>(999, CardType::WRESTLER));
-    seg.ProcessCardIDs();
+    seg.ProcessCardIDs(Owned());
     EXPECT_EQ(seg.cards.size(), 7u);
     EXPECT_EQ(seg.cards[0], booked);
     EXPECT_TRUE(seg.programCards[0]);
@@ -332,16 +339,15 @@ TEST_F(ShowBooking, ProcessCardIdsMakesTheSlotsOfEachTypeAndIgnoresIdsPastThem) 
         Segment seg;
         seg.segmentType = type;
         seg.cardIDs = std::vector<int32_t>(30, 34);  // longer than any slot list
-        seg.ProcessCardIDs();
+        seg.ProcessCardIDs(Owned());
         EXPECT_EQ(seg.cards.size(), count);
         EXPECT_EQ(seg.programCards.size(), count);
         EXPECT_EQ(seg.cards.back(), player->GetCard(34));
     }
     // Without a player nothing is owned.
-    PlayerController::SetCurrent(nullptr);
     Segment seg;
     seg.cardIDs = {34};
-    seg.ProcessCardIDs();
+    seg.ProcessCardIDs(nullptr);
     EXPECT_EQ(seg.cards.size(), 8u);
     EXPECT_EQ(seg.cards[0], nullptr);
 }
@@ -352,7 +358,7 @@ TEST_F(ShowBooking, GenerateShowClonesTheTemplateOfTheMonthProgrammeAndWeek) {
     Week week;
     week.number = 3;
     week.showTypeID = 1;
-    auto show = week.GenerateShow();
+    auto show = week.GenerateShow(game->BookingNow());
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->displayTitle, "June Title Night");
     EXPECT_TRUE(show->isP4V);
@@ -361,15 +367,15 @@ TEST_F(ShowBooking, GenerateShowClonesTheTemplateOfTheMonthProgrammeAndWeek) {
     EXPECT_TRUE(player->MyShows.empty());
 
     week.number = 1;
-    show = week.GenerateShow();
+    show = week.GenerateShow(game->BookingNow());
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->displayTitle, "Proving Grounds");
     EXPECT_FALSE(show->isP4V);
 
     week.showTypeID = 2;  // no such programme
-    EXPECT_EQ(week.GenerateShow(), nullptr);
+    EXPECT_EQ(week.GenerateShow(game->BookingNow()), nullptr);
     week.showTypeID = -1;
-    EXPECT_EQ(week.GenerateShow(), nullptr);
+    EXPECT_EQ(week.GenerateShow(game->BookingNow()), nullptr);
 }
 
 TEST_F(ShowBooking, GetShowAnswersTheStoredShowAFreshCloneOrNothing) {
@@ -378,11 +384,11 @@ TEST_F(ShowBooking, GetShowAnswersTheStoredShowAFreshCloneOrNothing) {
     week.number = 2;
     week.showID = 2;
     week.showTypeID = -1;
-    EXPECT_EQ(week.GetShow(), nullptr);
+    EXPECT_EQ(week.GetShow(game->BookingNow()), nullptr);
 
     week.showTypeID = 0;
-    auto first = week.GetShow();
-    auto second = week.GetShow();
+    auto first = week.GetShow(game->BookingNow());
+    auto second = week.GetShow(game->BookingNow());
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
@@ -391,12 +397,14 @@ TEST_F(ShowBooking, GetShowAnswersTheStoredShowAFreshCloneOrNothing) {
 
     auto stored = std::make_shared<Show>();
     player->MyShows = {nullptr, nullptr, stored};
-    EXPECT_EQ(week.GetShow(), stored);
+    EXPECT_EQ(week.GetShow(game->BookingNow()), stored);
     week.showID = 1;  // an empty entry of the list
-    EXPECT_EQ(week.GetShow(), nullptr);
+    EXPECT_EQ(week.GetShow(game->BookingNow()), nullptr);
     week.showID = 3;  // past the end: a fresh clone again
-    EXPECT_NE(week.GetShow(), nullptr);
+    EXPECT_NE(week.GetShow(game->BookingNow()), nullptr);
 
-    DataLoader::SetInstance(nullptr);
-    EXPECT_EQ(week.GetShow(), nullptr);
+    // Without templates there is nothing to clone.
+    Booking noTemplates = game->BookingNow();
+    noTemplates.templates = nullptr;
+    EXPECT_EQ(week.GetShow(noTemplates), nullptr);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A private in-memory store installed as the game's store for one test.
+// A private in-memory store for one test.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,10 @@ class ShowTestStore {
     void Install() {
         store = model::SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
-        model::KeyValueStore::SetCurrent(store.get());
     }
-    void Uninstall() {
-        model::KeyValueStore::SetCurrent(nullptr);
-        store.reset();
-    }
+    void Uninstall() { store.reset(); }
     void SetFlag(const std::string& key) { ASSERT_TRUE(store->SetBool(key, true)); }
+    model::KeyValueStore* Store() const { return store.get(); }
 
   private:
     std::unique_ptr<model::SqliteStore> store;

@@ -34,25 +34,22 @@ std::vector<int32_t> Ids(const std::vector<std::shared_ptr<WrestlerBaseCard>>& s
 }
 
 Played PlayOnce(uint64_t seed) {
-    Session::Reset();
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     auto store = SqliteStore::Open(":memory:");
-    KeyValueStore::SetCurrent(store.get());
     EXPECT_TRUE(store->SetBool("Focus_600_1", true));
     DataLoader catalogue;
     booked::BuildCatalogue(catalogue);
-    DataLoader::SetInstance(&catalogue);
     PlayerController player;
-    player.SetStore(store.get());
+    Session session;
+    auto game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, player);
     player.Start();
     player.SetMonth(5);
     player.SetCommissioner(0);
-    PlayerController::SetCurrent(&player);
     booked::OwnAll(player, catalogue);
     auto show = booked::PayPerView(catalogue);
     {
         ScopedRandom scope(std::make_shared<SeededRandom>(seed));
-        show->GenerateShowResults();
+        show->GenerateShowResults(*game);
     }
     Played p;
     for (const auto& s : show->segments) {
@@ -79,11 +76,8 @@ Played PlayOnce(uint64_t seed) {
         p.stats.push_back(w->currentStats);
         p.injuries.push_back(w->injured ? w->injureDuration * 100 + w->injureType : 0);
     }
-    p.staged = sim::PendingWrites::Staged();
-    PlayerController::SetCurrent(nullptr);
-    DataLoader::SetInstance(nullptr);
-    KeyValueStore::SetCurrent(nullptr);
-    sim::PendingWrites::Discard();
+    p.staged = PendingWrites::Staged();
+    PendingWrites::Discard();
     return p;
 }
 

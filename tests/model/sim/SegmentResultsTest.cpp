@@ -74,7 +74,7 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // (rated 20 - 1 - 20/4 = 14). (15 + 14) / 2 = 14.5, +3 Tweener against Tweener = 17.5; band 0.2 keeps 17.
     Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_TRUE(seg->segmentFinished);
     EXPECT_EQ(seg->segmentTitle, "World Title Match");
@@ -99,10 +99,10 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // The title changes hands in memory now; its key waits for the after-show save.
     EXPECT_EQ(player->worldChampion, a);
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("WorldChampion", -1), 1);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "WorldChampion", -1), 1);
 
     // A second call draws nothing and changes nothing.
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Log().size(), 14u);
     EXPECT_FLOAT_EQ(seg->segmentRating, 17.0f);
 }
@@ -113,7 +113,7 @@ TEST_F(SegmentResultsTest, GrowthShowsInTheSkillChange) {
     // As the title match, but a's growth operation draws 40: 40 - max(0, 20 - 1) = 21 > 20, a grows.
     s->Floats({0.5f, 0.5f}).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 40, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(seg->segmentTitle, "Match");
     EXPECT_EQ(seg->team1SkillChange, (std::vector<int32_t>{1}));
     EXPECT_EQ(seg->team2SkillChange, (std::vector<int32_t>{0}));
@@ -140,13 +140,13 @@ TEST_F(SegmentResultsTest, TitleStaysWithoutACleanFinishOrOnARivalShowOrForATagT
         seg->titleMatchType = c.title;
         auto s = Script();
         ScriptTitleMatch(*s, c.dq);
-        seg->GetResults();
+        seg->GetResults(*game);
         EXPECT_EQ(s->Remaining(), 0u);
         EXPECT_EQ(seg->segmentTitle, c.name);
         EXPECT_EQ(seg->winners, (Side{a}));
         EXPECT_EQ(player->worldChampion, nullptr);
         EXPECT_EQ(player->tagChampions[0], nullptr);
-        EXPECT_FALSE(sim::PendingWrites::Any());
+        EXPECT_FALSE(PendingWrites::Any());
     }
 }
 
@@ -163,15 +163,15 @@ TEST_F(SegmentResultsTest, OtherSinglesTitlesTakeTheirSlotAndKey) {
         {Title::LADIES, "LADIES Title Match", "LadiesChampion", &PlayerController::ladiesChampion},
     };
     for (const auto& c : cases) {
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
         auto seg = TitleMatch();
         seg->titleMatchType = c.title;
         auto s = Script();
         ScriptTitleMatch(*s);
-        seg->GetResults();
+        seg->GetResults(*game);
         EXPECT_EQ(seg->segmentTitle, c.name);
         EXPECT_EQ((*player).*(c.slot), a);
-        EXPECT_EQ(sim::PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{{c.key, 1}}));
+        EXPECT_EQ(PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{{c.key, 1}}));
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(SegmentResultsTest, DuplicateIsRatedZeroButStillDecidesAndInjures) {
     auto s = Script();
     Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_FLOAT_EQ(seg->segmentRating, 0.0f);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{15, 14}));
     EXPECT_TRUE(b->injured);
@@ -195,7 +195,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     auto s = Script();
     s->Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    singles->GetResults();
+    singles->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
 
     // Started in 1985: the singles slots roll (the calendar year is not 1980), the tag slots do not.
@@ -204,7 +204,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     singles = MakeSegment(T::MATCH, {{0, match}, {2, a}, {4, b}});
     s = Script();
     ScriptTitleMatch(*s);
-    singles->GetResults();
+    singles->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
 
     auto c = Own(MakeWrestler(3, 20, 5));
@@ -216,7 +216,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    tag->GetResults();
+    tag->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(tag->team1Injured, (std::vector<bool>{false, false}));
 }
@@ -228,7 +228,7 @@ TEST_F(SegmentResultsTest, LocalTalentDrawsButIsNeverInjured) {
     auto s = Script();
     s->Floats({0.5f, 1.0f}).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team2Injured, (std::vector<bool>{false}));
     EXPECT_FALSE(b->injured);
@@ -250,7 +250,7 @@ TEST_F(SegmentResultsTest, TripleThreatWorkedByHand) {
     // 14.67; alignments {Tweener} against {Tweener, Heroic}: no bonus; band 0.2 keeps 14.
     s->Floats({0.1f, 0.1f, 0.1f}).Ints(1, 21, {12, 12}).Floats({0.2f}).Int(0, 2, 1);
     Rated(*s, {1, 20, 1, 1, 22, 1, 1, 5, 1}).Floats({0.2f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team3, (Side{c}));
     EXPECT_EQ(seg->team3Injured, (std::vector<bool>{false}));
@@ -263,7 +263,7 @@ TEST_F(SegmentResultsTest, TripleThreatWorkedByHand) {
     EXPECT_FLOAT_EQ(seg->segmentRating, 14.0f);
     EXPECT_EQ(seg->team3SkillChange, (std::vector<int32_t>{0}));
     EXPECT_EQ(player->titleChampion, c);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("TitleChampion", 0), 3);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "TitleChampion", 0), 3);
 }
 
 TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
@@ -278,17 +278,17 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    tag->GetResults();
+    tag->GetResults(*game);
     EXPECT_EQ(tag->segmentTitle, "Tag Title Match");
     EXPECT_EQ(tag->winners, (Side{a, b}));
     EXPECT_EQ(tag->matchTarget, 20 - 13 + 10);
     EXPECT_EQ(player->tagChampions[0], a);
     EXPECT_EQ(player->tagChampions[1], b);
-    EXPECT_EQ(sim::PendingWrites::Staged(),
+    EXPECT_EQ(PendingWrites::Staged(),
               (std::vector<std::pair<std::string, int32_t>>{{"TagChampion1", 1}, {"TagChampion2", 2}}));
 
     // A handicap match won by the single wrestler changes no title.
-    sim::PendingWrites::Discard();
+    PendingWrites::Discard();
     player->tagChampions = {nullptr, nullptr};
     auto big = Own(MakeWrestler(5, 20, 30));
     auto handicap = MakeSegment(T::TAG2_MATCH, {{0, match}, {2, c}, {3, d}, {6, big}});
@@ -299,12 +299,12 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     for (int i = 0; i < 3; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    handicap->GetResults();
+    handicap->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(handicap->winners, (Side{big}));
     EXPECT_EQ(player->tagChampions[0], nullptr);
     EXPECT_EQ(player->tagChampions[1], nullptr);
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_FALSE(PendingWrites::Any());
 }
 
 TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
@@ -346,7 +346,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
         for (float v : c.passDraw)
             s->Floats({v});
         s->Floats({0.1f});
-        seg->GetResults();
+        seg->GetResults(*game);
         EXPECT_EQ(s->Remaining(), 0u) << c.check;
         EXPECT_EQ(seg->segmentTitle, "Promo");
         EXPECT_EQ(seg->team1, (Side{a, b}));
@@ -363,7 +363,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
     auto seg = MakeSegment(T::MIC_SPOT, {{0, mic}, {1, a}, {5, b}});
     auto s = Script();
     Talked(Talked(*s, 10), 10).Floats({0.9f, 0.1f});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_TRUE(seg->segmentPassed);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{10, 11}));
     EXPECT_FLOAT_EQ(seg->segmentRating, 10.0f);  // 10.5 kept as 10
@@ -409,7 +409,7 @@ TEST_F(SegmentResultsTest, SkitAndAttackSkits) {
             if (injured)
                 s->Int(1, 17, 9);  // the injury type (1 to 16) of the one owned card
         }
-        seg->GetResults();
+        seg->GetResults(*game);
         EXPECT_EQ(s->Remaining(), 0u) << k.id;
         EXPECT_FLOAT_EQ(seg->segmentRating, k.rating) << k.id;
         EXPECT_EQ(seg->segmentPassed, k.rating >= 1.0f) << k.id;
@@ -433,7 +433,7 @@ TEST_F(SegmentResultsTest, AttackSkitWithFewerWrestlersThanItInjures) {
     auto seg = MakeSegment(T::SKIT, {{0, skit}, {1, a}});
     auto s = Script();
     Talked(*s, 5).Floats({0.1f, 0.1f}).Int(1, 17, 2);
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(seg->team1Injured, (std::vector<bool>{true}));
     EXPECT_FLOAT_EQ(seg->segmentRating, 21.0f);
 }
@@ -446,7 +446,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     auto s = Script();
     // No wrestlers: an average of 0; the pass check and the band still draw.
     s->Floats({0.1f, 0.9f});
-    empty->GetResults();
+    empty->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_FLOAT_EQ(empty->segmentRating, 0.0f);
     EXPECT_FALSE(empty->segmentPassed);
@@ -465,7 +465,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     // a's style is named by the skit: +1, and the manager +2 +5 (a is focused): rated 10 + 8 = 18 and
     // passed without the fraction mattering; the repeat is rated 0 and so counts as not passed.
     Talked(*s, 10).Floats({0.9f, 0.1f});
-    repeated->GetResults();
+    repeated->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(repeated->segmentWrestlerRatings, (std::vector<int32_t>{18}));
     EXPECT_EQ(repeated->segmentBonuses,
@@ -492,7 +492,7 @@ TEST_F(SegmentResultsTest, BattleRoyalWinnerByTotalAndTies) {
     // Shuffled order 1..9, 0: the booked entrants walk as 2, 3, 7, 0; each rolls 20 (e 20).
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 20, 1});
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->segmentTitle, "Battle Royal");
     EXPECT_EQ(seg->team1.size(), 10u);
@@ -519,7 +519,7 @@ TEST_F(SegmentResultsTest, BattleRoyalFullTieGoesToTheLowerSlotAndZeroMaximaGive
     // A ceiling of 0: the growth roll draws from 1 to 1 and the growth operation draws nothing.
     for (int i = 0; i < 2; ++i)
         s->Int(1, 2, 1).Int(1, 41, 1);
-    seg->GetResults();
+    seg->GetResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->winners, (Side{entrants[0]}));
     EXPECT_EQ(seg->matchTarget, 3);
@@ -535,27 +535,27 @@ TEST_F(SegmentResultsTest, SegmentsWithEmptyWrestlerSlotsStillFinish) {
         auto seg = MakeSegment(type, {{0, match}});
         seg->isTitleMatch = true;
         seg->titleMatchType = type == T::MATCH ? Title::WORLD : Title::TAG;
-        seg->GetResults();
+        seg->GetResults(*game);
         EXPECT_TRUE(seg->segmentFinished);
         EXPECT_TRUE(seg->winners.empty());
         EXPECT_EQ(player->worldChampion, nullptr);
-        EXPECT_FALSE(sim::PendingWrites::Any());
+        EXPECT_FALSE(PendingWrites::Any());
     }
     // A singles match with one side booked: the booked wrestler is rated alone.
     auto half = MakeSegment(T::MATCH, {{0, match}, {2, a}});
-    half->GetResults();
+    half->GetResults(*game);
     EXPECT_EQ(half->segmentWrestlerRatings.size(), 1u);
 }
 
 TEST_F(SegmentResultsTest, EmptyOrUnknownSegmentsOnlyFinish) {
     Segment empty;
     auto s = Script();
-    empty.GetResults();
+    empty.GetResults(*game);
     EXPECT_TRUE(empty.segmentFinished);
     Segment unknown;
     unknown.segmentType = static_cast<T>(42);
     unknown.cards.assign(3, a);
-    unknown.GetResults();
+    unknown.GetResults(*game);
     EXPECT_TRUE(unknown.segmentFinished);
     EXPECT_TRUE(unknown.team1.empty());
     EXPECT_TRUE(s->Log().empty());

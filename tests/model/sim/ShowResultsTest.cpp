@@ -7,7 +7,6 @@
 #include "SimFixture.h"
 #include "model/cards/MatchBaseCard.h"
 #include "model/show/Calendar.h"
-#include "model/storylines/Storylines.h"
 
 namespace model::simtest {
 namespace {
@@ -66,7 +65,7 @@ TEST_F(ShowResultsTest, EarningsOfAWeeklyShowAndAPayPerView) {
         auto show = RatedShow(c.p4v);
         auto s = Script();
         s->Int(1, 10, 9);  // the gate's roll of 1 to 9
-        show->GenerateShowResults();
+        show->GenerateShowResults(*game);
         EXPECT_EQ(s->Remaining(), 0u);
         EXPECT_TRUE(show->showFinished);
         EXPECT_FLOAT_EQ(show->showRating, 30.0f);
@@ -86,23 +85,23 @@ TEST_F(ShowResultsTest, DoublingCounterDoublesOnlyPositiveEarnings) {
     auto show = RatedShow(false);
     auto s = Script();
     s->Ints(1, 10, {9, 9, 9});
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 310);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("InternalCheatEarnings", -1), 1);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 1);
 
     // Play costs above the income: -1375 stays as it is, the counter still goes down.
     match->costToPlay = 1500;
     show = RatedShow(false);
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 5 + 210 - 1500 - 20);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("InternalCheatEarnings", -1), 0);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
 
     // At 0 it stays 0 and doubles nothing.
     match->costToPlay = 40;
     show = RatedShow(false);
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 155);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("InternalCheatEarnings", -1), 0);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
     // Nothing reached the store yet.
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", -1), 2);
 }
@@ -112,9 +111,9 @@ TEST_F(ShowResultsTest, AFinishedShowChangesNothingAndReadsNoCounter) {
     show->showFinished = true;
     show->showEarnings = 77;
     auto s = Script();
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 77);
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_FALSE(PendingWrites::Any());
     EXPECT_TRUE(s->Log().empty());
 }
 
@@ -123,7 +122,7 @@ TEST_F(ShowResultsTest, NoSegmentsAndAnUnknownVenueGiveZeros) {
     show.venueCard = 999;
     show.merchEarnings = 12;
     auto s = Script();
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_TRUE(s->Log().empty());
     EXPECT_FLOAT_EQ(show.showRating, 0.0f);
     EXPECT_EQ(show.totalDraw, 0);
@@ -171,7 +170,7 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     // Show rating (17 + 10) / 2 = 13.5 -> x0.75. Drawing power: a 20 + 10 + 10 + 8 = 48, b and c 45:
     // 138 / 3 = 46, tier 0; the roll 5 is a "Great Crowd": 200 x 0.75 = 150.
     s->Int(1, 10, 5);
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_FLOAT_EQ(title->segmentRating, 17.0f);
     EXPECT_EQ(title->winners, (Side{a}));
@@ -189,8 +188,8 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     // 5 + trunc(0.75 x (30 + 150 + 10)) - 55 - 50 = 5 + 142 - 105.
     EXPECT_EQ(show->showEarnings, 42);
     EXPECT_EQ(player->worldChampion, a);
-    EXPECT_EQ(sim::PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{
-                                                {"WorldChampion", 1}, {"InternalCheatEarnings", 0}}));
+    EXPECT_EQ(PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{
+                                           {"WorldChampion", 1}, {"InternalCheatEarnings", 0}}));
 }
 
 TEST_F(ShowResultsTest, TournamentRoundsAreSeededFromTheirFeeders) {
@@ -220,7 +219,7 @@ TEST_F(ShowResultsTest, TournamentRoundsAreSeededFromTheirFeeders) {
     show.venueCard = 271;
     auto seeded = std::make_shared<SeededRandom>(5);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_EQ(final->cards[0], match);
     EXPECT_EQ(final->cards[2], w2);
     EXPECT_EQ(final->cards[4], w4);
@@ -260,7 +259,7 @@ TEST_F(ShowResultsTest, TagTournamentRoundSeedsBothWinnersAndTheWinningSidesCard
     show.segments = {a, b, ab};
     auto seeded = std::make_shared<SeededRandom>(9);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_EQ(ab->cards[2], a->cards[2]);
     EXPECT_EQ(ab->cards[3], a->cards[3]);
     EXPECT_EQ(ab->cards[6], b->cards[6]);
@@ -275,7 +274,7 @@ class StorylineSeatingTest : public ShowResultsTest {
 
     void SetUp() override {
         ShowResultsTest::SetUp();
-        sim::ProgramLinks::SetQuery([this](int32_t segmentId) {
+        sim::ProgramLinks::SetQuery([this](const GameContext&, int32_t segmentId) {
             std::vector<Program::Month> to;
             for (const auto& l : links) {
                 if (l.where[1] == static_cast<float>(segmentId + 1))
@@ -321,7 +320,7 @@ TEST_F(StorylineSeatingTest, SourceAndSlotComeFromTheLink) {
     show.segments = {micSource, matchSource, titleMatch, plain};
     auto seeded = std::make_shared<SeededRandom>(3);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_EQ(titleMatch->cards[4], x);
     EXPECT_TRUE(titleMatch->programCards[4]);
     EXPECT_EQ(titleMatch->cards[2], old);
@@ -347,7 +346,7 @@ TEST_F(StorylineSeatingTest, ASourceWithoutTheWinnersLeavesTheSlotsEmpty) {
     show.segments = {single, tagTitle, orphan};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     // One winner for two places: slot 6 gets him, slot 7 is left empty.
     EXPECT_EQ(tagTitle->cards[6], x);
     EXPECT_EQ(tagTitle->cards[7], nullptr);
@@ -363,14 +362,14 @@ TEST_F(StorylineSeatingTest, NothingIsSeatedInTheTutorial) {
     target->id = 1;
     target->isTitleMatch = true;
     Link({"", Title::TAG, {1, 1, 0}, {1, 2, 4}});
-    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(1));
-    Session::Get().isTutorial = true;
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(1));
+    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    session.isTutorial = true;
+    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_EQ(target->cards[4], old);
 }
 
@@ -392,7 +391,7 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
         .Ints(1, 41, {1, 1, 1, 1, 1, 1})
         .Floats({0.1f})
         .Int(1, 10, 1);
-    show->GenerateShowResults();
+    show->GenerateShowResults(*game);
     EXPECT_EQ(s->Remaining(), 0u);
     ASSERT_EQ(player->ladiesChampion, a);
 
@@ -405,26 +404,26 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     auto rivalSeg = std::make_shared<Segment>();
     rivalSeg->isFedSegment = true;
     rival.segments = {rivalSeg};
-    rival.GenerateShowResults();
+    rival.GenerateShowResults(*game);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 4);
-    EXPECT_EQ(sim::PendingWrites::ReadInt("InternalCheatEarnings", 0), 2);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", 0), 2);
 
     // The after-show save commits them all in its transaction.
     {
         Transaction tx(*store);
-        ASSERT_TRUE(sim::PendingWrites::Commit(*store));
+        ASSERT_TRUE(PendingWrites::Commit(*store));
         ASSERT_TRUE(store->SetInt("Cash", 12345));
         EXPECT_EQ(store->GetInt("LadiesChampion", 0), 1);
     }
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_FALSE(PendingWrites::Any());
     EXPECT_EQ(store->GetInt("LadiesChampion", 0), 1);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 2);
 
     // An after-show save that fails takes the staged writes down with it and keeps them staged.
-    sim::PendingWrites::StageInt("WorldChampion", 2);
+    PendingWrites::StageInt("WorldChampion", 2);
     {
         Transaction tx(*store);
-        ASSERT_TRUE(sim::PendingWrites::Commit(*store));
+        ASSERT_TRUE(PendingWrites::Commit(*store));
         tx.Rollback();
     }
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
@@ -436,8 +435,8 @@ TEST_F(ShowResultsTest, ARivalShowAloneWritesItsCounterAtOnce) {
     auto seg = std::make_shared<Segment>();
     seg->isFedSegment = true;
     rival.segments = {seg};
-    rival.GenerateShowResults();
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    rival.GenerateShowResults(*game);
+    EXPECT_FALSE(PendingWrites::Any());
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 2);
 }
 
@@ -448,12 +447,12 @@ namespace model::simtest {
 namespace {
 
 TEST_F(ShowResultsTest, ANewGameOrAReloadDropsStagedWrites) {
-    sim::PendingWrites::StageInt("WorldChampion", 5);
+    PendingWrites::StageInt("WorldChampion", 5);
     player->NewGame();
-    EXPECT_FALSE(sim::PendingWrites::Any());
-    sim::PendingWrites::StageInt("WorldChampion", 5);
+    EXPECT_FALSE(PendingWrites::Any());
+    PendingWrites::StageInt("WorldChampion", 5);
     player->Init();
-    EXPECT_FALSE(sim::PendingWrites::Any());
+    EXPECT_FALSE(PendingWrites::Any());
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
 }
 
@@ -465,7 +464,6 @@ namespace {
 
 // The same-show seating through the storyline programmes of the catalogue.
 TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
-    Storylines::InstallLinks();
     Program month;
     month.segments = {{"", Title::TAG, {3, 1, 0}, {3, 2, 4}}};
     ProgramStruct programme;
@@ -474,7 +472,7 @@ TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
     auto week = std::make_shared<Week>();
     week->number = 2;
     week->showTypeID = 0;
-    Session::Get().week = week;
+    session.week = week;
 
     auto x = MakeWrestler(1, 20, 5), y = MakeWrestler(2, 20, 5), old = MakeWrestler(9, 20, 5);
     auto source = MakeSegment(T::MATCH, {{0, match}, {2, x}, {4, y}});
@@ -484,20 +482,20 @@ TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
     target->id = 1;
     target->isTitleMatch = true;
     target->titleMatchType = Title::WORLD;
-    ASSERT_TRUE(catalogue.IsProgramOccupied(1));
-    ASSERT_TRUE(sim::ProgramLinks::IsProgramOccupied(1));
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(0));
+    ASSERT_TRUE(catalogue.IsProgramOccupied(*game, 1));
+    ASSERT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 0));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(8);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults();
+    show.GenerateShowResults(*game);
     EXPECT_EQ(target->cards[4], y);
     EXPECT_EQ(target->cards[2], x);
 
     // Another week of the month seats nothing here.
     week->number = 1;
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(1));
+    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
 }
 
 }  // namespace

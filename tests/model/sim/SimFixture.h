@@ -13,12 +13,13 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
-#include "model/core/Session.h"
+#include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/session/Session.h"
 #include "model/show/Segment.h"
 #include "model/show/Show.h"
-#include "model/sim/PendingWrites.h"
 #include "model/sim/ProgramLinks.h"
+#include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
 
@@ -71,7 +72,7 @@ inline std::shared_ptr<Segment> MakeSegment(
     Segment::SegmentType type, std::initializer_list<std::pair<size_t, std::shared_ptr<BaseCard>>> booked) {
     auto s = std::make_shared<Segment>();
     s->segmentType = type;
-    s->ProcessCardIDs();
+    s->ProcessCardIDs(nullptr);
     for (const auto& [slot, card] : booked)
         s->cards.at(slot) = card;
     return s;
@@ -80,31 +81,24 @@ inline std::shared_ptr<Segment> MakeSegment(
 class SimFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Session::Reset();
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
         savedLinks = sim::ProgramLinks::CurrentQuery();
         sim::ProgramLinks::SetQuery({});
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
-        KeyValueStore::SetCurrent(store.get());
-        DataLoader::SetInstance(&catalogue);
         player = std::make_unique<PlayerController>();
-        player->SetStore(store.get());
+        game = std::make_unique<GameContext>(store.get(), nullptr, session, catalogue, *player);
         player->Start();
-        PlayerController::SetCurrent(player.get());
         // Out of the first month, so injuries are rolled.
         player->SetMonth(1);
     }
 
     void TearDown() override {
-        PlayerController::SetCurrent(nullptr);
-        DataLoader::SetInstance(nullptr);
-        KeyValueStore::SetCurrent(nullptr);
+        game.reset();
         player.reset();
         store.reset();
-        sim::PendingWrites::Discard();
+        PendingWrites::Discard();
         sim::ProgramLinks::SetQuery(savedLinks);
-        Session::Reset();
     }
 
     // Gives the player the card (the player's own copy keeps these stats).
@@ -122,9 +116,11 @@ class SimFixture : public ::testing::Test {
         return s;
     }
 
+    Session session;
     DataLoader catalogue;
     std::unique_ptr<SqliteStore> store;
     std::unique_ptr<PlayerController> player;
+    std::unique_ptr<GameContext> game;
     std::unique_ptr<ScopedRandom> scope;
     // The storyline query installed before the test, put back after it.
     sim::ProgramLinks::Query savedLinks;

@@ -228,14 +228,6 @@ TEST_F(StoreFile, UsesWriteAheadLogWithFullSync) {
     sqlite3_close(db);
 }
 
-TEST(KeyValueStore, CurrentIsWhatWasInstalled) {
-    auto s = Memory();
-    model::KeyValueStore* before = model::KeyValueStore::Current();
-    model::KeyValueStore::SetCurrent(s.get());
-    EXPECT_EQ(model::KeyValueStore::Current(), s.get());
-    model::KeyValueStore::SetCurrent(before);
-}
-
 }  // namespace
 
 namespace {

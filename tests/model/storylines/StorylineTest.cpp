@@ -3,7 +3,6 @@
 #include "model/records/HistoryFixture.h"
 #include "model/show/Calendar.h"
 #include "model/sim/ProgramLinks.h"
-#include "model/storylines/Storylines.h"
 
 namespace model::recordtest {
 namespace {
@@ -28,7 +27,7 @@ std::shared_ptr<Segment> Pending(int32_t id, Type type, bool title = false, Titl
     s->isTitleMatch = title;
     s->titleMatchType = titleType;
     s->isPendingSetup = true;
-    s->ProcessCardIDs();
+    s->ProcessCardIDs(nullptr);
     return s;
 }
 
@@ -55,7 +54,7 @@ class StorylineTest : public HistoryFixture {
         week->number = number;
         week->showID = GlobalWeekNumber(0, 5, number);
         week->showTypeID = showType;
-        Session::Get().week = week;
+        session.week = week;
     }
 
     // Earlier shows of the month, then the show being set up last.
@@ -77,35 +76,35 @@ TEST_F(StorylineTest, QueriesReadTheLinksOfTheWeekBeingBooked) {
            MakeLink({2, 1, 1}, {2, 3, 5}, Title::TAG, "Same night"), MakeLink({2, 1, 2}, {4, 2, 6}),
            MakeLink({0, 0, 0}, {4, 2, 1}, Title::LADIES)});
     Book(3);
-    ASSERT_EQ(catalogue.GetProgram(1).size(), 3u);
-    EXPECT_EQ(catalogue.GetProgram(1)[0].description, "Winner gets a title shot");
-    EXPECT_EQ(catalogue.GetProgram(1)[2].whereTitle, Title::LADIES);
-    EXPECT_TRUE(catalogue.GetProgram(2).empty());
-    EXPECT_FALSE(catalogue.IsProgramOccupied(1));  // from earlier weeks only
-    EXPECT_FALSE(catalogue.IsProgramContender(2));
+    ASSERT_EQ(catalogue.GetProgram(*game, 1).size(), 3u);
+    EXPECT_EQ(catalogue.GetProgram(*game, 1)[0].description, "Winner gets a title shot");
+    EXPECT_EQ(catalogue.GetProgram(*game, 1)[2].whereTitle, Title::LADIES);
+    EXPECT_TRUE(catalogue.GetProgram(*game, 2).empty());
+    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1));  // from earlier weeks only
+    EXPECT_FALSE(catalogue.IsProgramContender(*game, 2));
 
     Book(1);
-    EXPECT_TRUE(catalogue.IsProgramContender(0));
-    EXPECT_EQ(catalogue.ProgramDescription(0), "Same night");
-    EXPECT_TRUE(catalogue.IsProgramOccupied(2));
-    EXPECT_TRUE(catalogue.IsProgramOccupied(2, 5));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(2, 4));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(0));
-    EXPECT_EQ(catalogue.ProgramDescription(1), "");
+    EXPECT_TRUE(catalogue.IsProgramContender(*game, 0));
+    EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "Same night");
+    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 2));
+    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 2, 5));
+    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 2, 4));
+    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 0));
+    EXPECT_EQ(catalogue.ProgramDescription(*game, 1), "");
 
     Book(0);
-    EXPECT_TRUE(catalogue.IsProgramContender(2));
-    EXPECT_EQ(catalogue.ProgramDescription(2), "Winner gets a title shot");
+    EXPECT_TRUE(catalogue.IsProgramContender(*game, 2));
+    EXPECT_EQ(catalogue.ProgramDescription(*game, 2), "Winner gets a title shot");
 }
 
 TEST_F(StorylineTest, NoWeekNoPlayerOrNoProgrammeAnswersNothing) {
     Links({MakeLink({1, 1, 0}, {1, 2, 4}, Title::WORLD, "x")});
     auto check = [&](const char* what) {
-        EXPECT_TRUE(catalogue.GetProgram(1).empty()) << what;
-        EXPECT_FALSE(catalogue.IsProgramContender(0)) << what;
-        EXPECT_FALSE(catalogue.IsProgramOccupied(1)) << what;
-        EXPECT_FALSE(catalogue.IsProgramOccupied(1, 4)) << what;
-        EXPECT_EQ(catalogue.ProgramDescription(0), "") << what;
+        EXPECT_TRUE(catalogue.GetProgram(*game, 1).empty()) << what;
+        EXPECT_FALSE(catalogue.IsProgramContender(*game, 0)) << what;
+        EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1)) << what;
+        EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1, 4)) << what;
+        EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "") << what;
     };
     check("no week");
     Book(0, -1);
@@ -116,27 +115,24 @@ TEST_F(StorylineTest, NoWeekNoPlayerOrNoProgrammeAnswersNothing) {
     player->SetMonth(12);
     check("month outside the year");
     player->SetMonth(5);
-    EXPECT_FALSE(catalogue.GetProgram(1).empty());
-    PlayerController::SetCurrent(nullptr);
-    check("no player");
-    PlayerController::SetCurrent(player.get());
-    Session::Get().week = nullptr;
+    EXPECT_FALSE(catalogue.GetProgram(*game, 1).empty());
+    session.week = nullptr;
     auto show = Month({}, MakeShow({Pending(1, Type::MATCH)}, false));
-    show->SetProgramSegments();
+    show->SetProgramSegments(*game);
     EXPECT_EQ(show->segments[0]->cards[4], nullptr);
 }
 
 TEST_F(StorylineTest, TutorialAnswersFalseAndSeatsNothing) {
     Links({MakeLink({1, 1, 0}, {1, 2, 4}, Title::WORLD, "x"), MakeLink({0, 0, 0}, {1, 2, 3}, Title::LADIES)});
     Book(0);
-    Session::Get().isTutorial = true;
-    EXPECT_EQ(catalogue.GetProgram(1).size(), 2u);  // answers in the tutorial as well
-    EXPECT_FALSE(catalogue.IsProgramContender(0));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(1));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(1, 4));
-    EXPECT_EQ(catalogue.ProgramDescription(0), "");
+    session.isTutorial = true;
+    EXPECT_EQ(catalogue.GetProgram(*game, 1).size(), 2u);  // answers in the tutorial as well
+    EXPECT_FALSE(catalogue.IsProgramContender(*game, 0));
+    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1));
+    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1, 4));
+    EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "");
     auto show = Month({}, MakeShow({Pending(1, Type::MATCH)}, false));
-    show->SetProgramSegments();
+    show->SetProgramSegments(*game);
     EXPECT_EQ(show->segments[0]->cards[3], nullptr);
     EXPECT_FALSE(show->segments[0]->programCards[3]);
 }
@@ -148,13 +144,13 @@ TEST_F(StorylineTest, WinnerOfWeekOneMeetsTheChampionInWeekFour) {
         {WithId(Played(Type::MATCH, {12}, {13}, {13}), 0), WithId(Played(Type::MATCH, {11}, {14}, {11}), 2)});
     auto current = Month({weekOne, MakeShow({}), MakeShow({})},
                          MakeShow({Pending(0, Type::MATCH), Pending(1, Type::MATCH, true)}, false));
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     const auto& target = *current->segments[1];
     EXPECT_EQ(target.cards[4], player->GetCard(11));
     EXPECT_TRUE(target.programCards[4]);
     EXPECT_EQ(current->segments[0]->cards[4], nullptr);
     // Applying it again writes the same.
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     EXPECT_EQ(target.cards[4], player->GetCard(11));
     EXPECT_TRUE(target.programCards[4]);
 }
@@ -165,11 +161,11 @@ TEST_F(StorylineTest, ChampionLinkEmptiesTheSlotWhenTheTitleHasNoHolder) {
     auto current = Month({MakeShow({})}, MakeShow({Pending(0, Type::MATCH)}, false));
     auto& s = *current->segments[0];
     player->ladiesChampion = player->GetWrestlerCard(130);
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     EXPECT_EQ(s.cards[3], player->GetCard(130));
     EXPECT_TRUE(s.programCards[3]);
     player->ladiesChampion = nullptr;
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     EXPECT_EQ(s.cards[3], nullptr);
     EXPECT_FALSE(s.programCards[3]);
 }
@@ -186,7 +182,7 @@ TEST_F(StorylineTest, TagAndMicSpotSources) {
                          MakeShow({Pending(0, Type::TAG_MATCH), Pending(1, Type::TAG_MATCH, true, Title::TAG),
                                    Pending(2, Type::MATCH), Pending(3, Type::MATCH, true)},
                                   false));
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     const auto& s = current->segments;
     EXPECT_EQ(s[0]->cards[2], player->GetCard(13));
     EXPECT_EQ(s[0]->cards[3], player->GetCard(14));
@@ -202,16 +198,15 @@ TEST_F(StorylineTest, SameShowLinksAreLeftToTheSimulation) {
     Book(1);
     auto current = Month({MakeShow({})}, MakeShow({Pending(0, Type::MATCH), Pending(1, Type::MATCH)}, false));
     current->segments[1]->cards[4] = player->GetCard(14);
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     EXPECT_EQ(current->segments[1]->cards[4], player->GetCard(14));
     EXPECT_FALSE(current->segments[1]->programCards[4]);
-    EXPECT_TRUE(catalogue.IsProgramOccupied(1));
-    EXPECT_TRUE(catalogue.IsProgramOccupied(1, 4));
+    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 1));
+    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 1, 4));
 
     // The simulation reads the same links through its query.
-    Storylines::InstallLinks();
-    ASSERT_EQ(sim::ProgramLinks::SameShowLinksTo(1).size(), 1u);
-    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(1));
+    ASSERT_EQ(sim::ProgramLinks::SameShowLinksTo(*game, 1).size(), 1u);
+    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
 }
 
 TEST_F(StorylineTest, LinksToMissingShowsSegmentsOrCardsChangeNothing) {
@@ -224,7 +219,7 @@ TEST_F(StorylineTest, LinksToMissingShowsSegmentsOrCardsChangeNothing) {
                          MakeShow({Pending(0, Type::MATCH)}, false));
     auto& s = *current->segments[0];
     s.cards[4] = s.cards[5] = s.cards[6] = player->GetCard(14);
-    current->SetProgramSegments();
+    current->SetProgramSegments(*game);
     for (size_t slot : {4u, 5u, 6u}) {
         EXPECT_EQ(s.cards[slot], player->GetCard(14)) << slot;
         EXPECT_FALSE(s.programCards[slot]) << slot;

@@ -5,12 +5,18 @@
 // only when the list changes (another list, another length) or a show's result becomes final
 // (Show::ResultsChanged).
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace model {
+
+// Whether id is one of ids.
+inline bool HoldsId(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 class Show;
 

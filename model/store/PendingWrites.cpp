@@ -1,9 +1,9 @@
-#include "model/sim/PendingWrites.h"
+#include "model/store/PendingWrites.h"
 
 #include "model/store/KeyValueStore.h"
 #include "model/store/Transaction.h"
 
-namespace model::sim {
+namespace model {
 
 namespace {
 
@@ -24,12 +24,11 @@ void PendingWrites::StageInt(const std::string& key, int32_t value) {
     Entries().emplace_back(key, value);
 }
 
-int32_t PendingWrites::ReadInt(const std::string& key, int32_t defaultValue) {
+int32_t PendingWrites::ReadInt(KeyValueStore* store, const std::string& key, int32_t defaultValue) {
     for (const auto& entry : Entries()) {
         if (entry.first == key)
             return entry.second;
     }
-    KeyValueStore* store = KeyValueStore::Current();
     return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
@@ -51,8 +50,7 @@ bool PendingWrites::Commit(KeyValueStore& store) {
     return ok;
 }
 
-bool PendingWrites::CommitToCurrent() {
-    KeyValueStore* store = KeyValueStore::Current();
+bool PendingWrites::CommitTo(KeyValueStore* store) {
     return store == nullptr || Commit(*store);
 }
 
@@ -68,4 +66,4 @@ const std::vector<std::pair<std::string, int32_t>>& PendingWrites::Staged() {
     return Entries();
 }
 
-}  // namespace model::sim
+}  // namespace model

@@ -17,8 +17,7 @@ using Type = Segment::SegmentType;
 
 namespace {
 
-int32_t CountFlags(const std::vector<std::string>& keys) {
-    KeyValueStore* store = KeyValueStore::Current();
+int32_t CountFlags(KeyValueStore* store, const std::vector<std::string>& keys) {
     if (!store)
         return 0;
     return static_cast<int32_t>(std::count_if(
@@ -133,11 +132,9 @@ int32_t GoodPayPerViewRun(const PlayerController& player) {
 
 }  // namespace
 
-void Achievement::CheckBased() {
-    const PlayerController* player = PlayerController::Current();
-    if (!player || IsComplete() || claimed)
+void Achievement::CheckBased(const PlayerController& p, KeyValueStore* store) {
+    if (IsComplete() || claimed)
         return;
-    const PlayerController& p = *player;
     switch (type) {
         case T::GotAPrice:
             if (p.IsOwned(34))
@@ -148,10 +145,10 @@ void Achievement::CheckBased() {
                 current = 1;
             break;
         case T::StackedCard:
-            current = CountFlags(SegmentFlagKeys());
+            current = CountFlags(store, SegmentFlagKeys());
             break;
         case T::Bestseller:
-            current = CountFlags(MerchFlagKeys());
+            current = CountFlags(store, MerchFlagKeys());
             break;
         case T::TitleScene:
         case T::TalentedTop:
@@ -200,11 +197,9 @@ void Achievement::CheckBased() {
     }
 }
 
-void Achievement::CheckPlayer() {
-    const PlayerController* player = PlayerController::Current();
-    if (!player || IsComplete() || claimed)
+void Achievement::CheckPlayer(const PlayerController& p) {
+    if (IsComplete() || claimed)
         return;
-    const PlayerController& p = *player;
     // The year-end checks do not read the last show.
     switch (type) {
         case T::Workhorse:
@@ -279,19 +274,19 @@ void Achievement::CheckPlayer() {
 void PlayerController::CheckAchievements() {
     for (const auto& [type, achievement] : MyAchievements) {
         if (achievement)
-            achievement->CheckBased();
+            achievement->CheckBased(*this, &Store());
     }
     SaveMyAchievements();
 }
 
 void PlayerController::CheckBasedAchievement(AchievementType achievement) {
     if (auto a = MyAchievements.Get(achievement))
-        a->CheckBased();
+        a->CheckBased(*this, &Store());
 }
 
 void PlayerController::CheckPlayerAchievement(AchievementType achievement) {
     if (auto a = MyAchievements.Get(achievement))
-        a->CheckPlayer();
+        a->CheckPlayer(*this);
 }
 
 void PlayerController::CheckProgressAchievement(AchievementType achievement) {

@@ -13,19 +13,17 @@ namespace model {
 
 class KeyValueStore;
 
-namespace sim {
-
 class PendingWrites {
   public:
     // Stages an integer write (replaces an earlier staged value of the key, keeping its place).
     static void StageInt(const std::string& key, int32_t value);
     // The staged value of key, else the store's (defaultValue without a store).
-    static int32_t ReadInt(const std::string& key, int32_t defaultValue);
+    static int32_t ReadInt(KeyValueStore* store, const std::string& key, int32_t defaultValue);
     // Writes every staged value to the store inside one transaction (joining an open one) and clears
     // them; false (and kept staged) when the store refused a write.
     static bool Commit(KeyValueStore& store);
-    // Commits to the store in use; true when there was nothing to write or no store.
-    static bool CommitToCurrent();
+    // Commit to a store that may be missing; true when there was nothing to write or no store.
+    static bool CommitTo(KeyValueStore* store);
     // Forgets the staged writes (a new game, tests).
     static void Discard();
     // Anything staged.
@@ -34,5 +32,4 @@ class PendingWrites {
     static const std::vector<std::pair<std::string, int32_t>>& Staged();
 };
 
-}  // namespace sim
 }  // namespace model

@@ -1,6 +1,6 @@
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 
-#include "model/cards/EnumNames.h"
+#include "model/core/EnumNames.h"
 
 namespace model {
 

@@ -1,10 +1,10 @@
 #pragma once
-// Process-wide state that several screens and the model share: the week being booked, the rival
-// being viewed, the tutorial flag. Kept for the whole process (a reboot of the screens keeps it).
+// The state that several screens and the model share between operations: the week being booked, the
+// rival being viewed, the tutorial flag and step. One lives in each game context.
 
 #include <memory>
 
-#include "model/cards/CardFilter.h"
+#include "model/core/CardFilter.h"
 #include "model/show/Segment.h"
 
 namespace model {
@@ -22,8 +22,10 @@ struct Session {
     bool isFedGenerated = false;
     // Set by the after-show bookkeeping of a played show: the ratings board draws anew at its next visit.
     bool isTVReward = false;
-    // True while the first-play tutorial runs.
+    // True while the first-play tutorial runs (UITutorial's flag).
     bool isTutorial = false;
+    // The step the first-play tutorial is at (UITutorial's index).
+    int index = 0;
     // The wrestler card whose title history the single-wrestler statistics show.
     int singleId = 0;
     // The 0-based faction index the factions screen shows.
@@ -32,11 +34,6 @@ struct Session {
     Segment::SegmentType currentType = Segment::SegmentType::SKIT;
     // The wrestler filter of the segment whose setup was filled last; never cleared.
     CardFilter currentFilter = CardFilter::ALL;
-
-    // The one session of the process.
-    static Session& Get();
-    // Back to the start-of-process values (tests).
-    static void Reset();
 };
 
 }  // namespace model

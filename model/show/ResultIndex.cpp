@@ -1,8 +1,7 @@
-#include "model/records/ResultIndex.h"
+#include "model/show/ResultIndex.h"
 
 #include <algorithm>
 
-#include "model/records/History.h"
 #include "model/show/Show.h"
 
 namespace model {
@@ -35,10 +34,10 @@ void ResultIndex::Refresh(const std::vector<std::shared_ptr<Show>>& shows) const
             for (const auto& s : show->segments) {
                 if (!s || !s->IsMatchLike())
                     continue;
-                played = played || history::Holds(s->cardIDs, id);
-                won = won || history::Holds(s->winnerIDs, id);
-                lost = lost || history::Holds(s->team1IDs, id) || history::Holds(s->team2IDs, id) ||
-                       history::Holds(s->team3IDs, id);
+                played = played || HoldsId(s->cardIDs, id);
+                won = won || HoldsId(s->winnerIDs, id);
+                lost = lost || HoldsId(s->team1IDs, id) || HoldsId(s->team2IDs, id) ||
+                       HoldsId(s->team3IDs, id);
             }
             c.wins = won ? 1 : 0;
             c.losses = !won && lost ? 1 : 0;

@@ -1,14 +1,14 @@
-#include "engine/web/WebGameServerClient.h"
+#include "shell/net/WebGameServerClient.h"
 
 #include <utility>
 
-namespace engine {
+namespace shell {
 
-WebGameServerClient::WebGameServerClient(std::shared_ptr<WebClient> client, ServerAddress server)
+WebGameServerClient::WebGameServerClient(std::shared_ptr<engine::WebClient> client, engine::ServerAddress server)
     : client_(std::move(client)), server_(std::move(server)) {}
 
-FormFields WebGameServerClient::ToFields(const model::Form& form) {
-    FormFields fields;
+engine::FormFields WebGameServerClient::ToFields(const model::Form& form) {
+    engine::FormFields fields;
     fields.reserve(form.size());
     for (const auto& field : form)
         fields.emplace_back(field.name, field.value);
@@ -24,4 +24,4 @@ void WebGameServerClient::PostTokenReport(const model::Form& form) {
     lastReport_ = client_->PostForm(url, ToFields(form));
 }
 
-}  // namespace engine
+}  // namespace shell

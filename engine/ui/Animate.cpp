@@ -1,4 +1,4 @@
-#include "engine/tween/Animate.h"
+#include "engine/ui/Animate.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
