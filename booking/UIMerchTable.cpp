@@ -115,7 +115,7 @@ void UIMerchTable::BuildContent() {
         slot.root->SetActive(false);
         slots.push_back(slot);
     }
-    segmentArea->content->sizeDelta = {1008, 9 * (kSlotHeight + 24)};
+    segmentArea->content->sizeDelta = {0, 9 * (kSlotHeight + 24)};
     autofillButton = Add<engine::Button>("Autofill", [](engine::Button& b) {
         b.Place({0, 1}, {36, -36}, {420, Style::buttonHeight});
         b.sprite = engine::Sprites::RoundedRect(Style::buttonHeight / 2);
@@ -204,7 +204,7 @@ void UIMerchTable::CheckButtons() {
         }
     }
     const int rows = (static_cast<int>(table.cards.size()) + 2) / 3;
-    segmentArea->content->sizeDelta = {1008, std::max(0.f, static_cast<float>(rows) * (kSlotHeight + 24) - 24)};
+    segmentArea->content->sizeDelta = {0, std::max(0.f, static_cast<float>(rows) * (kSlotHeight + 24) - 24)};
     earnings->SetText("MERCH EARNINGS  $" + std::to_string(sum));
 }
 

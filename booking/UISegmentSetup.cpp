@@ -76,7 +76,7 @@ void UISegmentSetup::BuildContent() {
     feudBonus->shrinkToFit = true;
     scroll = Add<engine::ScrollView>("Slots", [](engine::ScrollView& s) { s.clipChildren = true; });
     scroll->Place({0.5f, 0}, {0, kListTop}, {1008, kListBottom - kListTop});
-    scroll->content->sizeDelta = {1008, 0};
+    scroll->content->sizeDelta = {0, 0};
     optionalLabel = Style::Label(scroll->content, "OptionalLabel", FontFace::CondensedBold, Style::secondarySize,
                                  Style::muted, "Optional:");
     optionalLabel->sizeDelta = {1008, 60};

@@ -182,7 +182,8 @@ void UIShowSetup::BuildContent() {
 
     segmentArea = Add<engine::ScrollView>("Segments", [](engine::ScrollView& s) { s.clipChildren = true; });
     segmentContainer = segmentArea->content;
-    segmentContainer->sizeDelta = {UISegment::kWidth, 0};
+    // The content stretches to the list's width; a width here would be added to it.
+    segmentContainer->sizeDelta = {0, 0};
 
     merchTableButton = Add<engine::Button>("MerchTable", [](engine::Button& b) {
         b.sizeDelta = {UISegment::kWidth, 140};
