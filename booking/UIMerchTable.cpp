@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kSlotWidth = 312;
 constexpr float kSlotHeight = 300;
-constexpr float kGridTop = Style::hudHeight + 420;
+constexpr float kGridTop = Style::hudHeight + 644;
 
 }  // namespace
 
@@ -74,7 +74,8 @@ void UIMerchTable::BuildContent() {
     earnings->Place({0.5f, 0}, {0, Style::hudHeight + 110}, {1008, 60});
     for (int i = 0; i < 4; ++i) {
         bonus[static_cast<size_t>(i)] = Add<engine::Button>("Bonus" + std::to_string(i), [&](engine::Button& b) {
-            b.Place({0, 0}, {36 + static_cast<float>(i) * 258, Style::hudHeight + 190}, {234, 200});
+            b.Place({0, 0}, {36 + static_cast<float>(i % 2) * 516, Style::hudHeight + 190 + static_cast<float>(i / 2) * 224},
+                    {492, 200});
             b.sprite = engine::Sprites::RoundedRect(24);
             b.type = engine::Image::Type::Sliced;
             b.color = Style::secondaryButton;
@@ -97,7 +98,7 @@ void UIMerchTable::BuildContent() {
             p.radius = 24;
             p.color = Style::panel;
         });
-        slot.pick = Style::SecondaryButton(slot.root, "Pick", "+ MERCH");
+        slot.pick = Style::SecondaryButton(slot.root, "Pick", "+ ADD");
         slot.pick->Place({0.5f, 0.5f}, {0, 0}, {264, Style::buttonHeight});
         slot.pick->AddListener([this, i] { OpenSlot(i); });
         slot.logo = slot.root->Add<engine::Widget>("Logo", [](engine::Widget& w) { w.Stretch(); });

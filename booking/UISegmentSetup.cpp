@@ -90,24 +90,24 @@ void UISegmentSetup::BuildContent() {
             p.color = Style::panel;
         });
         row.caption = Style::Label(row.root, "Caption", FontFace::CondensedBold, Style::captionSize, Style::muted);
-        row.caption->Place({0, 0}, {24, 12}, {600, 40});
+        row.caption->Place({0, 0}, {24, 8}, {600, 40});
         row.caption->Align(engine::HAlign::Left, engine::VAlign::Middle);
         row.logo = row.root->Add<engine::Button>("Logo", [](engine::Button& b) {
             b.Place({0, 0}, {0, 0}, {700, kRowHeight});
             b.color = engine::Color::clear;
         });
         row.head = row.logo->Add<engine::Image>("Head", [](engine::Image& im) {
-            im.Place({0, 0.5f}, {24, 14}, {96, 96});
+            im.Place({0, 0}, {24, 50}, {88, 88});
             im.preserveAspect = true;
             im.raycastTarget = false;
         });
         row.name = Style::Label(row.logo, "Name", FontFace::SansBold, Style::bodySize, Style::text);
-        row.name->Place({0, 0.5f}, {140, 14}, {540, 72});
+        row.name->Place({0, 0}, {130, 56}, {540, 76});
         row.name->Align(engine::HAlign::Left, engine::VAlign::Middle);
         row.name->shrinkToFit = true;
         row.name->minFontSize = Style::captionSize;
         row.pick = Style::SecondaryButton(row.root, "Pick", "+ CHOOSE");
-        row.pick->Place({1, 0.5f}, {-24, 10}, {300, Style::buttonHeight});
+        row.pick->Place({1, 0.5f}, {-24, 10}, {360, Style::buttonHeight});
         row.clear = Style::SecondaryButton(row.root, "Clear", "CLEAR");
         row.clear->Place({1, 0.5f}, {-24, 10}, {220, Style::buttonHeight});
         row.pick->AddListener([this, i] { OpenSlot(i); });
