@@ -159,6 +159,10 @@ class SegmentSetup {
     std::shared_ptr<BaseCard> GetTagTeamManager(const std::shared_ptr<BaseCard>& wcard, const FlavorBaseCard& flavor);
     // Sounds and label of the bonus announcement.
     void Bonus(int sound);
+    // The mic spot's and skit's rules after a change: a blocking or misaligned manager, and the card's
+    // block list, over the wrestler slots 1 to lastWrestler and the flavour slot.
+    void TalkCompatibility(int index, const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
+                           int lastWrestler, int flavour);
 
   private:
     // Where each person and card first appears in the show, for building every slot's list at once.

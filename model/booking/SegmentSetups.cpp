@@ -586,24 +586,31 @@ void MicSpotSegmentSetup::CheckCardCompatibility(int index) {
         if (auto w = WrestlerAt(s))
             wrestlers.push_back(w);
     }
+    TalkCompatibility(index, wrestlers, 5, 6);
+}
+
+void SegmentSetup::TalkCompatibility(int index, const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
+                                     int lastWrestler, int flavour) {
     const auto emptyWrestlers = [&] {
-        for (int s = 1; s <= 5; ++s)
+        for (int s = 1; s <= lastWrestler; ++s)
             Empty(s);
     };
-    if (Slot(6)) {
-        const auto manager = FlavorAt(6);
+    // Flavour test: a card that is not a manager ends the rules here.
+    if (Slot(flavour)) {
+        const auto manager = FlavorAt(flavour);
         if (!manager || manager->cardType != CardType::EVENT)
             return;
         for (const auto& w : wrestlers) {
             if (Blocks(*manager, *w) || IsMisaligned(*manager, *w, context.catalogue)) {
-                if (index == 6)
+                if (index == flavour)
                     emptyWrestlers();
                 else
-                    Empty(6);
+                    Empty(flavour);
                 break;
             }
         }
     }
+    // Block test: a wrestler on the card's block list empties every wrestler slot.
     if (auto card = Slot(0)) {
         const auto block = SplitIds(BlockList(card));
         for (const auto& w : wrestlers) {
@@ -718,33 +725,7 @@ void SkitSegmentSetup::CheckCardCompatibility(int index) {
                 wrestlers.push_back(w);
         }
     }
-    const auto emptyWrestlers = [&] {
-        for (int s = 1; s <= 6; ++s)
-            Empty(s);
-    };
-    if (Slot(7)) {
-        const auto manager = FlavorAt(7);
-        if (!manager || manager->cardType != CardType::EVENT)
-            return;
-        for (const auto& w : wrestlers) {
-            if (Blocks(*manager, *w) || IsMisaligned(*manager, *w, context.catalogue)) {
-                if (index == 7)
-                    emptyWrestlers();
-                else
-                    Empty(7);
-                break;
-            }
-        }
-    }
-    if (auto card = Slot(0)) {
-        const auto block = SplitIds(BlockList(card));
-        for (const auto& w : wrestlers) {
-            if (std::find(block.begin(), block.end(), w->stringID) != block.end()) {
-                emptyWrestlers();
-                break;
-            }
-        }
-    }
+    TalkCompatibility(index, wrestlers, 6, 7);
 }
 
 // ---- Battle royals ----
