@@ -113,6 +113,11 @@ void UICalendar::BuildContent() {
         const float x = i < 3 ? 36 + static_cast<float>(i) * 348 : 360 + static_cast<float>(i - 3) * 348;
         const float y = i < 3 ? navTop : navTop + Style::buttonHeight + 24;
         AddChild(b->Detach());
+        if (auto* label = dynamic_cast<engine::Text*>(b->FindPath("Label"))) {
+            label->wrap = false;
+            label->shrinkToFit = true;
+            label->minFontSize = Style::captionSize;
+        }
         b->Place({0, 0}, {x, y}, {324, Style::buttonHeight});
     }
 }

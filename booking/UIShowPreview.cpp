@@ -23,7 +23,7 @@ using engine::FontFace;
 void StackTiles(engine::Widget* content, const std::vector<engine::Widget*>& tiles) {
     float y = 0;
     for (engine::Widget* tile : tiles) {
-        tile->Place({0.5f, 0}, {0, y}, tile->sizeDelta);
+        tile->Place({0, 0}, {0, y}, tile->sizeDelta);
         y += tile->sizeDelta.y + Style::unit * 2;
     }
     content->sizeDelta = {content->sizeDelta.x, std::max(0.f, y - Style::unit * 2)};

@@ -146,8 +146,9 @@ void UIShowSetup::BuildContent() {
                 b.type = engine::Image::Type::Sliced;
                 b.color = Style::secondaryButton;
             });
-        auto* label = Style::Label(bonus[static_cast<size_t>(i)], "Label", FontFace::SansBold,
-                                   Style::secondarySize, Style::text);
+        auto* label = Style::Label(bonus[static_cast<size_t>(i)], "Label", FontFace::CondensedBold,
+                                   Style::captionSize, Style::text);
+        label->wrap = false;
         label->Stretch(12, 12, 12, 12);
         label->shrinkToFit = true;
         label->minFontSize = 20;

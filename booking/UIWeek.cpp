@@ -60,6 +60,8 @@ UIWeek::UIWeek(GameContext& context_, int number_) : context(context_), number(n
         p.edgeLight = 1;
         p.raycastTarget = false;
     });
+    // The frame lies behind the tile and shows as its border.
+    outline->SetAsFirstSibling();
     weekLabel = Style::Label(this, "WeekLabel", FontFace::CondensedBold, Style::captionSize, Style::muted,
                              number == 3 ? "PAY-PER-VIEW" : "WEEK " + std::to_string(number + 1));
     weekLabel->Place({0.5f, 0}, {0, 14}, {460, 40});
@@ -108,9 +110,9 @@ UIWeek::UIWeek(GameContext& context_, int number_) : context(context_), number(n
     }
 
     showEarnings = Style::Label(this, "Earnings", FontFace::CondensedBold, Style::secondarySize, Style::text);
-    showEarnings->Place({0.5f, 0}, {0, 300}, {470, 44});
+    showEarnings->Place({0.5f, 0}, {0, 318}, {470, 40});
     stars = Add<engine::Widget>("Stars", [](engine::Widget& w) {
-        w.Place({0.5f, 0}, {0, 350}, {5 * kStarSize, kStarSize});
+        w.Place({0.5f, 0}, {0, 360}, {5 * kStarSize, kStarSize});
     });
     showRating = stars->Add<engine::Widget>("Fill", [](engine::Widget& w) {
         w.Place({0, 0}, {0, 0}, {5 * kStarSize, kStarSize});
@@ -248,7 +250,7 @@ void UIWeek::SetupShow() {
         showEarnings->SetActive(true);
         stars->SetActive(true);
         // The heads sit beside the earnings on a finished tile.
-        head->anchoredPosition = {0, 226};
+        head->anchoredPosition = {0, 138};
         return;
     }
     head->anchoredPosition = {0, 318};

@@ -345,7 +345,9 @@ void WrestlerCardView::SwitchTab(int index) {
     index = std::max(0, index);
     MarkTab(index, prevTab);
     if (index < static_cast<int>(wcards.size())) {
-        SelectCard(wcards[static_cast<size_t>(index)]);
+        // The card already shown keeps its side (a change made on its back leaves it turned).
+        if (wcards[static_cast<size_t>(index)] != card)
+            SelectCard(wcards[static_cast<size_t>(index)]);
         SelectBelt();
         SelectMisc();
     }

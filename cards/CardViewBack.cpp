@@ -19,6 +19,7 @@
 #include "model/core/Random.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/shop/CardChanges.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -551,6 +552,14 @@ CardViewBackWrestler::CardViewBackWrestler() {
     static_cast<Text*>(gimmickUnlock)->SetText("Not in your collection yet");
     gimmickSwitch = Line(gimmickPage, "GimmickSwitch", "", kPad, 140, kW - 2 * kPad, 0);
     static_cast<Text*>(gimmickSwitch)->SetText("In your collection");
+    gimmickBuyButton = SmallButton(gimmickPage, "GimmickBuyButton", "CHANGE GIMMICK", kW / 2 - 120, 4 * kLine + 48, 240);
+    gimmickBuyButton->AddListener([this] { BuyWrestlerGimmick(); });
+    upgradeButton = SmallButton(statusPage, "UpgradeButton", "UPGRADE", kW / 2 - 120, 4 * kLine + 48, 240);
+    upgradeButton->AddListener([this] { BuyWrestlerUpgrade(); });
+    alignSlider->onValueChanged = [this](float) { OnValueChanged(alignSlider); };
+    alignButton->AddListener([this] { ChangeWrestlerAlign(alignSlider); });
+    statusSlider->onValueChanged = [this](float) { OnStatusChanged(statusSlider); };
+    statusChangeButton->AddListener([this] { BuyWrestlerStatus(statusSlider); });
 
     // The page buttons stand under the card.
     float by = kH + 60, bw = (kW - 2 * 8) / 3;
@@ -596,6 +605,11 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
                            !(cards::Session(context) && cards::Session(context)->isTutorial));
     if (!statusButton->interactable)
         statsButton->Click();
+    // The back shown in the gimmick dialog is the card alone.
+    if (name == "Gimmick") {
+        for (Button* b : {statsButton, turnButton, statusButton, gimmickButton, trainButton, statsLink})
+            b->SetActive(false);
+    }
 
     back->sprite = cards::Picture("cards/" + w->FrontImageName());
     back->scale = {1, 1};
@@ -671,17 +685,28 @@ void CardViewBackWrestler::UpdateBackInfo(std::shared_ptr<model::BaseCard> card)
     upgradeData->color = Color::white.WithAlpha(0);
     statusData->color = t.statusRed ? Style::loss : Color::white;
 
+    upgradeButton->SetActive(false);
+    gimmickBuyButton->SetActive(false);
     if (t.owned) {
-        alignSlider->SetValue(static_cast<float>(w->currentCharacterAllignment));
-        statusSlider->SetValue(static_cast<float>(w->currentCharacterStatus));
+        alignSlider->SetValue(static_cast<float>(w->currentCharacterAllignment), false);
+        statusSlider->SetValue(static_cast<float>(w->currentCharacterStatus), false);
+        AlignPreview(false);
+        StatusPreview(false);
         alignButton->SetActive(false);
         statusChangeButton->SetActive(false);
+        bool upgrade = IsUpgrade();
+        upgradeButton->SetActive(open && (upgrade || w->injured));
+        if (auto* label = dynamic_cast<Text*>(upgradeButton->FindPath("Label")))
+            label->SetText(upgrade ? "UPGRADE: 1 TOKEN" : "TO THE CLINIC");
         gimmick = t.gimmick;
         if (gimmick) {
             gimmcikInfo->SetText(t.gimmickInfo);
             gimmickImage->sprite = cards::Picture("cards/" + gimmick->HeadshotImageName());
             gimmickSwitch->SetActive(t.gimmickOwned);
             gimmickUnlock->SetActive(!t.gimmickOwned);
+            gimmickBuyButton->SetActive(open);
+            if (auto* label = dynamic_cast<Text*>(gimmickBuyButton->FindPath("Label")))
+                label->SetText(t.gimmickOwned ? "SWITCH: $10k" : "UNLOCK: 1 GIMMICK");
         } else {
             gimmickButton->interactable = false;
         }
@@ -750,13 +775,115 @@ void CardViewBackWrestler::SelectFaction() {
 }
 
 void CardViewBackWrestler::SelectTrain() {
+    if (wrestler)
+        cards::OpenShopTab(context, "Training", wrestler->id);
+}
+
+bool CardViewBackWrestler::IsUpgrade() const {
+    return wrestler && model::IsUpgrade(*wrestler);
+}
+
+namespace {
+
+UICards* CollectionScreen(GameContext* context) {
     UIController* ui = cards::Screens(context);
-    if (!ui || !wrestler)
+    return ui ? ui->GetScreenAs<UICards>(ScreenType::CardView) : nullptr;
+}
+
+}  // namespace
+
+void CardViewBackWrestler::AlignPreview(bool notify) {
+    if (!wrestler)
         return;
-    // From the collection the first request goes back to the screen before it; the second opens the shop.
-    ui->Open(ScreenType::Shop, 0.15f);
-    ui->Open(ScreenType::Shop, 0.15f);
-    // The shop's training tab takes the wrestler once the shop has one.
+    bool tutorial = cards::Session(context) && cards::Session(context)->isTutorial;
+    model::AlignPreview p = model::PreviewAlign(*wrestler, static_cast<int>(alignSlider->Value()), tutorial);
+    if (p.resetTo) {
+        alignSlider->SetValue(static_cast<float>(*p.resetTo), notify);
+        if (!notify)
+            AlignPreview(false);
+        return;
+    }
+    alignPrice->SetText(p.price);
+    alignLabel->SetText(p.label);
+    int v = static_cast<int>(alignSlider->Value());
+    UIController* ui = cards::Screens(context);
+    if (ui && v >= 0 && static_cast<size_t>(v) < ui->schemeAlign.size())
+        alignLabel->color = ui->schemeAlign[static_cast<size_t>(v)];
+    alignButton->SetActive(p.buttonShown);
+}
+
+void CardViewBackWrestler::StatusPreview(bool notify) {
+    if (!wrestler)
+        return;
+    bool live = notify && statusSlider->ActiveInHierarchy();
+    model::StatusPreview p = model::PreviewStatus(*wrestler, static_cast<int>(statusSlider->Value()), live);
+    if (p.moveTo) {
+        statusSlider->SetValue(static_cast<float>(*p.moveTo), notify);
+        if (!notify)
+            StatusPreview(false);
+    } else {
+        statusPrice->SetText(p.price);
+        statusLabel->SetText(p.label);
+        statusChangeButton->SetActive(p.buttonShown);
+    }
+    if (p.maxOutNotice)
+        cards::Notice(context, model::card_changes::kMaxOutFirst);
+}
+
+void CardViewBackWrestler::OnValueChanged(engine::Slider*) {
+    AlignPreview(true);
+}
+
+void CardViewBackWrestler::OnStatusChanged(engine::Slider*) {
+    StatusPreview(true);
+}
+
+void CardViewBackWrestler::ChangeWrestlerAlign(engine::Slider* slider) {
+    UICards* screen = CollectionScreen(context);
+    if (!screen || !wrestler)
+        return;
+    screen->pdCard = wrestler;
+    screen->pdCardBack = std::static_pointer_cast<CardViewBackWrestler>(shared_from_this());
+    screen->TryToChangeAlign(static_cast<int>(slider->Value()));
+}
+
+void CardViewBackWrestler::BuyWrestlerStatus(engine::Slider* slider) {
+    UICards* screen = CollectionScreen(context);
+    if (!screen || !wrestler)
+        return;
+    screen->pdCard = wrestler;
+    screen->pdCardBack = std::static_pointer_cast<CardViewBackWrestler>(shared_from_this());
+    screen->TryToChangeStatus(static_cast<int>(slider->Value()));
+}
+
+void CardViewBackWrestler::BuyWrestlerUpgrade() {
+    if (!wrestler)
+        return;
+    if (IsUpgrade()) {
+        UICards* screen = CollectionScreen(context);
+        if (!screen)
+            return;
+        screen->pdCard = wrestler;
+        screen->pdCardBack = std::static_pointer_cast<CardViewBackWrestler>(shared_from_this());
+        screen->TryToUpgrade();
+    } else if (wrestler->injured) {
+        cards::OpenShopTab(context, "Injured", wrestler->id);
+    }
+}
+
+void CardViewBackWrestler::BuyWrestlerGimmick() {
+    model::PlayerController* player = cards::Player(context);
+    UICards* screen = CollectionScreen(context);
+    if (!wrestler || !gimmick || !player || !screen)
+        return;
+    model::ChangeResult check = model::CheckGimmick(*player, *wrestler, *gimmick);
+    if (check != model::ChangeResult::Done) {
+        cards::Notice(context, model::RefusalMessage(check));
+        return;
+    }
+    screen->pdCard = model::GimmickOffer(*player, gimmick);
+    screen->pdCardBack = std::static_pointer_cast<CardViewBackWrestler>(shared_from_this());
+    screen->TryToBuyGimmick();
 }
 
 }  // namespace shell

@@ -152,11 +152,23 @@ class CardViewBackWrestler : public CardViewBack {
     void OpenStats();
     void SelectFaction();
     void SelectTrain();
-    // Whether the wrestler may be upgraded now; the card changes decide it.
-    bool IsUpgrade() const { return false; }
+    // The card changes: the sliders' previews and the controls that open the collection's dialogs.
+    void OnValueChanged(engine::Slider* slider);
+    void ChangeWrestlerAlign(engine::Slider* slider);
+    void OnStatusChanged(engine::Slider* slider);
+    void BuyWrestlerStatus(engine::Slider* slider);
+    void BuyWrestlerUpgrade();
+    void BuyWrestlerGimmick();
+    // Skill, mic and pop at their ceilings at the highest status, below Legendary.
+    bool IsUpgrade() const;
+    // The status page's upgrade control (to the clinic for an injured wrestler) and the gimmick page's.
+    engine::Button* upgradeButton = nullptr;
+    engine::Button* gimmickBuyButton = nullptr;
 
   private:
     void ShowPage(engine::Widget* page);
+    void AlignPreview(bool notify);
+    void StatusPreview(bool notify);
     std::vector<std::string> factionNames;
 };
 

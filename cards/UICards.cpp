@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "cards/CardView.h"
+#include "cards/CardViewBack.h"
+#include "cards/UIShopTrain.h"
 #include "cards/CardsAccess.h"
 #include "cards/UIFavoriteToggle.h"
 #include "engine/app/Input.h"
@@ -22,11 +24,13 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
+#include "model/shop/CardChanges.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UISelector.h"
+#include "shell/widgets/Dialog.h"
 
 namespace shell {
 
@@ -196,18 +200,7 @@ void UICards::BuildContent() {
         ->Stretch(36, 12, 36, 12);
     notActive->SetActive(false);
 
-    notEnough = Add<Button>("NotEnough", [](Button& b) {
-        b.Place({0.5f, 0}, {0, 1100}, {900, 200});
-        b.sprite = engine::Sprites::RoundedRect(24);
-        b.type = Image::Type::Sliced;
-        b.color = Style::panel;
-        b.pressedScale = 1;
-    });
-    Style::Label(notEnough, "Label", FontFace::SansBold, Style::bodySize, Style::loss,
-                 "You don't have enough cash to play this card!")
-        ->Stretch(36, 12, 36, 12);
-    notEnough->AddListener([this] { notEnough->SetActive(false); });
-    notEnough->SetActive(false);
+    notEnough = cards::NoticeButton(this, 1100, "You don't have enough cash to play this card!");
 
     activePanel->onCenterChanged = [this](int, const std::string& l) { SwitchActive(l); };
     filterPanel->onCenterChanged = [this](int, const std::string& l) { SwitchFilter(l); };
@@ -216,7 +209,165 @@ void UICards::BuildContent() {
     statusPanel->onCenterChanged = [this](int, const std::string& l) { SwitchStatusWrestlers(l); };
     stylePanel->onCenterChanged = [this](int, const std::string& l) { SwitchStyleWrestlers(l); };
     topWrestlersPanel->SetActive(false);
+    BuildChangeDialogs();
     back->SetAsLastSibling();
+}
+
+// ---- Wrestler card changes ----
+
+void UICards::BuildChangeDialogs() {
+    auto dialog = [this](const char* name, float height, float picture, void (UICards::*confirm)(), Color fill) {
+        auto* d = Add<Dialog>(name, height);
+        d->SetPictureHeight(picture);
+        d->AddButton("No", "NO", false, Style::secondaryButton, [d] { d->Hide(); });
+        d->AddButton("Yes", "YES", true, fill, [this, confirm] { (this->*confirm)(); });
+        return d;
+    };
+    auto cost = [](Dialog* d) {
+        Text* t = Style::Label(d->pictureSlot, "Cost", FontFace::CondensedBold, Style::headingSize, Style::text);
+        t->Stretch();
+        return t;
+    };
+    fanVerify = dialog("FanVerify", 760, 90, &UICards::ChangeAlign, Style::cash);
+    changeCost = cost(fanVerify);
+    alignTo = fanVerify->message;
+    statusVerify = dialog("StatusVerify", 760, 90, &UICards::ChangeStatus, Style::cash);
+    statusCost = cost(statusVerify);
+    statusTo = statusVerify->message;
+    promoteVerify = dialog("PromoteVerify", 760, 90, &UICards::Promote, Style::gold);
+    Text* price = cost(promoteVerify);
+    price->SetText("Cost: <color=#d29314>1 Token</color>");
+    promoteTo = promoteVerify->message;
+    gimmickVerify = dialog("GimmickVerify", 1180, 640, &UICards::BuyGimmick, Style::cash);
+    auto backHolder = gimmickVerify->pictureSlot->Add<engine::Widget>("GimmickHolder", [](engine::Widget& w) {
+        w.Place({0.5f, 0}, {0, 0}, {400, 560});
+    });
+    auto made = std::make_shared<CardViewBackWrestler>();
+    made->name = "Gimmick";
+    made->context = &context;
+    gimmickBack = made.get();
+    backHolder->AddChild(std::move(made));
+    gimmickSwitch = Style::Label(gimmickVerify->pictureSlot, "GimmickSwitch", FontFace::CondensedBold,
+                                 Style::secondarySize, Style::cash, "Cost: $10k");
+    gimmickSwitch->Place({0.5f, 0}, {0, 570}, {600, 64});
+    gimmickUnlock = Style::Label(gimmickVerify->pictureSlot, "GimmickUnlock", FontFace::CondensedBold,
+                                 Style::secondarySize, Style::gold, "Cost: 1 Gimmick Token");
+    gimmickUnlock->Place({0.5f, 0}, {0, 570}, {600, 64});
+    gimmickInfo = gimmickVerify->message;
+}
+
+bool UICards::Accepted(model::ChangeResult result) {
+    if (result != model::ChangeResult::Done && result != model::ChangeResult::Nothing)
+        cards::Notice(&context, model::RefusalMessage(result));
+    return result == model::ChangeResult::Done;
+}
+
+void UICards::AfterChange() {
+    cards::SaveManagerFocus(&context);
+    if (auto back = pdCardBack.lock(); back && pdCard)
+        back->UpdateBackInfo(pdCard);
+}
+
+void UICards::TryToChangeAlign(int value) {
+    if (!pdCard)
+        return;
+    align = value;
+    UIController* ui = cards::Screens(&context);
+    if (ui && value >= 0 && static_cast<size_t>(value) < ui->schemeAlign.size())
+        alignTo->color = ui->schemeAlign[static_cast<size_t>(value)];
+    alignTo->SetText(model::AlignQuestion(*pdCard, value));
+    changeCost->SetText(model::AlignCost(*pdCard, value));
+    fanVerify->Show();
+}
+
+void UICards::ChangeAlign() {
+    fanVerify->Hide();
+    if (!pdCard)
+        return;
+    if (!Accepted(model::ChangeAlign(context.player, *pdCard, align)))
+        return;
+    AfterChange();
+    context.sound.PlayAlign(align);
+    if (currentCard)
+        currentCard->AdjustCard(nullptr);
+}
+
+void UICards::TryToChangeStatus(int value) {
+    if (!pdCard)
+        return;
+    status = value;
+    statusTo->SetText(model::StatusQuestion(*pdCard, value));
+    statusCost->SetText(model::StatusCost(*pdCard, value));
+    statusVerify->Show();
+}
+
+void UICards::ChangeStatus() {
+    statusVerify->Hide();
+    if (!pdCard)
+        return;
+    if (!Accepted(model::ChangeStatus(context.player, *pdCard, status)))
+        return;
+    AfterChange();
+    if (currentCard)
+        currentCard->AdjustCard(nullptr);
+}
+
+void UICards::TryToUpgrade() {
+    if (!pdCard)
+        return;
+    promoteTo->SetText(model::PromoteQuestion(*pdCard));
+    promoteVerify->Show();
+}
+
+void UICards::Promote() {
+    promoteVerify->Hide();
+    if (!pdCard)
+        return;
+    if (!Accepted(model::Promote(context.player, *pdCard)))
+        return;
+    context.sound.PlayUpgrade();
+    AfterChange();
+    UIController* ui = cards::Screens(&context);
+    if (Panel* shop = ui ? ui->GetScreen(ScreenType::Shop) : nullptr) {
+        if (auto* train = dynamic_cast<UIShopTrain*>(shop->FindDescendant("TrainingPanel")))
+            train->ResetCurrentCard();
+    }
+}
+
+void UICards::TryToBuyGimmick() {
+    if (!pdCard)
+        return;
+    bool owned = context.player.IsOwned(pdCard->id);
+    gimmickInfo->SetText(model::GimmickQuestion(*pdCard, owned));
+    gimmickBack->UpdateBackInfo(pdCard);
+    gimmickSwitch->SetActive(owned);
+    gimmickUnlock->SetActive(!owned);
+    gimmickVerify->Show();
+}
+
+void UICards::BuyGimmick() {
+    gimmickVerify->Hide();
+    auto back = pdCardBack.lock();
+    if (!pdCard || !back || !back->wrestler)
+        return;
+    bool owned = context.player.IsOwned(pdCard->id);
+    std::shared_ptr<model::WrestlerBaseCard> unlocked;
+    if (!Accepted(model::BuyGimmick(context.player, *back->wrestler, pdCard, &unlocked)))
+        return;
+    if (owned) {
+        context.sound.PlayUpgrade();
+    } else if (unlocked) {
+        if (selector)
+            selector->cards.push_back(unlocked);
+        else
+            context.session.showID = -1;
+        queueCards.push_back(unlocked);
+        myCards.push_back(unlocked);
+        context.sound.PlayUnlock(unlocked->id);
+    }
+    cards::SaveManagerFocus(&context);
+    if (currentCard)
+        currentCard->AdjustCard(&myCards);
 }
 
 // ---- Opening ----
@@ -502,9 +653,7 @@ void UICards::Update(float dt) {
     UIScreen::Update(dt);
     if (!scroller || myViewCards.empty())
         return;
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
-        engine::Input::PointerReleased())
-        scroller->Snap();
+    cards::SnapWhenSlow(*scroller, engine::Input::PointerReleased());
     int nearest = engine::ApplyCarousel(*scroller, kCardCarousel);
     if (nearest < 0)
         return;
@@ -519,16 +668,11 @@ void UICards::ShowCurrentCard(CardView* cell) {
     if (currentCard && currentCard->card == cell->card)
         return;
     currentCard = cell;
-    if (cell->ShowsBack() && !isFlip)
-        cell->ManualBack();
-    else if (!cell->ShowsBack() && isFlip)
-        cell->ManualFlip();
+    cards::TakeSharedSide(*cell, isFlip);
 }
 
 void UICards::EndScroll() {
-    if (std::fabs(scroller->LinearVelocity()) <= scroller->snapVelocityThreshold &&
-        !engine::Input::PointerHeld())
-        scroller->Snap();
+    cards::SnapWhenSlow(*scroller, !engine::Input::PointerHeld());
 }
 
 void UICards::Jump(int index) {
@@ -539,18 +683,9 @@ void UICards::Jump(int index) {
 }
 
 void UICards::OnLetterChange() {
-    int v = static_cast<int>(alphabetSlider->Value());
-    v = std::clamp(v, 0, 25);
-    currentLetterSmall->SetText(alphabet[static_cast<size_t>(v)]);
-    currentLetterBig->SetText(alphabet[static_cast<size_t>(v)]);
-    if (isSkip) {
-        isSkip = false;
-        return;
-    }
-    engine::Animate::Kill(currentLetterBig);
-    currentLetterBig->color = Color::white;
-    engine::Animate::FadeColor(currentLetterBig, 0, 1);
-    Jump(model::LetterTarget(myViewCards, v));
+    int v = cards::LetterChange(*alphabetSlider, *currentLetterSmall, *currentLetterBig, isSkip);
+    if (v >= 0)
+        Jump(model::LetterTarget(myViewCards, v));
 }
 
 void UICards::SwitchToSelected(int32_t id) {

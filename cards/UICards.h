@@ -11,6 +11,11 @@
 #include "model/collection/CardListFilter.h"
 #include "model/collection/CollectionList.h"
 #include "shell/UIScreen.h"
+
+namespace model {
+class WrestlerBaseCard;
+enum class ChangeResult;
+}
 #include "shell/UISelector.h"
 
 namespace engine {
@@ -24,6 +29,8 @@ class Text;
 namespace shell {
 
 class CardView;
+class CardViewBackWrestler;
+class Dialog;
 class UIFavoriteToggle;
 class UISelector;
 
@@ -63,6 +70,27 @@ class UICards : public UIScreen, public engine::ListViewDelegate, public CardSel
     void SwitchStyleWrestlers(const std::string& label);
     void SwitchFavorite();
     void SwitchFavorite2();
+
+    // The wrestler card changes: each preparing call fills and shows its dialog, whose confirm calls
+    // the change; a change closes its dialog and re-checks what it needs, so a second press does nothing.
+    void TryToChangeAlign(int align);
+    void ChangeAlign();
+    void TryToChangeStatus(int status);
+    void ChangeStatus();
+    void TryToUpgrade();
+    void Promote();
+    void TryToBuyGimmick();
+    void BuyGimmick();
+    Dialog *fanVerify = nullptr, *statusVerify = nullptr, *promoteVerify = nullptr, *gimmickVerify = nullptr;
+    engine::Text *changeCost = nullptr, *alignTo = nullptr, *promoteTo = nullptr, *statusCost = nullptr,
+                 *statusTo = nullptr, *gimmickInfo = nullptr;
+    CardViewBackWrestler* gimmickBack = nullptr;
+    engine::Widget *gimmickSwitch = nullptr, *gimmickUnlock = nullptr;
+    int align = 0;
+    int status = 0;
+    // The card the pending change applies to and the back to refill after it.
+    std::shared_ptr<model::WrestlerBaseCard> pdCard;
+    std::weak_ptr<CardViewBackWrestler> pdCardBack;
 
     // ListViewDelegate.
     int GetNumberOfCells(engine::ListView& list) override;
@@ -122,6 +150,11 @@ class UICards : public UIScreen, public engine::ListViewDelegate, public CardSel
     void CenterLists();
     void PaintFavorites();
     void ShowNotActive();
+    void BuildChangeDialogs();
+    // Shows a refusal's pop-up; true for a change that was made.
+    bool Accepted(model::ChangeResult result);
+    // After an accepted change: the upload, the back refilled.
+    void AfterChange();
     engine::Routine HideNotActive();
     UISelector* selector = nullptr;
     bool layoutDone = false;

@@ -37,7 +37,7 @@
 #include "shell/screens/UIRoster.h"
 #include "shell/screens/UIRosterList.h"
 #include "shell/screens/UISchemeSelect.h"
-#include "shell/screens/UIShop.h"
+#include "cards/UIShop.h"
 #include "show/UIShow.h"
 #include "shell/screens/UISingle.h"
 #include "shell/screens/UIStats.h"

@@ -36,6 +36,15 @@ void MakePill(engine::Image& img) {
     img.Add<PillShape>("Shape", [](PillShape& s) { s.sizeDelta = {0, 0}; });
 }
 
+// A button's caption stays on one line, shrunk to fit the pill instead of broken inside a word.
+void FitCaption(Text& t) {
+    t.Stretch(24, 0, 24, 0);
+    t.raycastTarget = false;
+    t.wrap = false;
+    t.shrinkToFit = true;
+    t.minFontSize = Style::captionSize;
+}
+
 }  // namespace
 
 Button* Style::PrimaryButton(engine::Widget* parent, const std::string& name, const std::string& caption,
@@ -45,8 +54,7 @@ Button* Style::PrimaryButton(engine::Widget* parent, const std::string& name, co
         b.color = fill;
         b.sizeDelta = {480, buttonHeight};
         Text* t = Label(&b, "Label", engine::FontFace::SansBold, buttonSize, TextOn(fill), caption);
-        t->Stretch(24, 0, 24, 0);
-        t->raycastTarget = false;
+        FitCaption(*t);
     });
 }
 
@@ -65,8 +73,7 @@ Button* Style::SecondaryButton(engine::Widget* parent, const std::string& name, 
             p.raycastTarget = false;
         });
         Text* t = Label(&b, "Label", engine::FontFace::SansBold, buttonSize, text, caption);
-        t->Stretch(24, 0, 24, 0);
-        t->raycastTarget = false;
+        FitCaption(*t);
     });
 }
 

@@ -64,7 +64,7 @@ bool ParseNumber(const std::string& s, float& out) {
 
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(const std::string& text, float baseSize, bool rich) {
+std::vector<TextRun> RichText::Parse(const std::string& text, float baseSize, bool rich, float unitScale) {
     std::vector<TextRun> runs;
     Style base;
     base.size = baseSize;
@@ -173,10 +173,10 @@ std::vector<TextRun> RichText::Parse(const std::string& text, float baseSize, bo
                 sizes.push_back(ClampSize(cur * n / 100.f));
             } else if (!v.empty() && (v[0] == '+' || v[0] == '-') && ParseNumber(v, n)) {
                 flush();
-                sizes.push_back(ClampSize(cur + n));
+                sizes.push_back(ClampSize(cur + n * unitScale));
             } else if (ParseNumber(v, n) && n > 0) {
                 flush();
-                sizes.push_back(ClampSize(n));
+                sizes.push_back(ClampSize(n * unitScale));
             } else {
                 handled = false;
             }

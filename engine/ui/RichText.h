@@ -29,8 +29,11 @@ constexpr float kMaxTextSize = 400;
 // The rich-text parser.
 class RichText {
   public:
-    // Splits text into runs; with rich off the whole text is one run of the base style.
-    static std::vector<TextRun> Parse(const std::string& text, float baseSize, bool rich = true);
+    // Splits text into runs; with rich off the whole text is one run of the base style. Sizes given
+    // in units (<size=90>, <size=+8>) are multiplied by unitScale, so a text shrunk to fit keeps its
+    // proportions.
+    static std::vector<TextRun> Parse(const std::string& text, float baseSize, bool rich = true,
+                                      float unitScale = 1);
     // The text without its tags.
     static std::string Strip(const std::string& text);
 };

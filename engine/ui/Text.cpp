@@ -20,7 +20,10 @@ std::string Text::PlainText() const {
 }
 
 TextLayout Text::Lay(float size, float width, bool wrapLines) const {
-    return TextLayout::Build(RichText::Parse(text, size, rich), face, width, wrapLines, lineSpacing, hAlign);
+    // A size below the set one is a shrink to fit: sizes in units shrink alike.
+    const float unitScale = fontSize > 0 && size < fontSize ? size / fontSize : 1.f;
+    return TextLayout::Build(RichText::Parse(text, size, rich, unitScale), face, width, wrapLines, lineSpacing,
+                             hAlign);
 }
 
 const TextLayout& Text::CurrentLayout() {

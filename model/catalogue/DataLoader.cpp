@@ -12,7 +12,7 @@
 #include "model/catalogue/SkitCardCollection.h"
 #include "model/catalogue/VenueCardCollection.h"
 #include "model/catalogue/WrestlerCardCollection.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/session/Session.h"
 
 namespace model {
@@ -119,22 +119,22 @@ std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
 }
 
 std::shared_ptr<WrestlerBaseCard> DataLoader::GenerateNoName(int32_t id) const {
-    const int32_t fed = session ? session->currentFed : 0;
-    if (!RivalNames::IsGeneratedId(id) || fed < 1 || fed > RivalNames::kRivals)
+    return NoName(session ? session->currentFed : 0, id);
+}
+
+std::shared_ptr<WrestlerBaseCard> DataLoader::NoName(int32_t rival, int32_t id) const {
+    if (!RivalNames::IsGeneratedId(id) || rival < 1 || rival > RivalNames::kRivals)
         return nullptr;
-    const RivalNames& tables = rivalNames;
+    const auto row = static_cast<size_t>(rival - 1);
     auto card = std::make_shared<WrestlerBaseCard>();
     card->id = id;
     card->cardType = CardType::ALL;
     if (id < RivalNames::kFirstFemaleId) {
         card->gender = true;
-        card->name =
-            tables.names[static_cast<size_t>(fed - 1)][static_cast<size_t>(id - RivalNames::kFirstId)];
+        card->name = rivalNames.names[row][static_cast<size_t>(id - RivalNames::kFirstId)];
     } else {
         card->gender = false;
-        card->name =
-            tables
-                .fenames[static_cast<size_t>(fed - 1)][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
+        card->name = rivalNames.fenames[row][static_cast<size_t>(id - RivalNames::kFirstFemaleId)];
     }
     return card;
 }

@@ -16,7 +16,7 @@
 #include "model/catalogue/CardDictionary.h"
 #include "model/catalogue/Inbox.h"
 #include "model/core/CardFilter.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/show/ShowTemplates.h"
 #include "model/tables/EditorTables.h"
 
@@ -76,6 +76,9 @@ class DataLoader {
     std::shared_ptr<BaseCard> GetCard(int32_t id) const;
     // The generated no-name wrestler for id of the rival currently viewed, or nullptr.
     std::shared_ptr<WrestlerBaseCard> GenerateNoName(int32_t id) const;
+    // A new invented wrestler card of rival 1 or 2 for a generated id (1000000 to 1000014 male, 1000015
+    // to 1000019 female), named from rivalNames; nullptr for any other rival or id.
+    std::shared_ptr<WrestlerBaseCard> NoName(int32_t rival, int32_t id) const;
 
     // Number of cards of all six dictionaries.
     int32_t CardsCount() const;

@@ -9,7 +9,7 @@
 #include "model/codec/Helper.h"
 #include "model/codec/JsonArchive.h"
 #include "model/codec/StringZipExtensions.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/show/Show.h"
 
 namespace model {

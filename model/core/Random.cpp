@@ -91,4 +91,10 @@ void Random::SetSource(std::shared_ptr<RandomSource> source) {
     Current() = std::move(source);
 }
 
+std::shared_ptr<RandomSource> Random::ExchangeSource(std::shared_ptr<RandomSource> source) {
+    std::shared_ptr<RandomSource> previous = std::move(Current());
+    Current() = std::move(source);
+    return previous;
+}
+
 }  // namespace model

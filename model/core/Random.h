@@ -84,6 +84,22 @@ class Random {
     static RandomSource& Source();
     // Replace the source; nullptr restores a fresh unseeded generator.
     static void SetSource(std::shared_ptr<RandomSource> source);
+    // Replace the source and answer the one it replaces (possibly null).
+    static std::shared_ptr<RandomSource> ExchangeSource(std::shared_ptr<RandomSource> source);
+};
+
+// Lends a generator to the code that draws through Random for the lifetime of the scope, then puts
+// back the source that was current (an operation given its generator runs the simulation with it).
+class BorrowedRandom {
+  public:
+    explicit BorrowedRandom(RandomSource& source)
+        : previous(Random::ExchangeSource(std::shared_ptr<RandomSource>(&source, [](RandomSource*) {}))) {}
+    ~BorrowedRandom() { Random::ExchangeSource(std::move(previous)); }
+    BorrowedRandom(const BorrowedRandom&) = delete;
+    BorrowedRandom& operator=(const BorrowedRandom&) = delete;
+
+  private:
+    std::shared_ptr<RandomSource> previous;
 };
 
 // Installs a source for the lifetime of the scope (tests).

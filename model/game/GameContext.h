@@ -8,6 +8,7 @@
 
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "model/rivals/RivalState.h"
 #include "model/session/Session.h"
 
 namespace model {
@@ -36,6 +37,8 @@ class GameContext {
     DataLoader& catalogue;
     // The player's state.
     PlayerController& player;
+    // The rival federations of the run (their split, news, champions and weekly shows).
+    rivals::RivalState rivals;
 
     // What booking a week reads of this game.
     Booking BookingNow() const;

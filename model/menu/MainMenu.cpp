@@ -1,5 +1,6 @@
 #include "model/menu/MainMenu.h"
 
+#include "model/rivals/RivalState.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
@@ -34,12 +35,13 @@ NextScreen NextStep(KeyValueStore& store) {
     return store.GetBool(kIsGameStarted, false) ? NextScreen::FederationAt1980 : NextScreen::Welcome;
 }
 
-void StartNewGame(PlayerController& player, KeyValueStore& store) {
+void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, Session& session) {
     player.NewGame();
+    rivals.Reset(session);
     store.SetInt(player_keys::kFavoriteSortOption, 0);
 }
 
-void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session) {
+void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals) {
     {
         Transaction transaction(store);
         for (const char* key : kNewGamePlusKeys)
@@ -49,6 +51,7 @@ void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& s
     player.NewGamePlus();
     session.showID = -1;
     session.isFedGenerated = false;
+    rivals.Reset(session);
     store.SetBool(kIsGameStarted, true);
 }
 

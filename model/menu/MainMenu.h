@@ -10,6 +10,9 @@ namespace model {
 class KeyValueStore;
 class PlayerController;
 struct Session;
+namespace rivals {
+class RivalState;
+}
 
 namespace menu {
 
@@ -41,11 +44,12 @@ enum class NextScreen {
 };
 NextScreen NextStep(KeyValueStore& store);
 
-// A new game: clears the store and seeds it (10000 cash, 1 token, nothing chosen, sort option 0).
-void StartNewGame(PlayerController& player, KeyValueStore& store);
+// A new game: clears the store and seeds it (10000 cash, 1 token, nothing chosen, sort option 0); the
+// rivals start over.
+void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, Session& session);
 // A new game plus: deletes the progress keys, rebuilds the show setup and the rivals, forgets the
 // choices and the date and marks the game as started. The music toggles are the caller's.
-void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session);
+void StartNewGamePlus(PlayerController& player, KeyValueStore& store, Session& session, rivals::RivalState& rivals);
 
 }  // namespace menu
 }  // namespace model

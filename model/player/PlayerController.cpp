@@ -320,14 +320,53 @@ void PlayerController::LoadMyCalendar() {
     calendar = model::Calendar(startYear);
 }
 
+namespace {
+constexpr int32_t kLoanShows = 48;
+int32_t ClampLoan(int32_t v, int32_t lo, int32_t hi) {
+    return std::max(lo, std::min(v, hi));
+}
+}  // namespace
+
+bool PlayerController::NormaliseLoans(std::vector<std::shared_ptr<Roster>>& loans) {
+    bool changed = false;
+    if (loans.size() < static_cast<size_t>(kRosterSlots)) {
+        loans.resize(kRosterSlots);
+        changed = true;
+    }
+    while (loans.size() > static_cast<size_t>(kRosterSlots)) {
+        auto extra = std::move(loans.back());
+        loans.pop_back();
+        changed = true;
+        if (!extra)
+            continue;
+        const auto free = std::find(loans.begin(), loans.begin() + kRosterSlots, nullptr);
+        if (free != loans.begin() + kRosterSlots)
+            *free = std::move(extra);
+    }
+    for (auto& loan : loans) {
+        if (!loan)
+            continue;
+        Roster fixed = *loan;
+        fixed.shows = ClampLoan(fixed.shows, 0, kLoanShows);
+        fixed.cash = std::max(0, fixed.cash);
+        fixed.mic = ClampLoan(fixed.mic, 0, 1);
+        fixed.pop = ClampLoan(fixed.pop, 0, 1);
+        fixed.skill = ClampLoan(fixed.skill, 0, 1);
+        if (!(fixed == *loan)) {
+            *loan = fixed;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void PlayerController::LoadFedsCards() {
     auto load = [&](const char* key) {
         const std::string text = Store().GetString(key, "");
         if (!text.empty()) {
             if (auto loaded = player_codec::DecodeRoster(text)) {
                 // The roster screen addresses every one of the slots.
-                if (loaded->size() < static_cast<size_t>(kRosterSlots))
-                    loaded->resize(kRosterSlots);
+                NormaliseLoans(*loaded);
                 return std::move(*loaded);
             }
             KeepUnreadable(key);

@@ -279,6 +279,10 @@ class PlayerController {
     virtual bool IsInOtherFed(int32_t num) const;
     // Counts every loan down by one show and saves both lists.
     void UpdateOtherFeds();
+    // Exactly kRosterSlots entries: a short list is padded with empty slots; loans beyond the last slot
+    // move into free slots (none lost while one is free); counts and bonuses are brought into their
+    // ranges. True when anything changed.
+    static bool NormaliseLoans(std::vector<std::shared_ptr<Roster>>& loans);
 
     // ---- Favourites ----
     void AddFavorite(int32_t id);

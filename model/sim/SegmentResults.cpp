@@ -82,15 +82,17 @@ bool FirstMonthByYearIndex(const GameContext& game) {
     return player->Year() == 0 && player->Month() == 0;
 }
 
-// One injury roll for wrestler index i of a side (the draw is made also for local talent).
-void InjuryRoll(GameContext& game, const MatchBaseCard& match, const Side& side, std::vector<bool>& injured,
-                size_t i) {
+// One injury roll for wrestler index i of a side (the draw is made also for local talent). A rival
+// federation's segment marks the injury on its own card only: the player's wrestlers are not touched.
+void InjuryRoll(GameContext& game, const Segment& s, const MatchBaseCard& match, const Side& side,
+                std::vector<bool>& injured, size_t i) {
     if (i >= side.size() || !side[i])
         return;
     const float v = Random::Value();
     if (match.injuryChance >= (1.0f - v) * 100.0f && !side[i]->IsLocal()) {
         injured[i] = true;
-        game.player.SetInjured(side[i]->characterNumber);
+        if (!s.isFedSegment)
+            game.player.SetInjured(side[i]->characterNumber);
     }
 }
 
@@ -159,8 +161,8 @@ void SinglesResults(GameContext& game, Segment& s) {
     s.team1Injured.assign(s.team1.size(), false);
     s.team2Injured.assign(s.team2.size(), false);
     if (!FirstMonthByCalendarYear(game)) {
-        InjuryRoll(game, match, s.team1, s.team1Injured, 0);
-        InjuryRoll(game, match, s.team2, s.team2Injured, 0);
+        InjuryRoll(game, s, match, s.team1, s.team1Injured, 0);
+        InjuryRoll(game, s, match, s.team2, s.team2Injured, 0);
     }
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
@@ -173,7 +175,7 @@ void SinglesResults(GameContext& game, Segment& s) {
         s.team3 = Wrestlers(s, {6});
         s.team3Injured.assign(s.team3.size(), false);
         if (!FirstMonthByYearIndex(game))
-            InjuryRoll(game, match, s.team3, s.team3Injured, 0);
+            InjuryRoll(game, s, match, s.team3, s.team3Injured, 0);
         const auto f7 = SlotCard<FlavorBaseCard>(s, 7);
         const Side& fav = match.GetMatchFavorite(game, s.team1, f3, s.team2, f5, s.team3, f7);
         s.underdogs.clear();
@@ -243,9 +245,9 @@ void TagResults(GameContext& game, Segment& s) {
     s.team2Injured.assign(s.team2.size(), false);
     if (!FirstMonthByYearIndex(game)) {
         for (size_t i = 0; i < s.team1.size(); ++i)
-            InjuryRoll(game, match, s.team1, s.team1Injured, i);
+            InjuryRoll(game, s, match, s.team1, s.team1Injured, i);
         for (size_t i = 0; i < s.team2.size(); ++i)
-            InjuryRoll(game, match, s.team2, s.team2Injured, i);
+            InjuryRoll(game, s, match, s.team2, s.team2Injured, i);
     }
     const auto f5 = SlotCard<FlavorBaseCard>(s, 5);
     const auto f9 = SlotCard<FlavorBaseCard>(s, 9);
@@ -318,7 +320,8 @@ void SkitResults(GameContext& game, Segment& s) {
         s.team1Injured.assign(s.team1.size(), false);
         for (size_t i = 0; i < static_cast<size_t>(attack.injured) && i < s.team1.size(); ++i) {
             s.team1Injured[i] = true;
-            game.player.SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
+            if (!s.isFedSegment)
+                game.player.SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
         }
         s.segmentRating = std::max(attack.minimum, s.segmentRating);
     }

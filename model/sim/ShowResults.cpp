@@ -200,6 +200,9 @@ void Show::GenerateShowResults(GameContext& game) {
     if (showFinished)
         return;
     const DataLoader* catalogue = &game.catalogue;
+    // A rival federation's show reads and writes nothing of the player's: no storyline, no commissioner,
+    // no earnings-doubling counter.
+    const bool rivalShow = IsRivalShow(*this);
     showRating = 0.0f;
     int64_t drawSum = totalDraw;
     int wrestlerCount = 0;
@@ -211,7 +214,8 @@ void Show::GenerateShowResults(GameContext& game) {
         Segment& s = *seg;
         if (s.isTournamentMatch)
             SeedTournament(game, *this, s);
-        SeedStoryline(game, *this, s);
+        if (!rivalShow)
+            SeedStoryline(game, *this, s);
         s.GetResults(game);
         showRating += s.segmentRating;
         for (const auto& card : s.cards) {
@@ -243,7 +247,7 @@ void Show::GenerateShowResults(GameContext& game) {
     showRating = segmentCount == 0 ? 0.0f : showRating / static_cast<float>(segmentCount);
     totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
 
-    {
+    if (!rivalShow) {
         const int32_t index = game.player.Commissioner();
         if (index >= 0 && static_cast<size_t>(index) < catalogue->commisioners.size()) {
             for (const auto& bonus : catalogue->commisioners[static_cast<size_t>(index)].bonuses) {
@@ -253,10 +257,9 @@ void Show::GenerateShowResults(GameContext& game) {
         }
     }
 
-    const bool rivalShow = IsRivalShow(*this);
-    const bool stagedBefore = PendingWrites::Any();
-    const int32_t doubling = PendingWrites::ReadInt(game.store, kDoublingCounter, 0);
-    PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
+    const int32_t doubling = rivalShow ? 0 : PendingWrites::ReadInt(game.store, kDoublingCounter, 0);
+    if (!rivalShow)
+        PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
 
     // A venue the catalogue does not hold takes no gate and costs nothing.
     const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;
@@ -274,12 +277,9 @@ void Show::GenerateShowResults(GameContext& game) {
     ticketCost = showAttendance.cashEarnedGross;
     venueCost = showAttendance.venueCost;
     showFinished = true;
-    Show::ResultsChanged();
-
-    // A rival's show is saved by nobody: its counter write goes to the store now, unless the player's
-    // show is waiting for its after-show save, which then carries it.
-    if (rivalShow && !stagedBefore)
-        PendingWrites::CommitTo(game.store);
+    // A rival's show is in no result index of the player's.
+    if (!rivalShow)
+        Show::ResultsChanged();
 }
 
 }  // namespace model

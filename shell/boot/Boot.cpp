@@ -14,7 +14,7 @@
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/store/KeyValueStore.h"
 #include "model/tables/TableError.h"
 #include "shell/SoundController.h"

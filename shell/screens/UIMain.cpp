@@ -112,7 +112,7 @@ void UIMain::OnNewButton() {
 void UIMain::OnNewGame() {
     if (!context.store)
         return;
-    model::menu::StartNewGame(context.player, *context.store);
+    model::menu::StartNewGame(context.player, *context.store, context.rivals, context.session);
     if (context.hud)
         context.hud->Disable();
     if (UIController* ui = Screens())
@@ -122,7 +122,7 @@ void UIMain::OnNewGame() {
 void UIMain::OnNewGamePlus() {
     if (!context.store)
         return;
-    model::menu::StartNewGamePlus(context.player, *context.store, context.session);
+    model::menu::StartNewGamePlus(context.player, *context.store, context.session, context.rivals);
     context.sound.DisableMusicToggle(15);
     context.sound.DisableMusicToggle(16);
     Next();

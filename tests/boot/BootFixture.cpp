@@ -12,7 +12,7 @@
 #include "model/bundle/Manifest.h"
 #include "model/bundle/Md5.h"
 #include "model/codec/Helper.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/net/GameService.h"
 #include "shell/net/ServerSync.h"

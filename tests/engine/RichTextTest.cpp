@@ -105,6 +105,17 @@ TEST(EngineRichText, MeasuresWrapsShrinksAndAligns) {
     EXPECT_GE(applied, 10);
     EXPECT_LE(t->CurrentLayout().height, 100.5f);
 
+    // Sizes set in units shrink with the text, so a price in a larger size still fits its box.
+    t->wrap = false;
+    t->SetText("+Bonus\n<size=90>$400k</size>");
+    const TextLayout& fitted = t->CurrentLayout();
+    EXPECT_LT(t->AppliedFontSize(), 40);
+    EXPECT_LE(fitted.width, 400.5f);
+    EXPECT_LE(fitted.height, 100.5f);
+    EXPECT_EQ(RichText::Parse("<size=90>a</size><size=+10>b</size>", 20, true, 0.5f)[0].size, 45);
+    EXPECT_EQ(RichText::Parse("<size=90>a</size><size=+10>b</size>", 20, true, 0.5f)[1].size, 25);
+    t->wrap = true;
+
     // Centred lines sit in the middle of the box.
     t->shrinkToFit = false;
     t->hAlign = HAlign::Center;

@@ -15,7 +15,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/store/SqliteStore.h"
 #include "model/tables/ColourSchemeTable.h"
 #include "shell/GameContext.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/achievements/Achievement.h"
+#include "model/booking/ShowBooking.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/session/Session.h"
@@ -18,6 +19,7 @@
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
+#include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIPopUp.h"
 
@@ -45,7 +47,7 @@ const std::vector<Booking> kBookings = {
 };
 
 void Choose(Context& ctx, int32_t year, int32_t federation, int32_t scheme, int32_t commissioner) {
-    model::menu::StartNewGame(ctx.player, ctx.store);
+    model::menu::StartNewGame(ctx.player, ctx.store, ctx.scene.Context().rivals, ctx.scene.Context().session);
     ctx.player.SetStartYear(year);
     ctx.player.SetFederation(federation);
     ctx.player.SetColorScheme(scheme);
@@ -171,6 +173,8 @@ void BuildState(Context& ctx, State state) {
     Gift(ctx, {34, 35, 36, 37, 40, 41, 252});
     ctx.player.SetYear(1);
     ctx.player.SetMonth(2);
+    // March's programme is chosen; its weeks wait to be booked.
+    model::booking::SelectProgramme(ctx.scene.Context(), 0);
     ctx.store.SetBool(model::menu::kIsTutorialComplete, true);
     FillInbox(ctx);
     for (int day = 0; day < 7; ++day)

@@ -7,7 +7,7 @@
 #include "model/catalogue/CatalogueFixture.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
-#include "model/rivals/RivalNames.h"
+#include "model/tables/RivalNames.h"
 #include "model/session/Session.h"
 
 namespace model {

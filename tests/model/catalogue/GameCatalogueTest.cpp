@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "model/GameData.h"
 #include "model/catalogue/DataLoader.h"
 
 namespace model {
@@ -13,17 +11,7 @@ namespace {
 
 // The game's own catalogue reads through the strict readers.
 TEST(GameCatalogue, ShippedFilesLoad) {
-    const std::filesystem::path dir = std::filesystem::path(RINGSIDE_SOURCE_DIR) / "data" / "catalogue";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.path().extension() != ".xml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        files[entry.path().filename().string()] = text.str();
-    }
+    const auto files = gamedata::CatalogueFiles();
     DataLoader loader;
     ASSERT_NO_THROW(loader.LoadCatalogue(files));
     EXPECT_GT(loader.wrestlers.Size(), 0u);

@@ -7,6 +7,7 @@
 #include "model/session/Session.h"
 #include "model/menu/MainMenu.h"
 #include "model/player/PlayerController.h"
+#include "model/rivals/RivalState.h"
 #include "model/store/SqliteStore.h"
 
 namespace model {
@@ -32,6 +33,7 @@ class MenuRulesTest : public ::testing::Test {
     DataLoader loader;
     PlayerController player;
     Session session;
+    rivals::RivalState rivals;
 };
 
 TEST_F(MenuRulesTest, ContinueAndNextFollowTheStore) {
@@ -54,7 +56,7 @@ TEST_F(MenuRulesTest, NewGameClearsTheStoreAndSeedsIt) {
     store->SetBool(menu::kIsGameStarted, true);
     store->SetBool("Inbox7", true);
     player.SetCash(55);
-    menu::StartNewGame(player, *store);
+    menu::StartNewGame(player, *store, rivals, session);
     EXPECT_FALSE(store->HasKey(menu::kIsGameStarted));
     EXPECT_FALSE(store->HasKey("Inbox7"));
     EXPECT_EQ(store->GetInt("Cash", -1), 10000);
@@ -87,7 +89,7 @@ TEST_F(MenuRulesTest, NewGamePlusKeepsTheCollectionAndMoneyAndForgetsTheProgress
     session.showID = 77;
     session.isFedGenerated = true;
 
-    menu::StartNewGamePlus(player, *store, session);
+    menu::StartNewGamePlus(player, *store, session, rivals);
 
     for (const char* key : menu::kNewGamePlusKeys) {
         if (std::string(key) == "Federation" || std::string(key) == "Commissioner" || std::string(key) == "Year" ||

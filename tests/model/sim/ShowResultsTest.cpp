@@ -399,14 +399,14 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     EXPECT_EQ(store->GetInt("LadiesChampion", 0), 77);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 4);
 
-    // A rival's show meanwhile reads the staged counter and leaves its write with the player's.
+    // A rival's show meanwhile leaves the staged counter alone.
     Show rival;
     auto rivalSeg = std::make_shared<Segment>();
     rivalSeg->isFedSegment = true;
     rival.segments = {rivalSeg};
     rival.GenerateShowResults(*game);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 4);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", 0), 2);
+    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", 0), 3);
 
     // The after-show save commits them all in its transaction.
     {
@@ -417,7 +417,7 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     }
     EXPECT_FALSE(PendingWrites::Any());
     EXPECT_EQ(store->GetInt("LadiesChampion", 0), 1);
-    EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 2);
+    EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 3);
 
     // An after-show save that fails takes the staged writes down with it and keeps them staged.
     PendingWrites::StageInt("WorldChampion", 2);
@@ -429,7 +429,7 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
 }
 
-TEST_F(ShowResultsTest, ARivalShowAloneWritesItsCounterAtOnce) {
+TEST_F(ShowResultsTest, ARivalShowNeitherDoublesNorConsumesThePlayersEarningsCounter) {
     ASSERT_TRUE(store->SetInt("InternalCheatEarnings", 3));
     Show rival;
     auto seg = std::make_shared<Segment>();
@@ -437,7 +437,7 @@ TEST_F(ShowResultsTest, ARivalShowAloneWritesItsCounterAtOnce) {
     rival.segments = {seg};
     rival.GenerateShowResults(*game);
     EXPECT_FALSE(PendingWrites::Any());
-    EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 2);
+    EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 3);
 }
 
 }  // namespace
