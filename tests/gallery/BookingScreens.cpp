@@ -255,7 +255,7 @@ GALLERY_SCREEN(ShowResults, {State::MidCareer}) {
 namespace {
 
 shell::UIShowSetup* SetupScreen(gallery::Context& ctx) {
-    return ctx.scene.UI().GetScreenAs<shell::UIShowSetup>(ScreenT::ShowSetup);
+    return ctx.scene.UI().GetScreenAs<shell::UIShowSetup>(ScreenType::ShowSetup);
 }
 
 // The show setup over the first week of the month not yet played, with a segment of the kind (one is
@@ -278,7 +278,7 @@ int OpenSetupWeek(gallery::Context& ctx, T type) {
         return -1;
     game.session.week = week;
     game.session.showID = -1;
-    ctx.Open(ScreenT::ShowSetup);
+    ctx.Open(ScreenType::ShowSetup);
     auto show = SetupScreen(ctx)->CurrentShow();
     if (!show)
         return -1;
@@ -339,28 +339,28 @@ SETUP_PAIR(BattleRoyalSetup, BATTLE_ROYAL_20)
 GALLERY_SCREEN(SlotSelector, {State::MidCareer}) {
     const int i = OpenSetupWeek(ctx, T::MATCH);
     OpenSetup(ctx, i);
-    if (auto* setup = ctx.scene.UI().GetScreenAs<shell::UISegmentSetup>(ScreenT::MatchSetup))
+    if (auto* setup = ctx.scene.UI().GetScreenAs<shell::UISegmentSetup>(ScreenType::MatchSetup))
         setup->OpenSlot(2);
     ctx.Wait(0.5f);
 }
 
 GALLERY_SCREEN(MerchTableEmpty, {State::Fresh, State::MidCareer}) {
     OpenSetupWeek(ctx, T::MATCH);
-    ctx.Open(ScreenT::MerchTable);
+    ctx.Open(ScreenType::MerchTable);
 }
 
 GALLERY_SCREEN(MerchTableFilled, {State::MidCareer}) {
     // A few merchandise cards of the catalogue, gained.
     int gained = 0;
     for (const auto& [id, card] : ctx.loader.flavors) {
-        if (card->cardType == model::CardT::MERCH && card->unlockRequirements.MaxOut == 0 && gained < 4) {
+        if (card->cardType == model::CardType::MERCH && card->unlockRequirements.MaxOut == 0 && gained < 4) {
             ctx.player.AddCard(card);
             ++gained;
         }
     }
     OpenSetupWeek(ctx, T::MATCH);
     AutofillWeek(ctx);
-    ctx.Open(ScreenT::MerchTable);
+    ctx.Open(ScreenType::MerchTable);
 }
 
 GALLERY_SCREEN(ShowSetupAutofilled, {State::MidCareer}) {
