@@ -18,6 +18,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "model/core/Settings.h"
 #include "model/store/KeyValueStore.h"
@@ -122,13 +123,16 @@ Game& TheGame() {
 // seconds of the frame loop, then quits.
 struct IdleProbe {
     double cpu = 0, wall = 0;
+    uint64_t frames = 0;
     engine::Routine Measure(engine::App& app, float settle, float seconds) {
         co_await engine::WaitForRealSeconds(settle);
         double cpu0 = CpuSeconds();
+        uint64_t frame0 = engine::Time::FrameCount();
         auto start = std::chrono::steady_clock::now();
         co_await engine::WaitForRealSeconds(seconds);
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu = CpuSeconds() - cpu0;
+        frames = engine::Time::FrameCount() - frame0;
         app.Quit();
     }
 };
@@ -155,6 +159,10 @@ void BM_MainMenuIdle(benchmark::State& state) {
         g.app.Run();
     }
     state.counters["cpu_percent"] = probe.wall > 0 ? 100 * probe.cpu / probe.wall : 0;
+    // Frames drawn a second (at most 60 while something moves) and the CPU each one cost: an
+    // animated screen should cost its frames, a still one almost nothing.
+    state.counters["fps"] = probe.wall > 0 ? double(probe.frames) / probe.wall : 0;
+    state.counters["cpu_ms_per_frame"] = probe.frames > 0 ? 1000 * probe.cpu / double(probe.frames) : 0;
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
     engine::Routines::StopAll(&probe);

@@ -1,19 +1,24 @@
 // bench-libs: ringside_model
-// The record queries over a whole career of 960 finished shows: wins and losses of every wrestler,
-// every title history and the tournament and battle-royal winners, and the form ranks of the news.
+// The record queries over careers of 48, 240 and 960 finished shows (a year, five years, twenty):
+// wins and losses of every wrestler, every title history and the tournament and battle-royal winners,
+// the form ranks of the news and the award points of one year. Their growth with the career's length
+// is what to watch: at most linear.
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/awards/YearEndAwards.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/session/Session.h"
 #include "model/show/Show.h"
+#include "model/stats/StatTables.h"
 #include "model/store/SqliteStore.h"
 
 namespace {
@@ -23,7 +28,6 @@ using Type = Segment::SegmentType;
 using Title = Segment::TitleMatchType;
 
 constexpr int32_t kWrestlers = 60;
-constexpr int32_t kShows = 960;
 
 std::shared_ptr<Segment> Match(Type type, std::vector<int32_t> a, std::vector<int32_t> b, bool firstWins) {
     auto s = std::make_shared<Segment>();
@@ -42,7 +46,7 @@ std::shared_ptr<Segment> Match(Type type, std::vector<int32_t> a, std::vector<in
 // A career in which every show has a singles title match, a tag match, two singles matches and a
 // mic spot; tournaments and battle royals come round every month.
 struct Career {
-    Career() {
+    explicit Career(int32_t shows) {
         store = SqliteStore::Open(":memory:");
         for (int32_t id = 1; id <= kWrestlers; ++id) {
             auto w = std::make_shared<WrestlerBaseCard>();
@@ -61,7 +65,7 @@ struct Career {
 
         const Title titles[] = {Title::WORLD, Title::CONTINENTAL, Title::CRUISERWEIGHT, Title::LADIES,
                                 Title::TAG};
-        for (int32_t i = 0; i < kShows; ++i) {
+        for (int32_t i = 0; i < shows; ++i) {
             auto show = std::make_shared<Show>();
             show->showFinished = true;
             show->currentWeek = i % 4;
@@ -98,26 +102,34 @@ struct Career {
     std::unique_ptr<GameContext> game;
 };
 
-Career& TheCareer() {
-    static Career career;
-    return career;
+// One career per length, made once.
+Career& TheCareer(int32_t shows) {
+    static std::map<int32_t, std::unique_ptr<Career>> careers;
+    auto& c = careers[shows];
+    if (!c)
+        c = std::make_unique<Career>(shows);
+    return *c;
+}
+
+void Lengths(benchmark::internal::Benchmark* b) {
+    b->Arg(48)->Arg(240)->Arg(960)->Unit(benchmark::kMillisecond);
 }
 
 void BM_WinLossOfEveryWrestler(benchmark::State& state) {
-    Career& c = TheCareer();
+    Career& c = TheCareer(static_cast<int32_t>(state.range(0)));
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
             benchmark::DoNotOptimize(w->GetWinLossString(*c.player));
-            for (int32_t year = 0; year < 20; ++year)
+            for (int32_t year = 0; year < static_cast<int32_t>(state.range(0)) / 48; ++year)
                 benchmark::DoNotOptimize(w->GetWinLossData(*c.player, year, true));
         }
     }
 }
-BENCHMARK(BM_WinLossOfEveryWrestler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinLossOfEveryWrestler)->Apply(Lengths);
 
 void BM_TitleHistories(benchmark::State& state) {
-    Career& c = TheCareer();
+    Career& c = TheCareer(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(c.player->GetChampionships(46, Title::CONTINENTAL));
         benchmark::DoNotOptimize(c.player->GetChampionships(49, Title::CRUISERWEIGHT));
@@ -131,10 +143,10 @@ void BM_TitleHistories(benchmark::State& state) {
             benchmark::DoNotOptimize(c.player->GetTournament(f));
     }
 }
-BENCHMARK(BM_TitleHistories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleHistories)->Apply(Lengths);
 
 void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
-    Career& c = TheCareer();
+    Career& c = TheCareer(static_cast<int32_t>(state.range(0)));
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
@@ -143,6 +155,20 @@ void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_FormRanksOfEveryWrestler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormRanksOfEveryWrestler)->Apply(Lengths);
+
+// One year's win/loss table and its awards: the per-year queries do not grow with the career.
+void BM_OneYearTableAndAwardPoints(benchmark::State& state) {
+    Career& c = TheCareer(static_cast<int32_t>(state.range(0)));
+    const auto wrestlers = c.player->GetWrestlers();
+    const int32_t year = static_cast<int32_t>(state.range(0)) / 48 - 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stats::WinLossTable(*c.player, year, stats::WinLossOrder::Wins));
+        awards::AwardSlots slots;
+        awards::Suggest(wrestlers, year, awards::AwardPoints::FromRecords(*c.player), slots);
+        benchmark::DoNotOptimize(slots.Holders());
+    }
+}
+BENCHMARK(BM_OneYearTableAndAwardPoints)->Apply(Lengths);
 
 }  // namespace

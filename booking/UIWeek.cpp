@@ -19,6 +19,7 @@
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
+#include "show/UIAwards.h"
 
 namespace shell {
 
@@ -290,10 +291,16 @@ void UIWeek::OpenShow() {
             context.session.week = week;
             ui->Open(ScreenType::ShowResults, 0.15f);
             return;
-        case model::booking::TileAction::Awards:
+        case model::booking::TileAction::Awards: {
             BookingLook::Notice(context, model::booking::kAwardsNotice);
+            auto* awards = ui->GetScreenAs<UIAwards>(ScreenType::Awards);
+            if (awards && awards->IsBuilt())
+                awards->ClearSlots();
             ui->Open(ScreenType::Awards, 0.15f);
+            if (awards)
+                awards->SetAwards();
             return;
+        }
         case model::booking::TileAction::ShowSetup:
             break;
     }

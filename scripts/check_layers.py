@@ -55,6 +55,7 @@ LAYERS = {
         ["storylines"],
         ["sim"],
         ["records"],
+        ["awards", "factions", "stats"],
         ["results"],
         ["rivalshows", "activity"],
         ["cloud"],

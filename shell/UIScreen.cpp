@@ -87,6 +87,16 @@ void UIScreen::OpenPrevious() {
     ui->Open(previous && previous != this ? previous->screenType : backTo, 0.15f);
 }
 
+bool UIScreen::CloseOverCurrent() {
+    UIController* ui = Screens();
+    Panel* current = ui ? ui->Current() : nullptr;
+    if (!current || current == this || current->IsShown())
+        return false;
+    Close();
+    current->Open();
+    return true;
+}
+
 void UIScreen::OnEnable() {
     OnShown();
 }

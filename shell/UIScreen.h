@@ -59,6 +59,9 @@ class UIScreen : public Panel {
     virtual void OnBack();
     // Goes back to the screen that was current before this one (backTo when there is none).
     void OpenPrevious();
+    // A screen shown over the current one without the screen manager (a card back opens its pages
+    // so) closes and shows that one again; false when this screen is the current one.
+    bool CloseOverCurrent();
     // Whether the back button is offered.
     virtual bool HasBack() const { return true; }
     // An overlay (a dialog over the current screen) builds only its own content.

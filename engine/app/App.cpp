@@ -327,15 +327,55 @@ void App::Step(float seconds) {
 
 double App::IdleSeconds() const {
     const bool asked = Time::TakeFrameRequest();
-    if (asked || Tweens::Count() > 0 || Input::PointerHeld())
+    if (asked || Tweens::NeedFrames() || Input::PointerHeld())
         return 0;
     return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds()});
+}
+
+namespace {
+
+// Drivers whose event wait blocks in the window system; on the others SDL's wait pumps the
+// queue every millisecond.
+bool DriverBlocksInWait() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    if (!d)
+        return false;
+    for (const char* blocking : {"x11", "wayland", "windows", "cocoa"}) {
+        if (std::strcmp(d, blocking) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool App::WaitForEvents(double seconds) {
+    const Uint64 ms = static_cast<Uint64>(std::ceil(std::max(0.0, seconds) * 1000));
+    if (!initialised || ms == 0)
+        return SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    if (DriverBlocksInWait())
+        return SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1;
+    // Without a blocking wait: sleep in slices and look at the queue between them. Headless, only
+    // the game itself (a quit, a pushed event) can add to it, so the slices are long.
+    const Uint64 slice = config.headless ? 50 : 8;
+    const Uint64 end = SDL_GetTicks64() + ms;
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            return true;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= end)
+            return false;
+        SDL_Delay(static_cast<Uint32>(std::min(slice, end - now)));
+    }
 }
 
 void App::Run() {
     // Without vsync the loop waits out the rest of a 60 Hz frame instead of spinning.
     const double frameSeconds = 1.0 / 60;
     const bool paced = config.software || config.headless || !config.vsync;
+    // A quit asked for during an earlier run is done with.
+    quitting = false;
     while (true) {
         uint64_t start = SDL_GetPerformanceCounter();
         if (!Frame())
@@ -344,8 +384,7 @@ void App::Run() {
         double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         if (idle > 0) {
             // Nothing moves: sleep until an event comes or something is due, never under a frame.
-            const double wait = std::max(idle, frameSeconds - spent);
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+            WaitForEvents(std::max(idle, frameSeconds - spent));
             continue;
         }
         if (!paced)

@@ -55,14 +55,18 @@ class App {
     bool Frame();
     // One frame of a fixed step (tests and benchmarks).
     void Step(float seconds);
-    // Frames until quit: at most 60 a second while something moves; while nothing does, the loop
+    // Frames until quit (asked for from now on): at most 60 a second while something moves; while nothing does, the loop
     // sleeps until an event, a routine's timed wait or kMaxIdleSeconds.
     void Run();
     // Longest sleep of an idle loop (screens that show a clock still tick).
     static constexpr double kMaxIdleSeconds = 0.5;
-    // Seconds the loop may sleep after this frame: 0 while a tween, a routine waiting for frames or
+    // Seconds the loop may sleep after this frame: 0 while a tween (not an endless one of a hidden
+    // widget), a routine waiting for frames or
     // conditions, a held pointer or a widget asks for frames.
     double IdleSeconds() const;
+    // Sleeps until an event is queued or `seconds` have passed, without spinning; whether an event
+    // is queued.
+    bool WaitForEvents(double seconds);
     void Quit() { quitting = true; }
     bool IsQuitting() const { return quitting; }
     // Called for each SDL event before the app handles it.

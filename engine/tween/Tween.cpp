@@ -45,6 +45,11 @@ Tween& Tween::SetTarget(std::weak_ptr<const void> t) {
     return *this;
 }
 
+Tween& Tween::SetShownWhile(std::function<bool()> shown) {
+    shownWhile = std::move(shown);
+    return *this;
+}
+
 void Tween::Kill(bool complete) {
     if (!IsActive())
         return;

@@ -34,6 +34,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& OnStart(std::function<void()> fn);
     // The tween dies with this object.
     Tween& SetTarget(std::weak_ptr<const void> target);
+    // Whether what the tween moves can be seen now (always, unless set).
+    Tween& SetShownWhile(std::function<bool()> shown);
+    bool Shown() const { return !shownWhile || shownWhile(); }
 
     // Stops the tween; with complete=true it first jumps to its end and calls OnComplete.
     void Kill(bool complete = false);
@@ -72,6 +75,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool killed = false;
     bool finished = false;
     bool hasTarget = false;
+    std::function<bool()> shownWhile;
     float elapsed = 0;
     float progress = 0;
     std::weak_ptr<const void> target;

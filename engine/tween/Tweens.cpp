@@ -60,6 +60,14 @@ void Tweens::KillAll() {
         e.tween->Kill(false);
 }
 
+bool Tweens::NeedFrames() {
+    for (auto& e : active) {
+        if (e.tween->IsActive() && (e.tween->Loops() >= 0 || e.tween->Shown()))
+            return true;
+    }
+    return false;
+}
+
 size_t Tweens::Count() {
     size_t n = 0;
     for (auto& e : active)

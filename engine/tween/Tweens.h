@@ -31,6 +31,9 @@ class Tweens {
     static void KillAll();
     // Active tweens.
     static size_t Count();
+    // Whether a frame loop must keep drawing for them: an endless tween of something not shown
+    // does not count (it never ends, so no completion waits on it).
+    static bool NeedFrames();
     // Moves every tween by this frame's time. Called by the frame loop.
     static void Update(float scaledDt, float realDt);
 

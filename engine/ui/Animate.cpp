@@ -28,28 +28,35 @@ std::shared_ptr<Tween> Make(const std::shared_ptr<const void>& life, const void*
     Tweens::PlayFor(tween, key);
     return tween;
 }
+
+// The widget's tween is seen only while the widget is in the active tree.
+std::shared_ptr<Tween> Seen(std::shared_ptr<Tween> tween, Widget* w) {
+    std::weak_ptr<const void> weak = w->shared_from_this();
+    tween->SetShownWhile([weak, w] { return !weak.expired() && w->ActiveInHierarchy(); });
+    return tween;
+}
 }  // namespace
 
 std::shared_ptr<Tween> Animate::Move(Widget* w, Vec2 to, float duration) {
-    return Make(
+    return Seen(Make(
         w->shared_from_this(), w, to, duration, [w] { return w->anchoredPosition; },
-        [w](Vec2 v) { w->anchoredPosition = v; });
+        [w](Vec2 v) { w->anchoredPosition = v; }), w);
 }
 
 std::shared_ptr<Tween> Animate::Rotate(Widget* w, float degrees, float duration) {
-    return Make(
+    return Seen(Make(
         w->shared_from_this(), w, degrees, duration, [w] { return w->rotation; },
-        [w](float v) { w->rotation = v; });
+        [w](float v) { w->rotation = v; }), w);
 }
 
 std::shared_ptr<Tween> Animate::Scale(Widget* w, Vec2 to, float duration) {
-    return Make(
-        w->shared_from_this(), w, to, duration, [w] { return w->scale; }, [w](Vec2 v) { w->scale = v; });
+    return Seen(Make(
+        w->shared_from_this(), w, to, duration, [w] { return w->scale; }, [w](Vec2 v) { w->scale = v; }), w);
 }
 
 std::shared_ptr<Tween> Animate::Fade(Widget* w, float to, float duration) {
-    return Make(
-        w->shared_from_this(), w, to, duration, [w] { return w->alpha; }, [w](float v) { w->alpha = v; });
+    return Seen(Make(
+        w->shared_from_this(), w, to, duration, [w] { return w->alpha; }, [w](float v) { w->alpha = v; }), w);
 }
 
 std::shared_ptr<Tween> Animate::ColorTo(Graphic* g, Color to, float duration) {
@@ -65,30 +72,30 @@ std::shared_ptr<Tween> Animate::ColorTo(Graphic* g, Color to, float duration) {
     });
     tween->SetTarget(weak);
     Tweens::PlayFor(tween, g);
-    return tween;
+    return Seen(tween, g);
 }
 
 std::shared_ptr<Tween> Animate::FadeColor(Graphic* g, float to, float duration) {
-    return Make(
-        g->shared_from_this(), g, to, duration, [g] { return g->color.a; }, [g](float v) { g->color.a = v; });
+    return Seen(Make(
+        g->shared_from_this(), g, to, duration, [g] { return g->color.a; }, [g](float v) { g->color.a = v; }), g);
 }
 
 std::shared_ptr<Tween> Animate::Fill(Image* img, float to, float duration) {
-    return Make(
+    return Seen(Make(
         img->shared_from_this(), img, to, duration, [img] { return img->fillAmount; },
-        [img](float v) { img->SetFillAmount(v); });
+        [img](float v) { img->SetFillAmount(v); }), img);
 }
 
 std::shared_ptr<Tween> Animate::ScrollVertical(ScrollView* s, float to, float duration) {
-    return Make(
+    return Seen(Make(
         s->shared_from_this(), s, to, duration, [s] { return s->VerticalNormalizedPosition(); },
-        [s](float v) { s->SetVerticalNormalizedPosition(v); });
+        [s](float v) { s->SetVerticalNormalizedPosition(v); }), s);
 }
 
 std::shared_ptr<Tween> Animate::ScrollHorizontal(ScrollView* s, float to, float duration) {
-    return Make(
+    return Seen(Make(
         s->shared_from_this(), s, to, duration, [s] { return s->HorizontalNormalizedPosition(); },
-        [s](float v) { s->SetHorizontalNormalizedPosition(v); });
+        [s](float v) { s->SetHorizontalNormalizedPosition(v); }), s);
 }
 
 std::shared_ptr<Tween> Animate::Volume(const std::shared_ptr<AudioSource>& source, float to, float duration) {

@@ -619,9 +619,11 @@ bool PlayerController::SaveMyAchievements() {
     return Store().SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
 }
 
-void PlayerController::SetAwards(const std::vector<int32_t>& winners) {
+bool PlayerController::SetAwards(const std::vector<int32_t>& winners) {
+    if (AwardExists())
+        return false;
     Awards[year] = winners;
-    SaveMyAwards();
+    return SaveMyAwards();
 }
 
 bool PlayerController::AwardExists() const {
@@ -829,11 +831,14 @@ std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetFeuds() const 
 
 std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetFactionWrestlers(
     const std::string& id) const {
-    std::vector<std::shared_ptr<WrestlerBaseCard>> out;
     const DataLoader* catalogue = catalogueInUse;
-    if (catalogue == nullptr)
-        return out;
-    for (const auto& [cardId, wrestler] : catalogue->wrestlers) {
+    return catalogue ? GetFactionWrestlers(*catalogue, id) : std::vector<std::shared_ptr<WrestlerBaseCard>>{};
+}
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetFactionWrestlers(const DataLoader& catalogue,
+                                                                                     const std::string& id) {
+    std::vector<std::shared_ptr<WrestlerBaseCard>> out;
+    for (const auto& [cardId, wrestler] : catalogue.wrestlers) {
         if (!wrestler || wrestler->cardType != CardType::WRESTLER)
             continue;
         const std::string& text = wrestler->faction;

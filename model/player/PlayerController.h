@@ -214,8 +214,10 @@ class PlayerController {
     bool SaveMyAwards();
     bool SaveMyAchievements();
 
-    // Records the award holders of the current year index and saves the awards.
-    void SetAwards(const std::vector<int32_t>& winners);
+    // Records the award holders of the current year index and saves the awards; false when the store
+    // refused the write. A year that has its awards keeps them: a second call changes and stores
+    // nothing and answers false.
+    bool SetAwards(const std::vector<int32_t>& winners);
     // Awards exist for the current year index.
     bool AwardExists() const;
 
@@ -246,6 +248,9 @@ class PlayerController {
     std::vector<std::shared_ptr<FlavorBaseCard>> GetFeuds() const;
     // Catalogue wrestlers (owned or not) of the faction whose id in decimal is id.
     std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(const std::string& id) const;
+    // The same from a given catalogue.
+    static std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(const DataLoader& catalogue,
+                                                                              const std::string& id);
 
     // ---- Injuries (per character: every owned card of the person) ----
     // Counts the injuries of the owned wrestlers down by one show.

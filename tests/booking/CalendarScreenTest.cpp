@@ -6,9 +6,11 @@
 #include "BookingScene.h"
 #include "booking/UICalendar.h"
 #include "booking/UIShowPreview.h"
+#include "cards/UICards.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/booking/ShowBooking.h"
+#include "show/UIAwards.h"
 
 using namespace shell;
 using bookingtest::BookingScene;
@@ -96,10 +98,41 @@ TEST_F(CalendarScreen, DecembersPayPerViewAsksForTheAwardsFirst) {
     EXPECT_NE(popUp().message->GetText().find("final week of December"), std::string::npos);
 
     popUp().Hide();
-    player().SetAwards({1, 2, 3, 4, 5, 6});
-    ui().Open(ScreenType::MainCalendar);
+    // Without a result in the year: men first (1), the tag winner is his own best partner, so the tag
+    // award is left open; the first woman (2) is the woman of the year.
+    auto* awards = ui().GetScreenAs<UIAwards>(ScreenType::Awards);
+    ASSERT_NE(awards, nullptr);
+    EXPECT_EQ(awards->AwardHolders(), (std::array<int32_t, 6>{1, 0, 1, 1, 1, 2}));
+    EXPECT_EQ(driver.TextOf(awards->texts[1]), "Select");
+    EXPECT_EQ(driver.TextOf(awards->texts[5]), "Wrestler 2");
+    EXPECT_FALSE(awards->giveAwardsButton->IsInteractable());
+
+    // The player picks wrestler 5 for the tag award on the collection screen.
+    ASSERT_TRUE(driver.Press(awards->slotButtons[1]));
+    auto* cards = ui().GetScreenAs<UICards>(ScreenType::CardView);
+    ASSERT_EQ(ui().Current()->screenType, ScreenType::CardView);
+    cards->SwitchToSelected(5);
+    driver.Advance(0.5f);
+    ASSERT_TRUE(driver.Press(cards->selectCard));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::Awards);
+    EXPECT_EQ(awards->AwardHolders(), (std::array<int32_t, 6>{1, 5, 1, 1, 1, 2}));
+    EXPECT_EQ(driver.TextOf(awards->texts[1]), "Wrestler 5");
+    ASSERT_TRUE(awards->giveAwardsButton->IsInteractable());
+    // Giving the partner award to the tag winner would empty the tag award again.
+    awards->SelectAward(2, loader().GetCard(5));
+    EXPECT_EQ(awards->AwardHolders()[1], 0);
+    EXPECT_FALSE(awards->giveAwardsButton->IsInteractable());
+    awards->SelectAward(2, loader().GetCard(7));
+    awards->SelectAward(1, loader().GetCard(5));
+
+    ASSERT_TRUE(driver.Press(awards->giveAwardsButton));
+    EXPECT_EQ(ui().Current()->screenType, ScreenType::MainCalendar);
+    EXPECT_EQ(player().Awards.at(player().Year()), (std::vector<int32_t>{1, 5, 7, 1, 1, 2}));
     ASSERT_TRUE(driver.Press(calendar().weeks[3]->weekButton));
     EXPECT_EQ(ui().Current()->screenType, ScreenType::ShowSetup);
+    // The year's awards stand: a second giving stores nothing.
+    EXPECT_FALSE(player().SetAwards({2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(player().Awards.at(player().Year()), (std::vector<int32_t>{1, 5, 7, 1, 1, 2}));
 }
 
 TEST_F(CalendarScreen, APlayedShowMakesOneClaimablePrizePaidThroughThePopUp) {

@@ -378,6 +378,22 @@ TEST(EngineApp, RunsFramesOnTheRealClockUntilQuitAndSleepsWhileNothingMoves) {
     EXPECT_EQ(App::Current(), nullptr);
 }
 
+TEST(EngineApp, AnIdleWaitEndsWhenAnEventIsQueued) {
+    TestDriver d;
+    App& app = d.GetApp();
+    d.Step();
+    EXPECT_FALSE(app.WaitForEvents(0.02));
+    // A quit pushed by the game (a signal, another thread) wakes the loop instead of the deadline.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    const Uint64 start = SDL_GetTicks64();
+    EXPECT_TRUE(app.WaitForEvents(60));
+    EXPECT_LT(SDL_GetTicks64() - start, 30000u);
+    d.Step();
+    EXPECT_TRUE(app.IsQuitting());
+}
+
 TEST(EngineApp, WhatMovesKeepsTheLoopAwake) {
     TestDriver d;
     App& app = d.GetApp();
@@ -405,6 +421,24 @@ TEST(EngineApp, WhatMovesKeepsTheLoopAwake) {
     tween->Kill();
     d.Step();
     EXPECT_GT(app.IdleSeconds(), 0);
+    // An endless pulse keeps it awake only while its widget is shown; a tween that ends does
+    // either way (something may wait for it to finish).
+    auto* screen = app.Root()->Add<Widget>("Screen");
+    auto* pulsing = screen->Add<Widget>("Pulsing");
+    auto pulse = Animate::Scale(pulsing, {0.9f, 0.9f}, 1);
+    pulse->SetLoops(-1, LoopType::Yoyo);
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    screen->SetActive(false);
+    d.Step();
+    EXPECT_GT(app.IdleSeconds(), 0);
+    auto fade = Animate::Fade(pulsing, 0, 0.5f);
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    fade->Kill();
+    EXPECT_GT(app.IdleSeconds(), 0);
+    screen->SetActive(true);
+    EXPECT_EQ(app.IdleSeconds(), 0);
+    pulse->Kill();
+    d.Step();
     Time::RequestFrame();
     EXPECT_EQ(app.IdleSeconds(), 0);
     EXPECT_GT(app.IdleSeconds(), 0);

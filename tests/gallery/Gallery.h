@@ -37,6 +37,9 @@ enum class State {
     Fresh,
     // Some years in: a collection, played shows, achievements, inbox messages and a streak.
     MidCareer,
+    // Twenty years of shows played from 1980, the awards of nineteen years given; December 1999's
+    // pay-per-view is next.
+    Veteran,
 };
 const char* StateName(State s);
 

@@ -35,6 +35,8 @@ const char* StateName(State s) {
             return "fresh";
         case State::MidCareer:
             return "mid";
+        case State::Veteran:
+            return "veteran";
     }
     return "?";
 }
@@ -141,7 +143,8 @@ int main(int argc, char** argv) {
     }
     int written = 0;
     try {
-        for (gallery::State s : {gallery::State::Install, gallery::State::Fresh, gallery::State::MidCareer})
+        for (gallery::State s : {gallery::State::Install, gallery::State::Fresh, gallery::State::MidCareer,
+                                  gallery::State::Veteran})
             written += gallery::DrawState(driver, *bundle, options, s);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ringside-gallery: %s\n", e.what());

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/TwentyYearCareer.h"
 #include "model/achievements/Achievement.h"
+#include "model/awards/YearEndAwards.h"
 #include "model/booking/ShowBooking.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
@@ -150,6 +152,44 @@ void FillInbox(Context& ctx) {
     ctx.loader.unreadCount = model::menu::UnreadCount(ctx.store, ctx.loader.inbox);
 }
 
+// Twenty years of shows through the simulation with a roster of 24 men and 15 women, the awards of
+// each year given at its end (the suggestion, an open slot filled with the next candidate), all but
+// the last show of December 1999.
+void PlayTwentyYears(Context& ctx) {
+    fixtures::CareerCards cards;
+    cards.micSpot = 297;
+    cards.skit = 289;
+    for (int32_t id = 1; id <= 20; ++id)
+        cards.men.push_back(id);
+    cards.men.insert(cards.men.end(), {22, 27, 46, 49});
+    for (int32_t id = 121; id <= 135; ++id)
+        cards.women.push_back(id);
+    Gift(ctx, {cards.micSpot, cards.skit, cards.match, cards.tagMatch});
+    const auto yearEnd = [&](int week) {
+        if (week % 48 != 47)
+            return;
+        namespace awards = model::awards;
+        awards::AwardSlots slots;
+        awards::Suggest(ctx.player.GetWrestlers(), ctx.player.Year(), awards::AwardPoints::FromRecords(ctx.player), slots);
+        for (int slot = 0; slot < awards::kSlotCount; ++slot) {
+            const int pair = slot == awards::kTagWinner ? awards::kTagPartner
+                             : slot == awards::kTagPartner ? awards::kTagWinner : -1;
+            for (const auto& card : awards::Candidates(ctx.player, slot)) {
+                if (slots.Card(slot))
+                    break;
+                if (pair < 0 || card->id != slots.Holders()[static_cast<size_t>(pair)])
+                    slots.Pick(slot, card);
+            }
+        }
+        awards::Confirm(ctx.player, slots);
+    };
+    fixtures::PlayCareer(ctx.scene.Context(), fixtures::kTwentyYears - 1, 1999, cards, yearEnd);
+    ctx.player.SetYear(19);
+    ctx.player.SetMonth(11);
+    ctx.player.SaveMyShows();
+    ctx.player.SaveMyCards();
+}
+
 }  // namespace
 
 void BuildState(Context& ctx, State state) {
@@ -162,6 +202,14 @@ void BuildState(Context& ctx, State state) {
         Gift(ctx, {kStartingCards.begin(), kStartingCards.end()});
         ctx.player.LoadChampions();
         model::menu::CountLoginDay(ctx.store, ctx.loader.serverTime);
+        return;
+    }
+    if (state == State::Veteran) {
+        Choose(ctx, 1980, 1, 2, 0);
+        Gift(ctx, {kStartingCards.begin(), kStartingCards.end()});
+        ctx.player.LoadChampions();
+        PlayTwentyYears(ctx);
+        ctx.store.SetBool(model::menu::kIsTutorialComplete, true);
         return;
     }
     Choose(ctx, 1984, 2, 3, 1);
