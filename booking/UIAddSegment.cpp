@@ -102,7 +102,7 @@ void UIAddSegment::BuildContent() {
     y += 12;
     section("PaidHeading", "ONE-TIME PRICE");
     grid(PaidChoices(), true);
-    content->sizeDelta = {1032, y};
+    content->sizeDelta = {0, y};
 }
 
 UIShowSetup* UIAddSegment::Setup() const {

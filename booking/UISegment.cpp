@@ -1,6 +1,7 @@
 #include "booking/UISegment.h"
 
 #include "booking/BookingView.h"
+#include "booking/UISegmentSetup.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -241,6 +242,16 @@ void UISegment::EditSegmentSetup() {
     OpenSegmentSetup();
 }
 
+void UISegment::OpenSetup(ScreenType screen) {
+    UIController* ui = context.ui;
+    if (!ui)
+        return;
+    // The setup is bound to this tile before it shows.
+    if (auto* setupScreen = ui->GetScreenAs<UISegmentSetup>(screen))
+        setupScreen->SetData(std::static_pointer_cast<UISegment>(shared_from_this()));
+    ui->Open(screen, 0.15f);
+}
+
 void UISegment::EditSegment() {
     if (UIController* ui = context.ui)
         ui->Open(ScreenType::AddSegment, 0.15f);
@@ -261,8 +272,7 @@ void UIMatchSegment::BuildKind() {
 }
 
 void UIMatchSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(ScreenType::MatchSetup, 0.15f);
+    OpenSetup(ScreenType::MatchSetup);
 }
 
 void UIMatchSegment::UpdateSegmentData() {
@@ -359,8 +369,7 @@ void UITagMatchSegment::BuildKind() {
 }
 
 void UITagMatchSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(ScreenType::TagMatchSetup, 0.15f);
+    OpenSetup(ScreenType::TagMatchSetup);
 }
 
 void UITagMatchSegment::UpdateSegmentData() {
@@ -431,8 +440,7 @@ void UITalkSegment::BuildKind() {
 }
 
 void UITalkSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(setup, 0.15f);
+    OpenSetup(setup);
 }
 
 void UITalkSegment::UpdateSegmentData() {
@@ -473,8 +481,7 @@ void UIBattleRoyalSegment::BuildKind() {
 }
 
 void UIBattleRoyalSegment::OpenSegmentSetup() {
-    if (UIController* ui = context.ui)
-        ui->Open(ScreenType::BattleRoyalSetup, 0.15f);
+    OpenSetup(ScreenType::BattleRoyalSetup);
 }
 
 void UIBattleRoyalSegment::UpdateSegmentData() {

@@ -60,6 +60,8 @@ class UISegment : public engine::Widget {
     virtual void UpdateSegmentData() {}
     // A press on the "+" tile: the add-segment screen.
     void EditSegment();
+    // Binds the setup screen to this tile and opens it.
+    void OpenSetup(ScreenType screen);
 
     // Builds the widgets (called by the maker of the tile before it is used).
     void Build();

@@ -53,7 +53,8 @@ void UIShowPreview::BuildContent() {
         s.clipChildren = true;
     });
     segmentContainer = segmentArea->content;
-    segmentContainer->sizeDelta = {UISegment::kWidth, 0};
+    // The content stretches to the list's width; a width here would be added to it.
+    segmentContainer->sizeDelta = {0, 0};
 
     selectShow = Style::PrimaryButton(this, "Select", "SELECT", Style::cash);
     selectShow->Place({1, 1}, {-36, -36}, {480, Style::buttonHeight});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booking/BookingView.h"
+#include "booking/UIMerchTable.h"
 #include "booking/UIShowPreview.h"
 #include "cards/UICards.h"
 #include "engine/audio/Audio.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "model/booking/Autofill.h"
 #include "model/booking/BonusSegments.h"
 #include "model/booking/ShowBooking.h"
 #include "model/cards/CardKinds.h"
+#include "model/core/Random.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
@@ -180,7 +183,8 @@ void UIShowSetup::BuildContent() {
 
     segmentArea = Add<engine::ScrollView>("Segments", [](engine::ScrollView& s) { s.clipChildren = true; });
     segmentContainer = segmentArea->content;
-    segmentContainer->sizeDelta = {UISegment::kWidth, 0};
+    // The content stretches to the list's width; a width here would be added to it.
+    segmentContainer->sizeDelta = {0, 0};
 
     merchTableButton = Add<engine::Button>("MerchTable", [](engine::Button& b) {
         b.sizeDelta = {UISegment::kWidth, 140};
@@ -208,6 +212,13 @@ void UIShowSetup::BuildContent() {
     showButton = Style::PrimaryButton(this, "Show", "START SHOW", Style::cash);
     showButton->Place({1, 1}, {-36, -36}, {360, Style::buttonHeight});
     showButton->AddListener([this] { StartShow(); });
+    autofillButton = Style::SecondaryButton(this, "Autofill", "AUTOFILL");
+    autofillButton->Place({0, 1}, {36, -36}, {300, Style::buttonHeight});
+    autofillButton->AddListener([this] { TryToAutofill(); });
+    autofillConfirm = MakeDialog("AutofillConfirm", "AUTOFILL", true);
+    autofillConfirm.accept->AddListener([this] { Autofill(); });
+    autofillNotEnough = MakeDialog("AutofillNotEnough", "OKAY", false);
+    autofillNotEnough.label->SetText("You don't have enough cash to autofill this show.");
 
     notEnoughCash = MakeDialog("NotEnoughCash", "OKAY", false);
     notEnoughCash.label->SetText("You don't have enough cash for this bonus segment slot.");
@@ -245,7 +256,8 @@ void UIShowSetup::OnShown() {
     showButton->interactable = CheckShowReady();
     merchTableButton->interactable =
         !context.player.GetCardType(model::CardType::MERCH).empty() && !context.session.isTutorial;
-    for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm})
+    for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm, &autofillConfirm,
+                      &autofillNotEnough})
         d->root->SetActive(false);
     StopAllRoutines();
 
@@ -290,6 +302,8 @@ void UIShowSetup::Clear() {
     if (!week)
         return;
     auto show = rules::LoadWeekShow(context, *week);
+    if (auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr)
+        table->Clear();
     for (auto& [key, tile] : segments)
         tile->Destroy();
     segments.clear();
@@ -362,6 +376,15 @@ void UIShowSetup::UpdateShow(bool DuplicateSegment) {
     }
     if (DuplicateSegment)
         BookingLook::Notice(context, kDuplicateSegment);
+    if (auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr) {
+        table->SetData();
+        merchCount = table->table.merchCount;
+    }
+    if (autofillButton) {
+        autofillButton->interactable = !tutorial;
+        if (auto* label = dynamic_cast<engine::Text*>(autofillButton->FindPath("Label")))
+            label->SetText(show->autofill ? "SHUFFLE" : "AUTOFILL");
+    }
     CheckMerchSpot();
     merchTableButton->SetAsLastSibling();
     order.push_back(merchTableButton);
@@ -494,6 +517,53 @@ void UIShowSetup::AddSegment(const std::string& type) {
     context.player.SaveMyShows();
     if (Screens())
         Screens()->Open(ScreenType::ShowSetup, 0.15f);
+}
+
+int UIShowSetup::GetAutofillCost() const {
+    const int years = context.store ? context.store->GetInt("AutofillYearsCompleted", 0) : 0;
+    return rules::GetAutofillCost(static_cast<int>(context.player.OwnedCards().size()), years, isAutofillDiscount);
+}
+
+void UIShowSetup::TryToAutofill() {
+    auto show = CurrentShow();
+    if (!show)
+        return;
+    if (show->autofill) {
+        Autofill();
+        return;
+    }
+    autofillConfirm.label->SetText(rules::AutofillQuestion(GetAutofillCost()));
+    autofillConfirm.root->SetActive(true);
+    autofillConfirm.root->SetAsLastSibling();
+}
+
+void UIShowSetup::Autofill() {
+    auto show = CurrentShow();
+    const auto& week = context.session.week;
+    if (!show || !week)
+        return;
+    std::shared_ptr<const model::Show> previous;
+    if (week->showID >= 1 && static_cast<size_t>(week->showID - 1) < context.player.MyShows.size())
+        previous = context.player.MyShows[static_cast<size_t>(week->showID - 1)];
+    auto* table = Screens() ? Screens()->GetScreenAs<UIMerchTable>(ScreenType::MerchTable) : nullptr;
+    const model::GameContext* game = &context;
+    const rules::BookingContext booking(
+        context, show, previous,
+        [game](int segment, int slot) { return game->catalogue.IsProgramOccupied(*game, segment, slot); },
+        table ? &table->table : nullptr);
+    rules::AutofillOptions options;
+    options.price = GetAutofillCost();
+    options.merchSpots = context.store ? rules::MerchSpots(*context.store) : 5;
+    options.setProgramSegments = [game](model::Show& s) { s.SetProgramSegments(*game); };
+    if (!rules::Autofill(booking, model::Random::Source(), options)) {
+        autofillNotEnough.root->SetActive(true);
+        autofillNotEnough.root->SetAsLastSibling();
+        return;
+    }
+    UpdateShow(false);
+    UpdateVenue();
+    CheckMerchSpot();
+    showButton->interactable = CheckShowReady();
 }
 
 void UIShowSetup::PlayShow() {

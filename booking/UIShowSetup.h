@@ -48,9 +48,13 @@ class UIShowSetup : public UIScreen {
     };
 
     engine::Button* showButton = nullptr;
+    // Books the whole show at random ("AUTOFILL"; "SHUFFLE" once paid for the show).
+    engine::Button* autofillButton = nullptr;
+    // 10% off the autofill price.
+    bool isAutofillDiscount = false;
     engine::Button* clearButton = nullptr;
     engine::Button* addsegmentButton = nullptr;
-    Dialog notEnoughCash, addnotEnoughCash, segementConfirm, addsegmentConfirm;
+    Dialog notEnoughCash, addnotEnoughCash, segementConfirm, addsegmentConfirm, autofillConfirm, autofillNotEnough;
     engine::Text* confirmLabel = nullptr;
     engine::Text* addconfirmLabel = nullptr;
     engine::Image* showTypeImage = nullptr;
@@ -95,6 +99,10 @@ class UIShowSetup : public UIScreen {
     bool CheckTitleMatch(int title);
     void BuyAddSegment(const std::string& type);
     void AddSegment(const std::string& type);
+    // The price of the first autofill of the week's show.
+    int GetAutofillCost() const;
+    void TryToAutofill();
+    void Autofill();
     void PlayShow();
     void PlayName();
     void StartShow();

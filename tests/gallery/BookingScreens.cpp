@@ -1,5 +1,5 @@
 // The calendar, the programme choice and preview, the show setup, the playback of each segment kind
-// and the results in the gallery. One file, so the entries run in this order: booking first, then
+// and the results in the gallery, then the segment setups, a slot's selector and the merchandise table. One file, so the entries run in this order: booking first, then
 // the show that is played from it.
 
 #include <memory>
@@ -8,17 +8,22 @@
 
 #include "Gallery.h"
 #include "booking/UICalendar.h"
+#include "booking/UIMerchTable.h"
 #include "booking/UIP4VOptions.h"
+#include "booking/UISegment.h"
+#include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
 #include "booking/UIWeek.h"
 #include "engine/test/TestDriver.h"
 #include "engine/ui/Button.h"
+#include "model/booking/ShowBooking.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "show/UIResult.h"
@@ -243,4 +248,122 @@ GALLERY_SCREEN(ShowBattleRoyal, {State::MidCareer}) {
 
 GALLERY_SCREEN(ShowResults, {State::MidCareer}) {
     PlayTo(ctx, 5);
+}
+
+// ---- The segment setups, a slot's selector and the merchandise table, after the played show ----
+
+namespace {
+
+shell::UIShowSetup* SetupScreen(gallery::Context& ctx) {
+    return ctx.scene.UI().GetScreenAs<shell::UIShowSetup>(ScreenType::ShowSetup);
+}
+
+// The show setup over the first week of the month not yet played, with a segment of the kind (one is
+// added when the show has none); answers that segment's index, or -1.
+int OpenSetupWeek(gallery::Context& ctx, T type) {
+    auto& game = ctx.scene.Context();
+    auto month = ctx.player.GetCurrentMonth();
+    if (!month)
+        return -1;
+    if (month->weeks[0]->showTypeID < 0 && !model::booking::SelectProgramme(game, 0))
+        return -1;
+    std::shared_ptr<model::Week> week;
+    for (int n = 0; n < 4 && !week; ++n) {
+        auto w = ctx.player.GetWeek(n);
+        auto show = w ? model::booking::WeekShow(ctx.player.MyShows, *w) : nullptr;
+        if (w && (!show || !show->showFinished))
+            week = w;
+    }
+    if (!week)
+        return -1;
+    game.session.week = week;
+    game.session.showID = -1;
+    ctx.Open(ScreenType::ShowSetup);
+    auto show = SetupScreen(ctx)->CurrentShow();
+    if (!show)
+        return -1;
+    for (size_t i = 0; i < show->segments.size(); ++i) {
+        if (show->segments[i]->segmentType == type)
+            return static_cast<int>(i);
+    }
+    auto seg = std::make_shared<model::Segment>();
+    seg->segmentType = type;
+    show->segments.push_back(seg);
+    seg->id = static_cast<int32_t>(show->segments.size() - 1);
+    seg->isPendingSetup = true;
+    SetupScreen(ctx)->UpdateShow(false);
+    return seg->id;
+}
+
+void AutofillWeek(gallery::Context& ctx) {
+    ctx.player.SetCash(ctx.player.Cash() + 100000);
+    SetupScreen(ctx)->Autofill();
+    ctx.Wait(0.2f);
+}
+
+// The setup of segment i, opened from its tile.
+void OpenSetup(gallery::Context& ctx, int i) {
+    auto* setup = SetupScreen(ctx);
+    if (i < 0 || !setup || setup->segments.count(i) == 0)
+        return;
+    setup->segments[i]->EditSegmentSetup();
+    ctx.Wait(0.3f);
+}
+
+void Setup(gallery::Context& ctx, T type, bool booked) {
+    const int i = OpenSetupWeek(ctx, type);
+    if (booked)
+        AutofillWeek(ctx);
+    OpenSetup(ctx, i);
+}
+
+}  // namespace
+
+#define SETUP_PAIR(NAME, TYPE)                                          \
+    GALLERY_SCREEN(NAME##Empty, {State::MidCareer}) {                  \
+        Setup(ctx, T::TYPE, false);                                  \
+    }                                                                   \
+    GALLERY_SCREEN(NAME##Booked, {State::MidCareer}) {                 \
+        Setup(ctx, T::TYPE, true);                                   \
+    }
+
+SETUP_PAIR(MatchSetup, MATCH)
+SETUP_PAIR(TripleThreatSetup, MATCH3)
+SETUP_PAIR(TagMatchSetup, TAG_MATCH)
+SETUP_PAIR(HandicapSetup, TAG2_MATCH)
+SETUP_PAIR(MicSpotSetup, MIC_SPOT)
+SETUP_PAIR(SkitSetup, SKIT)
+SETUP_PAIR(BattleRoyalSetup, BATTLE_ROYAL_20)
+
+// A wrestler slot's candidates in the collection's select mode.
+GALLERY_SCREEN(SlotSelector, {State::MidCareer}) {
+    const int i = OpenSetupWeek(ctx, T::MATCH);
+    OpenSetup(ctx, i);
+    if (auto* setup = ctx.scene.UI().GetScreenAs<shell::UISegmentSetup>(ScreenType::MatchSetup))
+        setup->OpenSlot(2);
+    ctx.Wait(0.5f);
+}
+
+GALLERY_SCREEN(MerchTableEmpty, {State::Fresh, State::MidCareer}) {
+    OpenSetupWeek(ctx, T::MATCH);
+    ctx.Open(ScreenType::MerchTable);
+}
+
+GALLERY_SCREEN(MerchTableFilled, {State::MidCareer}) {
+    // A few merchandise cards of the catalogue, gained.
+    int gained = 0;
+    for (const auto& [id, card] : ctx.loader.flavors) {
+        if (card->cardType == model::CardType::MERCH && card->unlockRequirements.MaxOut == 0 && gained < 4) {
+            ctx.player.AddCard(card);
+            ++gained;
+        }
+    }
+    OpenSetupWeek(ctx, T::MATCH);
+    AutofillWeek(ctx);
+    ctx.Open(ScreenType::MerchTable);
+}
+
+GALLERY_SCREEN(ShowSetupAutofilled, {State::MidCareer}) {
+    OpenSetupWeek(ctx, T::MATCH);
+    AutofillWeek(ctx);
 }
