@@ -126,7 +126,7 @@ void UICalendar::OnShown() {
     // The calendar's first showing of this scene: a game has been started.
     if (!gameStartedWritten) {
         if (model::KeyValueStore* store = context.store)
-            gameStartedWritten = store->SetBool(model::booking::board_keys::kIsGameStarted, true);
+            gameStartedWritten = store->SetBool(model::player_keys::kIsGameStarted, true);
     }
     UpdateCalendar();
     UpdateRatings();

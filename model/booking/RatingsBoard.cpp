@@ -95,7 +95,7 @@ BoardView UpdateBoard(KeyValueStore& store, const PlayerController& player, bool
     view.canClaim = store.GetBool(board_keys::kCanRedeem, false);
     view.place = BoardPlace(player, StoredDraw(store));
     if (store.GetString(board_keys::kFed[0], "0") == "0" &&
-        store.GetBool(board_keys::kTutorialComplete, false))
+        store.GetBool(board_keys::kIsTutorialComplete, false))
         DrawRatings(store);
     for (int i = 0; i < 4; ++i)
         view.values[static_cast<size_t>(i)] = store.GetString(board_keys::kFed[i], "0");

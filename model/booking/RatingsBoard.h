@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/player/PlayerController.h"
+
 namespace model {
 
 class KeyValueStore;
@@ -20,8 +22,7 @@ namespace board_keys {
 inline constexpr const char* kCanRedeem = "CanRedeemTVRating";
 inline constexpr const char* kRating = "TVRating";
 inline constexpr const char* kFed[4] = {"Fed1", "Fed2", "Fed3", "Fed4"};
-inline constexpr const char* kIsGameStarted = "IsGameStarted";
-inline constexpr const char* kTutorialComplete = "IsTutorialComplete";
+using player_keys::kIsTutorialComplete;
 }  // namespace board_keys
 
 // Place 1 to 3 from the latest show's venue and match costs, its stars in tenths (0 to 10) and the

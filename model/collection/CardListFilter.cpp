@@ -538,14 +538,14 @@ CardListFilter::Run CardListFilter::SwitchStyleWrestlers(const std::string& labe
 }
 
 CardListFilter::Run CardListFilter::SwitchFavorite(KeyValueStore& store) {
-    if (!store.GetBool("IsTutorialComplete", false))
+    if (!store.GetBool(player_keys::kIsTutorialComplete, false))
         return Run::None;
     favorite = !favorite;
     return Run::Multi;
 }
 
 CardListFilter::Run CardListFilter::SwitchFavorite2(KeyValueStore& store) {
-    if (!store.GetBool("IsTutorialComplete", false))
+    if (!store.GetBool(player_keys::kIsTutorialComplete, false))
         return Run::None;
     favorite2 = !favorite2;
     return Run::Multi;

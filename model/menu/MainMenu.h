@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/player/PlayerController.h"
+
 namespace model {
 
 class KeyValueStore;
@@ -16,8 +18,8 @@ class RivalState;
 
 namespace menu {
 
-inline constexpr const char* kIsGameStarted = "IsGameStarted";
-inline constexpr const char* kIsTutorialComplete = "IsTutorialComplete";
+using player_keys::kIsGameStarted;
+using player_keys::kIsTutorialComplete;
 inline constexpr const char* kIsShopCash = "IsShopCash";
 inline constexpr const char* kIsShopToken = "IsShopToken";
 inline constexpr int32_t kNewGamePlusYear = 1980;

@@ -58,6 +58,9 @@ inline constexpr const char* kFavoriteSortOption = "FavoriteSortOption";
 inline constexpr const char* kCards = "MyModernCards";
 inline constexpr const char* kCardsCount = "MyCardsCount";
 inline constexpr const char* kShows = "MyModernShows";
+// Progress flags: a game was started (the calendar was shown), the tutorial was played to its end.
+inline constexpr const char* kIsGameStarted = "IsGameStarted";
+inline constexpr const char* kIsTutorialComplete = "IsTutorialComplete";
 inline constexpr const char* kAwards = "MyAwards";
 inline constexpr const char* kAchievements = "MyAchievements";
 inline constexpr const char* kFed1Roster = "Fed1RosterCards";

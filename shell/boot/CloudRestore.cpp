@@ -304,8 +304,8 @@ bool Write(const Record& r, model::KeyValueStore& store, model::PlayerController
     ok &= store.SetInt("ShopTimer", r.shopTimer);
     for (const auto& [id, read] : r.inboxes)
         ok &= store.SetBool("Inbox" + std::to_string(id), read);
-    ok &= store.SetBool("IsGameStarted", true);
-    ok &= store.SetBool("IsTutorialComplete", true);
+    ok &= store.SetBool(model::player_keys::kIsGameStarted, true);
+    ok &= store.SetBool(model::player_keys::kIsTutorialComplete, true);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Routine.h"
 #include "model/net/GameServerClient.h"
+#include "model/player/PlayerController.h"
 
 namespace model {
 class GameContext;
@@ -25,7 +26,7 @@ class ServerSync {
     static constexpr const char* kAccountManagment = "AccountManagment";
     static constexpr const char* kLastAccount = "LastAccount";
     static constexpr const char* kLastUpdate = "LastUpdate";
-    static constexpr const char* kIsTutorialComplete = "IsTutorialComplete";
+    static constexpr const char* kIsTutorialComplete = model::player_keys::kIsTutorialComplete;
     // The message of the reconnect prompt when another device holds the account.
     static constexpr const char* kAnotherDevice = "Another device has logged into this account.";
     // Seconds between two device checks.

@@ -245,7 +245,7 @@ ScrollTutorial::ScrollTutorial(GameContext& context_) : context(context_) {
 
 bool ScrollTutorial::Applies() const {
     const Panel* current = context.ui ? context.ui->Current() : nullptr;
-    const bool complete = context.store && context.store->GetBool("IsTutorialComplete", false);
+    const bool complete = context.store && context.store->GetBool(model::player_keys::kIsTutorialComplete, false);
     return !complete || (current && current->screenType == ScreenType::Shop);
 }
 

@@ -74,7 +74,7 @@ TEST_F(RatingsBoardTest, APayPerViewRanksTheWeeklyShowBeforeIt) {
 TEST_F(RatingsBoardTest, AShowDrawsOnceAndThePrizeIsClaimedOnce) {
     player->SetFederation(2);
     player->MyShows = {Finished(21, 0, 0)};  // 0.6 stars
-    store->SetBool(board_keys::kTutorialComplete, true);
+    store->SetBool(board_keys::kIsTutorialComplete, true);
     ScopedRandom random(std::make_shared<ScriptedRandom>(
         ScriptedRandom().Floats({0.5f /* TVRating */, 0.0f, 1.0f, 0.5f, 0.25f})));
     bool reward = true;
@@ -104,7 +104,7 @@ TEST_F(RatingsBoardTest, FirstRatingsWaitForTheTutorialAndLeaveTheClaimAlone) {
     EXPECT_EQ(view.values, (std::array<std::string, 4>{"0", "0", "0", "0"}));
     EXPECT_FALSE(store->HasKey(board_keys::kRating));
 
-    store->SetBool(board_keys::kTutorialComplete, true);
+    store->SetBool(board_keys::kIsTutorialComplete, true);
     store->SetFloat(board_keys::kRating, 0.2f);
     view = UpdateBoard(*store, *player, reward);
     EXPECT_EQ(view.values, (std::array<std::string, 4>{"20.00", "15.00", "10.00", "5.00"}));
