@@ -86,7 +86,7 @@ class SegmentSetup {
     std::shared_ptr<Segment> segment;
     // The segment's index in the show.
     int segmentID = -1;
-    // Per slot: the spec, the cards offered, whether its pick button can be pressed, whether it shows.
+    // Per slot: its layout, the cards offered, whether its pick button can be pressed, whether it shows.
     std::vector<SlotSpec> specs;
     std::vector<std::vector<std::shared_ptr<BaseCard>>> candidates;
     std::vector<bool> pressable;

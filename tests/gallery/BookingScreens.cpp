@@ -47,33 +47,6 @@ void Press(gallery::Context& ctx, engine::Button* button) {
     ctx.Wait(0.4f);
 }
 
-// The first owned card of a kind, gained from the catalogue when the game has none.
-std::shared_ptr<model::BaseCard> Owned(gallery::Context& ctx, CardType type) {
-    for (const auto& c : ctx.player.OwnedCards()) {
-        if (c->cardType == type)
-            return c;
-    }
-    auto gain = [&](const auto& dictionary) -> std::shared_ptr<model::BaseCard> {
-        for (const auto& [id, card] : dictionary) {
-            if (card->cardType == type) {
-                ctx.player.AddCard(card->Clone());
-                return ctx.player.GetCard(id);
-            }
-        }
-        return nullptr;
-    };
-    switch (type) {
-        case CardType::MATCH:
-            return gain(ctx.loader.matches);
-        case CardType::MIC_SPOT:
-            return gain(ctx.loader.micSpots);
-        case CardType::SKIT:
-            return gain(ctx.loader.skits);
-        default:
-            return gain(ctx.loader.venues);
-    }
-}
-
 // count owned men of different characters, the collection's first, topped up from the catalogue.
 std::vector<std::shared_ptr<model::BaseCard>> Men(gallery::Context& ctx, size_t count) {
     std::vector<std::shared_ptr<model::BaseCard>> men;
@@ -112,19 +85,19 @@ shell::UIShowSetup& OpenWeek(gallery::Context& ctx, bool booked) {
         std::vector<size_t> slots;
         switch (seg->segmentType) {
             case T::MIC_SPOT:
-                seg->cards[0] = Owned(ctx, CardType::MIC_SPOT);
+                seg->cards[0] = gallery::OwnedOfKind(ctx, CardType::MIC_SPOT);
                 slots = {1, 2};
                 break;
             case T::SKIT:
-                seg->cards[0] = Owned(ctx, CardType::SKIT);
+                seg->cards[0] = gallery::OwnedOfKind(ctx, CardType::SKIT);
                 slots = {1, 2};
                 break;
             case T::TAG_MATCH:
-                seg->cards[0] = Owned(ctx, CardType::MATCH);
+                seg->cards[0] = gallery::OwnedOfKind(ctx, CardType::MATCH);
                 slots = {2, 3, 6, 7};
                 break;
             default:
-                seg->cards[0] = Owned(ctx, CardType::MATCH);
+                seg->cards[0] = gallery::OwnedOfKind(ctx, CardType::MATCH);
                 slots = {2, 4};
                 break;
         }
@@ -134,7 +107,7 @@ shell::UIShowSetup& OpenWeek(gallery::Context& ctx, bool booked) {
         }
         seg->isPendingSetup = false;
     }
-    setup.showVenueSelector.SelectCard(Owned(ctx, CardType::VENUE));
+    setup.showVenueSelector.SelectCard(gallery::OwnedOfKind(ctx, CardType::VENUE));
     setup.UpdateShow(false);
     ctx.Wait(0.4f);
     return setup;
@@ -144,7 +117,7 @@ shell::UIShowSetup& OpenWeek(gallery::Context& ctx, bool booked) {
 // put in this month's first week.
 std::shared_ptr<model::Show> PlayedShow(gallery::Context& ctx) {
     const auto men = Men(ctx, 20);
-    const auto match = Owned(ctx, CardType::MATCH);
+    const auto match = gallery::OwnedOfKind(ctx, CardType::MATCH);
     auto segment = [&](T type, std::vector<std::pair<size_t, std::shared_ptr<model::BaseCard>>> booked) {
         auto s = std::make_shared<model::Segment>();
         s->segmentType = type;
@@ -160,12 +133,12 @@ std::shared_ptr<model::Show> PlayedShow(gallery::Context& ctx) {
     auto show = std::make_shared<model::Show>();
     show->displayTitle = "SPRING SPECTACULAR";
     show->isP4V = true;
-    show->venueCard = Owned(ctx, CardType::VENUE)->id;
+    show->venueCard = gallery::OwnedOfKind(ctx, CardType::VENUE)->id;
     show->segments = {
         segment(T::MATCH, {{0, match}, {2, men[0]}, {4, men[1]}}),
         segment(T::TAG_MATCH, {{0, match}, {2, men[2]}, {3, men[3]}, {6, men[4]}, {7, men[5]}}),
-        segment(T::MIC_SPOT, {{0, Owned(ctx, CardType::MIC_SPOT)}, {1, men[6]}, {2, men[7]}}),
-        segment(T::SKIT, {{0, Owned(ctx, CardType::SKIT)}, {1, men[8]}, {2, men[9]}}),
+        segment(T::MIC_SPOT, {{0, gallery::OwnedOfKind(ctx, CardType::MIC_SPOT)}, {1, men[6]}, {2, men[7]}}),
+        segment(T::SKIT, {{0, gallery::OwnedOfKind(ctx, CardType::SKIT)}, {1, men[8]}, {2, men[9]}}),
         segment(T::BATTLE_ROYAL_10, royal),
     };
     auto week = ctx.player.GetWeek(0);

@@ -38,40 +38,9 @@ shell::UICards* Cards(gallery::Context& ctx) {
     return ctx.scene.UI().GetScreenAs<shell::UICards>(ScreenType::CardView);
 }
 
-// An owned card of a kind, gained from the catalogue when the game has none yet.
-std::shared_ptr<model::BaseCard> OwnedOfKind(gallery::Context& ctx, CardType type) {
-    for (const auto& c : ctx.player.OwnedCards()) {
-        if (c->cardType == type)
-            return c;
-    }
-    auto gain = [&](const auto& dictionary) -> std::shared_ptr<model::BaseCard> {
-        for (const auto& [id, card] : dictionary) {
-            if (card->cardType == type) {
-                ctx.player.AddCard(card->Clone());
-                return ctx.player.GetCard(id);
-            }
-        }
-        return nullptr;
-    };
-    switch (type) {
-        case CardType::WRESTLER:
-            return gain(ctx.loader.wrestlers);
-        case CardType::MATCH:
-            return gain(ctx.loader.matches);
-        case CardType::MIC_SPOT:
-            return gain(ctx.loader.micSpots);
-        case CardType::SKIT:
-            return gain(ctx.loader.skits);
-        case CardType::VENUE:
-            return gain(ctx.loader.venues);
-        default:
-            return gain(ctx.loader.flavors);
-    }
-}
-
 // The collection turned to a card of the kind, its front or (after the turn) its back.
 void ShowCard(gallery::Context& ctx, CardType type, bool back) {
-    auto card = OwnedOfKind(ctx, type);
+    auto card = gallery::OwnedOfKind(ctx, type);
     Calendar(ctx);
     ctx.Open(ScreenType::CardView);
     shell::UICards* cards = Cards(ctx);

@@ -10,15 +10,18 @@
 // picture is "<name>-<state>.png".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/cards/CardType.h"
 #include "shell/ScreenType.h"
 
 namespace engine {
 class TestDriver;
 }
 namespace model {
+class BaseCard;
 class DataLoader;
 class KeyValueStore;
 class PlayerController;
@@ -62,6 +65,9 @@ struct Entry {
 };
 
 // Every registered screen, in registration order per file.
+// An owned card of a kind, gained from the catalogue when the game has none yet.
+std::shared_ptr<model::BaseCard> OwnedOfKind(Context& ctx, model::CardType type);
+
 std::vector<Entry>& Registry();
 
 struct Registrar {

@@ -12,6 +12,7 @@
 #include "GameStates.h"
 #include "engine/test/TestDriver.h"
 #include "model/bundle/Bundle.h"
+#include "model/cards/BaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
@@ -44,6 +45,37 @@ const char* StateName(State s) {
 std::vector<Entry>& Registry() {
     static std::vector<Entry> entries;
     return entries;
+}
+
+// An owned card of a kind, gained from the catalogue when the game has none yet.
+std::shared_ptr<model::BaseCard> OwnedOfKind(Context& ctx, model::CardType type) {
+    for (const auto& c : ctx.player.OwnedCards()) {
+        if (c->cardType == type)
+            return c;
+    }
+    auto gain = [&](const auto& dictionary) -> std::shared_ptr<model::BaseCard> {
+        for (const auto& [id, card] : dictionary) {
+            if (card->cardType == type) {
+                ctx.player.AddCard(card->Clone());
+                return ctx.player.GetCard(id);
+            }
+        }
+        return nullptr;
+    };
+    switch (type) {
+        case model::CardType::WRESTLER:
+            return gain(ctx.loader.wrestlers);
+        case model::CardType::MATCH:
+            return gain(ctx.loader.matches);
+        case model::CardType::MIC_SPOT:
+            return gain(ctx.loader.micSpots);
+        case model::CardType::SKIT:
+            return gain(ctx.loader.skits);
+        case model::CardType::VENUE:
+            return gain(ctx.loader.venues);
+        default:
+            return gain(ctx.loader.flavors);
+    }
 }
 
 void Context::Open(shell::ScreenType type) const {
