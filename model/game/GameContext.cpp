@@ -13,9 +13,19 @@ GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient
     player.SetServer(server);
     player.SetCatalogue(&catalogue);
     player.SetSession(&session);
+    if (store != nullptr) {
+        store->SetFailureListener(this, [this](const std::string& reason) {
+            ++saveFailures;
+            if (onSaveFailed)
+                onSaveFailed(reason);
+        });
+    }
 }
 
-GameContext::~GameContext() = default;
+GameContext::~GameContext() {
+    if (store != nullptr)
+        store->RemoveFailureListener(this);
+}
 
 Booking GameContext::BookingNow() const {
     Booking booking;
