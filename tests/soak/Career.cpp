@@ -23,7 +23,9 @@
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
 #include "model/playback/Playback.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/records/History.h"
+#include "model/records/PlayerRecords.h"
 #include "model/results/AfterShow.h"
 #include "model/rivals/Loans.h"
 #include "model/rivals/RivalState.h"
@@ -234,7 +236,7 @@ void Gift(model::PlayerController& player, const model::DataLoader& catalogue, c
     for (int32_t id : cards)
         player.AddCard(catalogue.GetCard(id));
     player.SaveMyCards();
-    player.CheckAchievements();
+    model::AchievementProgress(player).CheckAchievements();
 }
 
 }  // namespace
@@ -678,7 +680,7 @@ std::string Career::Check(int week) {
     for (const auto& title : singles) {
         int reigns = 0;
         const int32_t holder = RecountHolder(p.MyShows, title.type, title.first, &reigns);
-        const auto history = p.GetChampionships(title.first, title.type);
+        const auto history = model::PlayerRecords(p.MyShows).GetChampionships(title.first, title.type);
         if (static_cast<int>(history.size()) != reigns || history.back().cardNumber != holder)
             return "the history of title " + std::to_string(static_cast<int>(title.type)) + " has " +
                    std::to_string(history.size()) + " reigns ending with " +
@@ -689,7 +691,8 @@ std::string Career::Check(int week) {
             return "title " + std::to_string(static_cast<int>(title.type)) + " is held by " + std::to_string(live->id) +
                    " but its history ends with " + std::to_string(holder);
     }
-    if (p.GetTagChampionships() != reloaded.GetTagChampionships())
+    if (model::PlayerRecords(p.MyShows).GetTagChampionships() !=
+        model::PlayerRecords(reloaded.MyShows).GetTagChampionships())
         return "the tag title history differs after a reload";
     return "";
 }
