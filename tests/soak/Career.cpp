@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -37,7 +34,7 @@
 #include "model/store/KeyValueStore.h"
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
-#include "model/tables/EditorTables.h"
+#include "tests/model/GameData.h"
 
 namespace soak {
 
@@ -61,33 +58,9 @@ double NoRealtime() {
     return 0;
 }
 
-// The catalogue's XML files, read once.
-const std::map<std::string, std::string>& CatalogueFiles() {
-    static const std::map<std::string, std::string> files = [] {
-        std::map<std::string, std::string> out;
-        const auto dir = std::filesystem::path(RINGSIDE_SOURCE_DIR) / "data" / "catalogue";
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            if (entry.path().extension() != ".xml")
-                continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            out[entry.path().filename().string()] = text.str();
-        }
-        return out;
-    }();
-    return files;
-}
-
 // A fresh catalogue with the game's own cards and tables, as the boot fills it.
 void LoadCatalogue(model::DataLoader& loader) {
-    loader.LoadCatalogue(CatalogueFiles());
-    loader.tables = model::EditorTables::LoadFolder(std::string(RINGSIDE_SOURCE_DIR) + "/data/tables");
-    loader.showTemplates = loader.tables.showTemplates;
-    loader.federations = loader.tables.federations.federations;
-    loader.commisioners = loader.tables.federations.commisioners;
-    loader.rivalNames.names = loader.tables.noNames.names;
-    loader.rivalNames.fenames = loader.tables.noNames.fenames;
+    model::gamedata::Load(loader);
 }
 
 // The saved game as the player state sees it, timing every write and commit.
