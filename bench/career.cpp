@@ -74,6 +74,10 @@ void BM_Career(benchmark::State& state) {
         state.counters["last_week_ms"] = 1000 * (f.total - before.total) / last;
         state.counters["store_MB"] = StoreMegabytes(options.path);
         state.counters["peak_MB"] = PeakMegabytes();
+        state.counters["purchases"] = f.purchases;
+        state.counters["loans"] = f.loansSent;
+        state.counters["returns"] = f.loansReturned;
+        state.counters["cash_given"] = static_cast<double>(f.cashGiven);
     }
     fs::remove_all(dir);
 }
