@@ -47,7 +47,7 @@ struct Career {
         for (int i = 0; i < 960; ++i)
             player.MyShows.push_back(played[static_cast<size_t>(i) % played.size()]);
         player.MyShows.push_back(nullptr);
-        PendingWrites::Discard();
+        player.Pending().Discard();
     }
     ~Career() {
         game.reset();

@@ -29,8 +29,6 @@ struct World {
         player->SetCommissioner(0);
         booked::OwnAll(*player, catalogue);
     }
-    ~World() { PendingWrites::Discard(); }
-
     std::unique_ptr<SqliteStore> store;
     Session session;
     DataLoader catalogue;
@@ -65,7 +63,7 @@ void BM_Career960(benchmark::State& state) {
             cash += show->showEarnings;
             world.player->UpdateInjured();
         }
-        PendingWrites::Discard();
+        world.player->Pending().Discard();
         benchmark::DoNotOptimize(cash);
     }
     state.SetItemsProcessed(state.iterations() * 960);

@@ -303,7 +303,7 @@ void PlayerController::WriteBackDefault(const char* key, Part part) {
 
 void PlayerController::Init() {
     // Writes staged by a show of the state being replaced must not reach this one.
-    PendingWrites::Discard();
+    pendingWrites.Discard();
     // Neither must a change of it still waiting for a retry.
     MarkRead(Part::ClearGame);
     MarkRead(Part::ClearProgress);
@@ -724,7 +724,7 @@ bool PlayerController::WritePart(Part part) {
             // one commit, so the saved game is wholly before or wholly after the show.
             Transaction transaction(store);
             if (!store.SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows)) ||
-                !PendingWrites::Commit(store)) {
+                !pendingWrites.Commit(store)) {
                 transaction.Rollback();
                 return false;
             }
@@ -831,7 +831,7 @@ void PlayerController::ResetMemory() {
 }
 
 bool PlayerController::NewGame() {
-    PendingWrites::Discard();
+    pendingWrites.Discard();
     ResetMemory();
     federation = commissioner = colorScheme = -1;
     cash = keys::kDefaultCash;
@@ -849,7 +849,7 @@ bool PlayerController::NewGame() {
 }
 
 bool PlayerController::NewGamePlus() {
-    PendingWrites::Discard();
+    pendingWrites.Discard();
     federation = commissioner = colorScheme = -1;
     year = month = 0;
     calendar = model::Calendar();

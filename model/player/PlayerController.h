@@ -26,6 +26,7 @@
 #include "model/show/ResultIndex.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
+#include "model/store/PendingWrites.h"
 
 namespace model {
 
@@ -174,6 +175,9 @@ class PlayerController {
     // The manager-focus flag "Focus_<managerId>_<wrestlerId>": read from the store the first time, then
     // from memory.
     bool ManagerFocus(int32_t managerId, int32_t wrestlerId) const;
+    // The writes a show run has staged for the save of the show list (kept with the saved fields).
+    PendingWrites& Pending() { return pendingWrites; }
+    const PendingWrites& Pending() const { return pendingWrites; }
     // Sets a manager-focus flag in memory and in the store; false when the store refused it.
     bool SetManagerFocus(int32_t managerId, int32_t wrestlerId, bool on);
     // The player's shows by global week number; an entry may be empty.
@@ -391,6 +395,8 @@ class PlayerController {
     std::bitset<6> championsUnsaved;
     // The manager-focus flags read so far, by manager and wrestler id.
     mutable std::unordered_map<int64_t, bool> managerFocus;
+    // The show run's title and counter writes, waiting for the show list's save.
+    PendingWrites pendingWrites;
     std::shared_ptr<GameServerClient> serverOverride;
     const DataLoader* catalogueInUse = nullptr;
     Session* session = nullptr;

@@ -100,10 +100,10 @@ void InjuryRoll(GameContext& game, const Segment& s, const MatchBaseCard& match,
 void ChangeTitle(GameContext& game, Title title,
                  const std::vector<std::shared_ptr<WrestlerBaseCard>>& winners) {
     PlayerController* player = &game.player;
-    const auto set = [](std::shared_ptr<WrestlerBaseCard>& slot, const char* key,
-                        const std::shared_ptr<WrestlerBaseCard>& card) {
+    const auto set = [player](std::shared_ptr<WrestlerBaseCard>& slot, const char* key,
+                              const std::shared_ptr<WrestlerBaseCard>& card) {
         slot = card;
-        PendingWrites::StageInt(key, card->id);
+        player->Pending().StageInt(key, card->id);
     };
     switch (title) {
         case Title::CONTINENTAL:

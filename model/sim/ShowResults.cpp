@@ -261,9 +261,9 @@ void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& story
         }
     }
 
-    const int32_t doubling = rivalShow ? 0 : PendingWrites::ReadInt(game.store, kDoublingCounter, 0);
+    const int32_t doubling = rivalShow ? 0 : game.player.Pending().ReadInt(game.store, kDoublingCounter, 0);
     if (!rivalShow)
-        PendingWrites::StageInt(kDoublingCounter, std::max(0, doubling - 1));
+        game.player.Pending().StageInt(kDoublingCounter, std::max(0, doubling - 1));
 
     // A venue the catalogue does not hold takes no gate and costs nothing.
     const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;

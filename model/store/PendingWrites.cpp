@@ -5,27 +5,18 @@
 
 namespace model {
 
-namespace {
-
-std::vector<std::pair<std::string, int32_t>>& Entries() {
-    static std::vector<std::pair<std::string, int32_t>> entries;
-    return entries;
-}
-
-}  // namespace
-
 void PendingWrites::StageInt(const std::string& key, int32_t value) {
-    for (auto& entry : Entries()) {
+    for (auto& entry : entries) {
         if (entry.first == key) {
             entry.second = value;
             return;
         }
     }
-    Entries().emplace_back(key, value);
+    entries.emplace_back(key, value);
 }
 
-int32_t PendingWrites::ReadInt(KeyValueStore* store, const std::string& key, int32_t defaultValue) {
-    for (const auto& entry : Entries()) {
+int32_t PendingWrites::ReadInt(KeyValueStore* store, const std::string& key, int32_t defaultValue) const {
+    for (const auto& entry : entries) {
         if (entry.first == key)
             return entry.second;
     }
@@ -33,12 +24,12 @@ int32_t PendingWrites::ReadInt(KeyValueStore* store, const std::string& key, int
 }
 
 bool PendingWrites::Commit(KeyValueStore& store) {
-    if (Entries().empty())
+    if (entries.empty())
         return true;
     bool ok = true;
     {
         Transaction tx(store);
-        for (const auto& [key, value] : Entries())
+        for (const auto& [key, value] : entries)
             ok = store.SetInt(key, value) && ok;
         if (!ok)
             tx.Rollback();
@@ -46,24 +37,12 @@ bool PendingWrites::Commit(KeyValueStore& store) {
             ok = tx.Commit();
     }
     if (ok)
-        Entries().clear();
+        entries.clear();
     return ok;
 }
 
 bool PendingWrites::CommitTo(KeyValueStore* store) {
     return store == nullptr || Commit(*store);
-}
-
-void PendingWrites::Discard() {
-    Entries().clear();
-}
-
-bool PendingWrites::Any() {
-    return !Entries().empty();
-}
-
-const std::vector<std::pair<std::string, int32_t>>& PendingWrites::Staged() {
-    return Entries();
 }
 
 }  // namespace model

@@ -359,11 +359,11 @@ TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
     const std::string before = store.GetString(keys::kShows, "none");
     player.MyShows.push_back(std::make_shared<Show>());
     // A show's simulation stages a title change; it reaches the store only with the show list.
-    PendingWrites::StageInt("WorldChampion", 130);
+    player.Pending().StageInt("WorldChampion", 130);
     store.failingKeys = {keys::kShows};
     EXPECT_FALSE(player.SaveMyShows());
     EXPECT_EQ(store.GetInt("WorldChampion", -1), -1);
-    EXPECT_TRUE(PendingWrites::Any());  // kept for the next save
+    EXPECT_TRUE(player.Pending().Any());  // kept for the next save
 
     store.failingKeys = {"WorldChampion"};
     EXPECT_FALSE(player.SaveMyShows());
@@ -373,7 +373,7 @@ TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
     EXPECT_TRUE(player.SaveMyShows());
     EXPECT_EQ(store.GetInt("WorldChampion", -1), 130);
     EXPECT_NE(store.GetString(keys::kShows, "none"), before);
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player.Pending().Any());
 }
 
 }  // namespace

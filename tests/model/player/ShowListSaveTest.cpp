@@ -68,7 +68,6 @@ class ShowListSave : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() / ("ringside_showlist_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        PendingWrites::Discard();
         store = SqliteStore::Open((dir / "save.db").string());
         ASSERT_NE(store, nullptr);
         store->SetBool("Focus_600_1", true);
@@ -80,7 +79,6 @@ class ShowListSave : public ::testing::Test {
         booked::OwnAll(*player, catalogue);
     }
     void TearDown() override {
-        PendingWrites::Discard();
         game.reset();
         player.reset();
         store.reset();
@@ -123,7 +121,7 @@ class ShowListSave : public ::testing::Test {
             player->MyShows.push_back(show);
             player->UpdateInjured();
         }
-        PendingWrites::Discard();
+        player->Pending().Discard();
     }
 
     std::filesystem::path dir;

@@ -135,7 +135,6 @@ TEST(AfterShowCrashSafety, KilledBookkeepingLeavesTheGameWhollyBeforeOrAfterASho
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "save.db").string();
-    PendingWrites::Discard();
     DataLoader catalogue;
     BuildCatalogue(catalogue);
     {

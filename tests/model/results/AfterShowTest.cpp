@@ -266,7 +266,7 @@ TEST_F(AfterShowTest, RefusedWriteLeavesTheWholeGameBeforeTheShow) {
     p.Init();
     p.SetCash(5000);
     p.SetMonth(11);
-    PendingWrites::StageInt("WorldChampion", 3);
+    p.Pending().StageInt("WorldChampion", 3);
     const auto before = failing.values;
     failing.failingKeys = {player_keys::kCards};
     auto show = std::make_shared<Show>();

@@ -34,7 +34,6 @@ std::vector<int32_t> Ids(const std::vector<std::shared_ptr<WrestlerBaseCard>>& s
 }
 
 Played PlayOnce(uint64_t seed) {
-    PendingWrites::Discard();
     auto store = SqliteStore::Open(":memory:");
     EXPECT_TRUE(store->SetBool("Focus_600_1", true));
     DataLoader catalogue;
@@ -76,8 +75,7 @@ Played PlayOnce(uint64_t seed) {
         p.stats.push_back(w->currentStats);
         p.injuries.push_back(w->injured ? w->injureDuration * 100 + w->injureType : 0);
     }
-    p.staged = PendingWrites::Staged();
-    PendingWrites::Discard();
+    p.staged = player.Pending().Staged();
     return p;
 }
 

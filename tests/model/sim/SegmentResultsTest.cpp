@@ -99,7 +99,7 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // The title changes hands in memory now; its key waits for the after-show save.
     EXPECT_EQ(player->worldChampion, a);
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "WorldChampion", -1), 1);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "WorldChampion", -1), 1);
 
     // A second call draws nothing and changes nothing.
     seg->GetResults(*game);
@@ -146,7 +146,7 @@ TEST_F(SegmentResultsTest, TitleStaysWithoutACleanFinishOrOnARivalShowOrForATagT
         EXPECT_EQ(seg->winners, (Side{a}));
         EXPECT_EQ(player->worldChampion, nullptr);
         EXPECT_EQ(player->tagChampions[0], nullptr);
-        EXPECT_FALSE(PendingWrites::Any());
+        EXPECT_FALSE(player->Pending().Any());
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(SegmentResultsTest, OtherSinglesTitlesTakeTheirSlotAndKey) {
         {Title::LADIES, "LADIES Title Match", "LadiesChampion", &PlayerController::ladiesChampion},
     };
     for (const auto& c : cases) {
-        PendingWrites::Discard();
+        player->Pending().Discard();
         auto seg = TitleMatch();
         seg->titleMatchType = c.title;
         auto s = Script();
@@ -171,7 +171,7 @@ TEST_F(SegmentResultsTest, OtherSinglesTitlesTakeTheirSlotAndKey) {
         seg->GetResults(*game);
         EXPECT_EQ(seg->segmentTitle, c.name);
         EXPECT_EQ((*player).*(c.slot), a);
-        EXPECT_EQ(PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{{c.key, 1}}));
+        EXPECT_EQ(player->Pending().Staged(), (std::vector<std::pair<std::string, int32_t>>{{c.key, 1}}));
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(SegmentResultsTest, TripleThreatWorkedByHand) {
     EXPECT_FLOAT_EQ(seg->segmentRating, 14.0f);
     EXPECT_EQ(seg->team3SkillChange, (std::vector<int32_t>{0}));
     EXPECT_EQ(player->titleChampion, c);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "TitleChampion", 0), 3);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "TitleChampion", 0), 3);
 }
 
 TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
@@ -284,11 +284,11 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     EXPECT_EQ(tag->matchTarget, 20 - 13 + 10);
     EXPECT_EQ(player->tagChampions[0], a);
     EXPECT_EQ(player->tagChampions[1], b);
-    EXPECT_EQ(PendingWrites::Staged(),
+    EXPECT_EQ(player->Pending().Staged(),
               (std::vector<std::pair<std::string, int32_t>>{{"TagChampion1", 1}, {"TagChampion2", 2}}));
 
     // A handicap match won by the single wrestler changes no title.
-    PendingWrites::Discard();
+    player->Pending().Discard();
     player->tagChampions = {nullptr, nullptr};
     auto big = Own(MakeWrestler(5, 20, 30));
     auto handicap = MakeSegment(T::TAG2_MATCH, {{0, match}, {2, c}, {3, d}, {6, big}});
@@ -304,7 +304,7 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     EXPECT_EQ(handicap->winners, (Side{big}));
     EXPECT_EQ(player->tagChampions[0], nullptr);
     EXPECT_EQ(player->tagChampions[1], nullptr);
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player->Pending().Any());
 }
 
 TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
@@ -539,7 +539,7 @@ TEST_F(SegmentResultsTest, SegmentsWithEmptyWrestlerSlotsStillFinish) {
         EXPECT_TRUE(seg->segmentFinished);
         EXPECT_TRUE(seg->winners.empty());
         EXPECT_EQ(player->worldChampion, nullptr);
-        EXPECT_FALSE(PendingWrites::Any());
+        EXPECT_FALSE(player->Pending().Any());
     }
     // A singles match with one side booked: the booked wrestler is rated alone.
     auto half = MakeSegment(T::MATCH, {{0, match}, {2, a}});

@@ -87,21 +87,21 @@ TEST_F(ShowResultsTest, DoublingCounterDoublesOnlyPositiveEarnings) {
     s->Ints(1, 10, {9, 9, 9});
     show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 310);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 1);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 1);
 
     // Play costs above the income: -1375 stays as it is, the counter still goes down.
     match->costToPlay = 1500;
     show = RatedShow(false);
     show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 5 + 210 - 1500 - 20);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
 
     // At 0 it stays 0 and doubles nothing.
     match->costToPlay = 40;
     show = RatedShow(false);
     show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 155);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
     // Nothing reached the store yet.
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", -1), 2);
 }
@@ -113,7 +113,7 @@ TEST_F(ShowResultsTest, AFinishedShowChangesNothingAndReadsNoCounter) {
     auto s = Script();
     show->GenerateShowResults(*game);
     EXPECT_EQ(show->showEarnings, 77);
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player->Pending().Any());
     EXPECT_TRUE(s->Log().empty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     // 5 + trunc(0.75 x (30 + 150 + 10)) - 55 - 50 = 5 + 142 - 105.
     EXPECT_EQ(show->showEarnings, 42);
     EXPECT_EQ(player->worldChampion, a);
-    EXPECT_EQ(PendingWrites::Staged(), (std::vector<std::pair<std::string, int32_t>>{
+    EXPECT_EQ(player->Pending().Staged(), (std::vector<std::pair<std::string, int32_t>>{
                                            {"WorldChampion", 1}, {"InternalCheatEarnings", 0}}));
 }
 
@@ -406,24 +406,24 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     rival.segments = {rivalSeg};
     rival.GenerateShowResults(*game);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 4);
-    EXPECT_EQ(PendingWrites::ReadInt(store.get(), "InternalCheatEarnings", 0), 3);
+    EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", 0), 3);
 
     // The after-show save commits them all in its transaction.
     {
         Transaction tx(*store);
-        ASSERT_TRUE(PendingWrites::Commit(*store));
+        ASSERT_TRUE(player->Pending().Commit(*store));
         ASSERT_TRUE(store->SetInt("Cash", 12345));
         EXPECT_EQ(store->GetInt("LadiesChampion", 0), 1);
     }
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player->Pending().Any());
     EXPECT_EQ(store->GetInt("LadiesChampion", 0), 1);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 3);
 
     // An after-show save that fails takes the staged writes down with it and keeps them staged.
-    PendingWrites::StageInt("WorldChampion", 2);
+    player->Pending().StageInt("WorldChampion", 2);
     {
         Transaction tx(*store);
-        ASSERT_TRUE(PendingWrites::Commit(*store));
+        ASSERT_TRUE(player->Pending().Commit(*store));
         tx.Rollback();
     }
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
@@ -436,7 +436,7 @@ TEST_F(ShowResultsTest, ARivalShowNeitherDoublesNorConsumesThePlayersEarningsCou
     seg->isFedSegment = true;
     rival.segments = {seg};
     rival.GenerateShowResults(*game);
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player->Pending().Any());
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 3);
 }
 
@@ -447,12 +447,12 @@ namespace model::simtest {
 namespace {
 
 TEST_F(ShowResultsTest, ANewGameOrAReloadDropsStagedWrites) {
-    PendingWrites::StageInt("WorldChampion", 5);
+    player->Pending().StageInt("WorldChampion", 5);
     player->NewGame();
-    EXPECT_FALSE(PendingWrites::Any());
-    PendingWrites::StageInt("WorldChampion", 5);
+    EXPECT_FALSE(player->Pending().Any());
+    player->Pending().StageInt("WorldChampion", 5);
     player->Init();
-    EXPECT_FALSE(PendingWrites::Any());
+    EXPECT_FALSE(player->Pending().Any());
     EXPECT_EQ(store->GetInt("WorldChampion", -1), -1);
 }
 

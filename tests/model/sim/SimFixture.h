@@ -81,7 +81,6 @@ inline std::shared_ptr<Segment> MakeSegment(
 class SimFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        PendingWrites::Discard();
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
         player = std::make_unique<PlayerController>();
@@ -95,7 +94,6 @@ class SimFixture : public ::testing::Test {
         game.reset();
         player.reset();
         store.reset();
-        PendingWrites::Discard();
     }
 
     // Gives the player the card (the player's own copy keeps these stats).
