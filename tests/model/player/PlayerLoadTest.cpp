@@ -376,5 +376,24 @@ TEST_F(PlayerRefusedWrites, ShowListSaveCarriesTheStagedTitleWritesOrNeither) {
     EXPECT_FALSE(player.Pending().Any());
 }
 
+// Two games in one process (a restart, the tests) keep their staged writes apart: one's show list
+// save never carries the other's title change.
+TEST_F(PlayerRefusedWrites, StagedWritesBelongToTheirOwnPlayerState) {
+    player.Start();
+    player.Init();
+    FailingStore otherStore;
+    PlayerController other;
+    other.SetStore(&otherStore);
+    other.Start();
+    other.Init();
+    other.Pending().StageInt("WorldChampion", 7);
+    EXPECT_FALSE(player.Pending().Any());
+    player.MyShows.push_back(std::make_shared<Show>());
+    EXPECT_TRUE(player.SaveMyShows());
+    EXPECT_EQ(store.GetInt("WorldChampion", -1), -1);
+    EXPECT_TRUE(other.SaveMyShows());
+    EXPECT_EQ(otherStore.GetInt("WorldChampion", -1), 7);
+}
+
 }  // namespace
 }  // namespace model::testing
