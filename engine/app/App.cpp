@@ -15,6 +15,7 @@
 #include "engine/gfx/Fonts.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprites.h"
+#include "engine/gfx/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
@@ -88,6 +89,8 @@ bool App::Init(const AppConfig& cfg) {
     initialised = true;
     quitting = false;
     lastCounter = SDL_GetPerformanceCounter();
+    redrawAll = true;
+    drawnFrames = 0;
     UpdateViewport();
     return true;
 }
@@ -144,6 +147,7 @@ void App::SetWindowSize(int w, int h) {
         if (renderer)
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
+    redrawAll = true;
     UpdateViewport();
 }
 
@@ -179,6 +183,16 @@ void App::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 UpdateViewport();
             }
+            // The window system may have lost the picture.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                redrawAll = true;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redrawAll = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -272,18 +286,18 @@ void App::UpdateScene(float realSeconds) {
     Audio::Update();
 }
 
-void App::Render() {
-    if (!renderer)
-        return;
+void App::DrawRoot(PaintList* record) {
     UpdateViewport();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The letterbox shows the background colour too.
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer, ch(config.background.r), ch(config.background.g),
-                           ch(config.background.b), 255);
-    SDL_RenderClear(renderer);
     Affine toPixels{scale, 0, 0, scale, origin.x, origin.y};
-    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale});
+    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale}, record);
+    if (!record) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        // The letterbox shows the background colour too.
+        auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+        SDL_SetRenderDrawColor(renderer, ch(config.background.r), ch(config.background.g),
+                               ch(config.background.b), 255);
+        SDL_RenderClear(renderer);
+    }
     painter.PushClip({}, {0, 0, kCanvasWidth, kCanvasHeight});
     if (root)
         root->DrawTree(painter, {}, {0, 0}, 1);
@@ -291,8 +305,40 @@ void App::Render() {
     lastQuads = painter.QuadCount();
 }
 
+void App::Render() {
+    if (!renderer)
+        return;
+    DrawRoot(nullptr);
+    Fonts::ReleaseRetired();
+    // What is drawn now is not what `shown` lists.
+    redrawAll = true;
+}
+
+bool App::RenderChanges() {
+    drewLast = false;
+    if (!renderer)
+        return false;
+    next.ops.clear();
+    next.background = config.background;
+    DrawRoot(&next);
+    const unsigned long long textures = Texture::GpuTexturesMade();
+    const bool comparable = !redrawAll && textures == shownTextures && next.background == shown.background;
+    if (comparable && next == shown) {
+        Fonts::ReleaseRetired();
+        return false;
+    }
+    Painter::Replay(renderer, next);
+    Fonts::ReleaseRetired();
+    shownTextures = textures;
+    std::swap(shown, next);
+    redrawAll = false;
+    drewLast = true;
+    ++drawnFrames;
+    return true;
+}
+
 void App::Present() {
-    if (renderer && !frame)
+    if (renderer && !frame && drewLast)
         SDL_RenderPresent(renderer);
 }
 
@@ -305,7 +351,7 @@ bool App::Frame() {
     double seconds = double(now - lastCounter) / double(SDL_GetPerformanceFrequency());
     lastCounter = now;
     UpdateScene(static_cast<float>(seconds));
-    Render();
+    RenderChanges();
     Routines::EndOfFrame();
     Widget::FlushDestroyed();
     Present();
@@ -317,7 +363,7 @@ void App::Step(float seconds) {
         return;
     PollEvents();
     UpdateScene(seconds);
-    Render();
+    RenderChanges();
     Routines::EndOfFrame();
     Widget::FlushDestroyed();
     Present();
@@ -327,9 +373,10 @@ void App::Step(float seconds) {
 
 double App::IdleSeconds() const {
     const bool asked = Time::TakeFrameRequest();
-    if (asked || Tweens::NeedFrames() || Input::PointerHeld())
+    if (asked || drewLast || Tweens::NeedFrames() || Input::PointerHeld())
         return 0;
-    return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds()});
+    return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds(),
+                     Time::SecondsUntilFrameDue()});
 }
 
 namespace {

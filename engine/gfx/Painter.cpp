@@ -9,8 +9,84 @@
 
 namespace engine {
 
-Painter::Painter(SDL_Renderer* r, Affine canvasToPixels, Rect pixelViewport)
-    : renderer(r), toPixels(canvasToPixels), viewport(pixelViewport) {}
+Painter::Painter(SDL_Renderer* r, Affine canvasToPixels, Rect pixelViewport, PaintList* recordTo)
+    : renderer(r), toPixels(canvasToPixels), viewport(pixelViewport), record(recordTo) {}
+
+void Painter::Stamp(PaintOp& op) const {
+    op.clipped = cut;
+    if (cut) {
+        op.clipX = cutX;
+        op.clipY = cutY;
+        op.clipW = cutW;
+        op.clipH = cutH;
+    }
+}
+
+void Painter::EmitFill(Rect dst, unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
+    if (record) {
+        PaintOp& op = record->ops.emplace_back();
+        op.kind = PaintOp::Kind::Fill;
+        op.r = r;
+        op.g = g;
+        op.b = b;
+        op.a = a;
+        op.dst = dst;
+        Stamp(op);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer, &f);
+}
+
+void Painter::EmitCopy(SDL_Texture* texture, int sx, int sy, int sw, int sh, Rect dst, const unsigned char rgba[4],
+                       int flip) {
+    if (record) {
+        PaintOp& op = record->ops.emplace_back();
+        op.kind = PaintOp::Kind::Copy;
+        op.texture = texture;
+        op.r = rgba[0];
+        op.g = rgba[1];
+        op.b = rgba[2];
+        op.a = rgba[3];
+        op.srcX = sx;
+        op.srcY = sy;
+        op.srcW = sw;
+        op.srcH = sh;
+        op.dst = dst;
+        op.flip = flip;
+        Stamp(op);
+        return;
+    }
+    const SDL_Rect src{sx, sy, sw, sh};
+    const SDL_FRect f{dst.x, dst.y, dst.w, dst.h};
+    SDL_SetTextureColorMod(texture, rgba[0], rgba[1], rgba[2]);
+    SDL_SetTextureAlphaMod(texture, rgba[3]);
+    if (flip) {
+        SDL_RenderCopyExF(renderer, texture, &src, &f, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyF(renderer, texture, &src, &f);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void Painter::EmitGeometry(SDL_Texture* texture, const std::array<PaintOp::Vertex, 4>& v) {
+    if (record) {
+        PaintOp& op = record->ops.emplace_back();
+        op.kind = PaintOp::Kind::Geometry;
+        op.texture = texture;
+        op.vertices = v;
+        Stamp(op);
+        return;
+    }
+    SDL_Vertex verts[4];
+    for (int i = 0; i < 4; ++i)
+        verts[i] = {{v[i].x, v[i].y}, {v[i].r, v[i].g, v[i].b, v[i].a}, {v[i].u, v[i].v}};
+    static const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(renderer, texture, verts, 4, indices, 6);
+}
 
 namespace {
 SDL_Color ToSdl(Color c) {
@@ -52,27 +128,17 @@ void Painter::DrawQuad(SDL_Texture* texture, Rect uv, const Affine& world, Rect 
             }
         }
         if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer, &dst);
+            EmitFill({dst.x, dst.y, dst.w, dst.h}, c.r, c.g, c.b, c.a);
         } else {
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
-                         static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
-            if (src.w <= 0 || src.h <= 0)
+            const int sx = static_cast<int>(std::lround(uv.x * tw)), sy = static_cast<int>(std::lround(uv.y * th));
+            const int sw = static_cast<int>(std::lround(uv.w * tw)), sh = static_cast<int>(std::lround(uv.h * th));
+            if (sw <= 0 || sh <= 0)
                 return;
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
+            const unsigned char rgba[4] = {c.r, c.g, c.b, c.a};
             int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-            if (flip) {
-                SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr,
-                                  static_cast<SDL_RendererFlip>(flip));
-            } else {
-                SDL_RenderCopyF(renderer, texture, &src, &dst);
-            }
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            EmitCopy(texture, sx, sy, sw, sh, {dst.x, dst.y, dst.w, dst.h}, rgba, flip);
         }
         ++quads;
         return;
@@ -81,18 +147,16 @@ void Painter::DrawQuad(SDL_Texture* texture, Rect uv, const Affine& world, Rect 
                  m.Apply({r.x + r.w, r.y + r.h})};
     float u[4] = {uv.x, uv.x + uv.w, uv.x, uv.x + uv.w};
     float v[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
-    SDL_Vertex verts[4];
+    std::array<PaintOp::Vertex, 4> verts;
     bool visible = false;
     for (int i = 0; i < 4; ++i) {
-        verts[i].position = {p[i].x, p[i].y};
-        verts[i].color = ToSdl(colors[i]);
-        verts[i].tex_coord = {u[i], v[i]};
-        visible = visible || verts[i].color.a > 0;
+        const SDL_Color c = ToSdl(colors[i]);
+        verts[i] = {p[i].x, p[i].y, u[i], v[i], c.r, c.g, c.b, c.a};
+        visible = visible || c.a > 0;
     }
     if (!visible)
         return;
-    static const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(renderer, texture, verts, 4, indices, 6);
+    EmitGeometry(texture, verts);
     ++quads;
 }
 
@@ -167,8 +231,10 @@ void Painter::PopClip() {
 
 void Painter::ApplyClip() {
     clippedAway = false;
+    cut = false;
     if (clips.empty()) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        if (!record)
+            SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
     const Rect& c = clips.back();
@@ -178,7 +244,57 @@ void Painter::ApplyClip() {
         clippedAway = true;  // SDL reads an empty cut as none
         return;
     }
-    SDL_RenderSetClipRect(renderer, &r);
+    cut = true;
+    cutX = r.x;
+    cutY = r.y;
+    cutW = r.w;
+    cutH = r.h;
+    if (!record)
+        SDL_RenderSetClipRect(renderer, &r);
+}
+
+void Painter::Replay(SDL_Renderer* renderer, const PaintList& list) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer);
+    Painter p(renderer, {}, {});
+    MakeCalls(p, renderer, list);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+namespace {
+
+void MakeCalls(Painter& p, SDL_Renderer* renderer, const PaintList& list) {
+    bool cutOn = false;
+    SDL_Rect cutRect{};
+    for (const PaintOp& op : list.ops) {
+        const SDL_Rect want{op.clipX, op.clipY, op.clipW, op.clipH};
+        if (op.clipped != cutOn || (op.clipped && !SDL_RectEquals(&want, &cutRect))) {
+            cutOn = op.clipped;
+            cutRect = want;
+            SDL_RenderSetClipRect(renderer, cutOn ? &cutRect : nullptr);
+        }
+        p.Call(op);
+    }
+}
+
+}  // namespace
+
+void Painter::Call(const PaintOp& op) {
+    switch (op.kind) {
+        case PaintOp::Kind::Fill:
+            EmitFill(op.dst, op.r, op.g, op.b, op.a);
+            break;
+        case PaintOp::Kind::Copy: {
+            const unsigned char rgba[4] = {op.r, op.g, op.b, op.a};
+            EmitCopy(op.texture, op.srcX, op.srcY, op.srcW, op.srcH, op.dst, rgba, op.flip);
+            break;
+        }
+        case PaintOp::Kind::Geometry:
+            EmitGeometry(op.texture, op.vertices);
+            break;
+    }
 }
 
 void Painter::RoundedRect(const Affine& world, Rect r, float radius, Color color) {
@@ -199,35 +315,32 @@ void Painter::RoundedRect(const Affine& world, Rect r, float radius, Color color
         return;
     int rp = std::clamp(static_cast<int>(std::lround(radius * m.a)), 0, std::min(w, h) / 2);
     SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    auto px = [](int x, int y, int bw, int bh) {
+        return Rect{float(x), float(y), float(bw), float(bh)};
+    };
     if (rp <= 0) {
-        SDL_Rect all{x0, y0, w, h};
-        SDL_RenderFillRect(renderer, &all);
+        EmitFill(px(x0, y0, w, h), c.r, c.g, c.b, c.a);
         ++quads;
         return;
     }
-    SDL_Rect bands[3] = {
+    const SDL_Rect bands[3] = {
         {x0, y0 + rp, w, h - 2 * rp}, {x0 + rp, y0, w - 2 * rp, rp}, {x0 + rp, y1 - rp, w - 2 * rp, rp}};
     for (const SDL_Rect& band : bands) {
         if (band.w > 0 && band.h > 0)
-            SDL_RenderFillRect(renderer, &band);
+            EmitFill(px(band.x, band.y, band.w, band.h), c.r, c.g, c.b, c.a);
     }
     auto shape = Sprites::RoundedRect(rp);
     SDL_Texture* tex = shape->GetTexture()->Get(renderer);
     if (!tex)
         return;
     int size = shape->GetTexture()->Width();
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
+    const unsigned char rgba[4] = {c.r, c.g, c.b, c.a};
     const SDL_Rect src[4] = {
         {0, 0, rp, rp}, {size - rp, 0, rp, rp}, {0, size - rp, rp, rp}, {size - rp, size - rp, rp, rp}};
     const SDL_Rect dst[4] = {
         {x0, y0, rp, rp}, {x1 - rp, y0, rp, rp}, {x0, y1 - rp, rp, rp}, {x1 - rp, y1 - rp, rp, rp}};
     for (int i = 0; i < 4; ++i)
-        SDL_RenderCopy(renderer, tex, &src[i], &dst[i]);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+        EmitCopy(tex, src[i].x, src[i].y, src[i].w, src[i].h, px(dst[i].x, dst[i].y, dst[i].w, dst[i].h), rgba, 0);
     quads += 7;
 }
 

@@ -72,8 +72,10 @@ std::shared_ptr<Texture> Texture::FromPixels(int w, int h, const std::vector<uns
 
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    if (t)
+    if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        NoteGpuTextureMade();
+    }
     return t;
 }
 

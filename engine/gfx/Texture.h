@@ -40,8 +40,14 @@ class Texture {
 
     static constexpr int kDissolveSteps = 16;
 
+    // GPU textures made so far (pictures and text alike): a new one may reuse a freed one's address, so a
+    // frame drawn after one was made is never taken for the frame before.
+    static unsigned long long GpuTexturesMade() { return made; }
+    static void NoteGpuTextureMade() { ++made; }
+
   private:
     SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface);
+    static inline unsigned long long made = 0;
     SDL_Surface* surface;
     int width = 0, height = 0;
     SDL_Renderer* owner = nullptr;
