@@ -253,16 +253,6 @@ void Painter::ApplyClip() {
         SDL_RenderSetClipRect(renderer, &r);
 }
 
-void Painter::Replay(SDL_Renderer* renderer, const PaintList& list) {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    const SDL_Color bg = ToSdl(list.background);
-    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer);
-    Painter p(renderer, {}, {});
-    MakeCalls(p, renderer, list);
-    SDL_RenderSetClipRect(renderer, nullptr);
-}
-
 namespace {
 
 void MakeCalls(Painter& p, SDL_Renderer* renderer, const PaintList& list) {
@@ -280,6 +270,16 @@ void MakeCalls(Painter& p, SDL_Renderer* renderer, const PaintList& list) {
 }
 
 }  // namespace
+
+void Painter::Replay(SDL_Renderer* renderer, const PaintList& list) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer);
+    Painter p(renderer, {}, {});
+    MakeCalls(p, renderer, list);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
 
 void Painter::Call(const PaintOp& op) {
     switch (op.kind) {
