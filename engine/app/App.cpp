@@ -15,7 +15,6 @@
 #include "engine/gfx/Fonts.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Sprites.h"
-#include "engine/gfx/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
@@ -90,7 +89,7 @@ bool App::Init(const AppConfig& cfg) {
     quitting = false;
     lastCounter = SDL_GetPerformanceCounter();
     redrawAll = true;
-    drawnFrames = 0;
+    drawnFrames = partialFrames = 0;
     UpdateViewport();
     return true;
 }
@@ -105,6 +104,7 @@ void App::Shutdown() {
     root.reset();
     Widget::FlushDestroyed();
     Audio::Shutdown();
+    copies.Clear();
     Sprites::ReleaseGpu();
     Fonts::ReleaseGpu();
     Fonts::Shutdown();
@@ -138,6 +138,7 @@ void App::SetWindowSize(int w, int h) {
         SDL_SetWindowSize(window, w, h);
     if (frame) {
         // A new memory frame of the new size; textures belong to the renderer and go with it.
+        copies.Clear();
         Sprites::ReleaseGpu();
         Fonts::ReleaseGpu();
         SDL_DestroyRenderer(renderer);
@@ -286,18 +287,13 @@ void App::UpdateScene(float realSeconds) {
     Audio::Update();
 }
 
-void App::DrawRoot(PaintList* record) {
+void App::ListFrame(PaintList& list) {
     UpdateViewport();
+    list.ops.clear();
+    list.background = config.background;
     Affine toPixels{scale, 0, 0, scale, origin.x, origin.y};
-    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale}, record);
-    if (!record) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        // The letterbox shows the background colour too.
-        auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-        SDL_SetRenderDrawColor(renderer, ch(config.background.r), ch(config.background.g),
-                               ch(config.background.b), 255);
-        SDL_RenderClear(renderer);
-    }
+    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale}, &list,
+                    KeepsPicture());
     painter.PushClip({}, {0, 0, kCanvasWidth, kCanvasHeight});
     if (root)
         root->DrawTree(painter, {}, {0, 0}, 1);
@@ -306,30 +302,49 @@ void App::DrawRoot(PaintList* record) {
 }
 
 void App::Render() {
-    if (!renderer)
-        return;
-    DrawRoot(nullptr);
-    Fonts::ReleaseRetired();
-    // What is drawn now is not what `shown` lists.
-    redrawAll = true;
+    DrawFrame(true);
 }
 
 bool App::RenderChanges() {
+    return DrawFrame(false);
+}
+
+bool App::KeepsPicture() const {
+    if (frame)
+        return true;
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool App::DrawFrame(bool whole) {
     drewLast = false;
     if (!renderer)
         return false;
-    next.ops.clear();
-    next.background = config.background;
-    DrawRoot(&next);
-    const unsigned long long textures = Texture::GpuTexturesMade();
-    const bool comparable = !redrawAll && textures == shownTextures && next.background == shown.background;
+    ListFrame(next);
+    const bool comparable = !whole && !redrawAll;
     if (comparable && next == shown) {
         Fonts::ReleaseRetired();
         return false;
     }
-    Painter::Replay(renderer, next);
+    // A picture that stays in the target between frames needs only its changed parts drawn again,
+    // unless they cover most of it.
+    const bool keeps = KeepsPicture();
+    bool drawn = false;
+    if (comparable && keeps && next.background == shown.background) {
+        const std::vector<PixelRect> areas = Painter::Damage(shown, next);
+        long long changed = 0;
+        for (const PixelRect& r : areas)
+            changed += static_cast<long long>(r.w) * r.h;
+        const Vec2 size = WindowSize();
+        if (changed < static_cast<long long>(0.6 * size.x * size.y))
+            drawn = Painter::Replay(renderer, next, areas, copies);
+        if (drawn)
+            ++partialFrames;
+    }
+    if (!drawn)
+        Painter::Replay(renderer, next, keeps ? &copies : nullptr);
+    copies.EndFrame();
     Fonts::ReleaseRetired();
-    shownTextures = textures;
     std::swap(shown, next);
     redrawAll = false;
     drewLast = true;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Painter.h"
+#include "engine/gfx/ScaledCopies.h"
 #include "engine/ui/Widget.h"
 
 struct SDL_Window;
@@ -84,12 +85,15 @@ class App {
     // Draws the whole canvas (benchmarks and screenshots).
     void Render();
     // Draws the canvas only when it would differ from the picture on screen (or that picture may be
-    // lost: a new window size, an exposed window); whether it drew. Frame and Step draw this way.
+    // lost: a new window size, an exposed window), and with software drawing only the parts that
+    // differ; whether it drew. Frame and Step draw this way.
     bool RenderChanges();
     // Shows what was drawn (nothing when the last RenderChanges drew nothing).
     void Present();
-    // Frames drawn by RenderChanges since Init: a still screen adds none.
+    // Frames drawn since Init: a still screen adds none.
     uint64_t DrawnFrames() const { return drawnFrames; }
+    // Those of them that drew only the parts that changed (software drawing keeps the rest).
+    uint64_t PartlyDrawnFrames() const { return partialFrames; }
     // The next RenderChanges draws whatever it finds.
     void InvalidateFrame() { redrawAll = true; }
 
@@ -131,13 +135,17 @@ class App {
     std::vector<std::pair<int, std::function<void()>>> frameHooks;
     int nextHook = 1;
     int lastQuads = 0;
-    void DrawRoot(PaintList* record);
+    void ListFrame(PaintList& list);
+    bool DrawFrame(bool whole);
+    // Whether the target keeps its picture from one frame to the next (software drawing).
+    bool KeepsPicture() const;
     // The renderer calls of the picture on screen, and of the frame being compared with it.
     PaintList shown, next;
-    unsigned long long shownTextures = 0;
+    ScaledCopies copies;
     bool redrawAll = true;
     bool drewLast = false;
     uint64_t drawnFrames = 0;
+    uint64_t partialFrames = 0;
     bool fingerDown = false;
     int64_t finger = 0;
 };

@@ -119,7 +119,7 @@ SDL_Texture* Fonts::Render(SDL_Renderer* renderer, TTF_Font* font, const std::st
     SDL_FreeSurface(s);
     if (!t)
         return nullptr;
-    Texture::NoteGpuTextureMade();
+    Texture::NoteGpuTextureMade(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     while (pieces.size() >= kMaxPieces && !recent.empty()) {
         auto last = pieces.find(recent.back());

@@ -31,6 +31,7 @@ struct PaintOp {
     };
     Kind kind = Kind::Fill;
     SDL_Texture* texture = nullptr;
+    unsigned long long serial = 0;  // the texture's, which tells it from a later one at its address
     // Fill: the colour; Copy: the colour and alpha modulation.
     unsigned char r = 0, g = 0, b = 0, a = 0;
     int flip = 0;
@@ -41,6 +42,14 @@ struct PaintOp {
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
     bool operator==(const PaintOp&) const = default;
 };
+
+// A rectangle of whole window pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+class ScaledCopies;
 
 // The renderer calls of one frame, in order.
 struct PaintList {
@@ -53,7 +62,9 @@ struct PaintList {
 class Painter {
   public:
     // Draws onto the renderer; with `record`, only lists the calls there (textures are still made).
-    Painter(SDL_Renderer* renderer, Affine canvasToPixels, Rect pixelViewport, PaintList* record = nullptr);
+    // `wholePixels` puts upright copies at whole pixels, where software drawing puts them anyway.
+    Painter(SDL_Renderer* renderer, Affine canvasToPixels, Rect pixelViewport, PaintList* record = nullptr,
+            bool wholePixels = false);
     SDL_Renderer* Renderer() const { return renderer; }
     // Pixels per reference unit.
     float Scale() const { return toPixels.a; }
@@ -79,7 +90,20 @@ class Painter {
     int QuadCount() const { return quads; }
 
     // Makes the calls of a listed frame: the whole target cleared to its background, then each call.
-    static void Replay(SDL_Renderer* renderer, const PaintList& list);
+    // With `copies`, a picture drawn at another size is copied pixel for pixel from its scaled copy.
+    static void Replay(SDL_Renderer* renderer, const PaintList& list, ScaledCopies* copies = nullptr);
+    // The same inside `areas` only: each area is filled with the background, then every call that
+    // reaches into it is made, cut to it, so the pixels there come out as a whole replay with `copies`
+    // makes them. False, having drawn nothing, when a picture drawn at another size reaches partly into
+    // an area and has no scaled copy (the renderer would sample it afresh inside the cut).
+    static bool Replay(SDL_Renderer* renderer, const PaintList& list, const std::vector<PixelRect>& areas,
+                       ScaledCopies& copies);
+    // Where the picture of `now` may differ from that of `before` (same background): the reach of the
+    // calls that differ, less what unchanged opaque fills drawn after them hide. Empty when the lists
+    // are the same.
+    static std::vector<PixelRect> Damage(const PaintList& before, const PaintList& now);
+    // The pixels a call may touch (before its cut).
+    static PixelRect Reach(const PaintOp& op);
     // Makes one listed call (in the cut set on the renderer).
     void Call(const PaintOp& op);
 
@@ -96,6 +120,7 @@ class Painter {
     Affine toPixels;
     Rect viewport;
     PaintList* record;
+    bool wholePixels;
     std::vector<Rect> clips;
     int quads = 0;
     bool clippedAway = false;

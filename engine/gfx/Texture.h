@@ -40,10 +40,11 @@ class Texture {
 
     static constexpr int kDissolveSteps = 16;
 
-    // GPU textures made so far (pictures and text alike): a new one may reuse a freed one's address, so a
-    // frame drawn after one was made is never taken for the frame before.
-    static unsigned long long GpuTexturesMade() { return made; }
-    static void NoteGpuTextureMade() { ++made; }
+    // Numbers a GPU texture just made (pictures and text alike) with a serial of its own: a new one may
+    // reuse a freed one's address, and the serial tells them apart.
+    static void NoteGpuTextureMade(SDL_Texture* texture);
+    // The serial of a GPU texture (0 for one not numbered).
+    static unsigned long long Serial(SDL_Texture* texture);
 
   private:
     SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface);

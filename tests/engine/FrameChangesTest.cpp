@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -246,4 +247,115 @@ TEST(EngineFrames, APictureThatMayBeLostIsDrawnAgain) {
     EXPECT_TRUE(Near(s.d.ShownColor({300, 300}), kRed)) << Describe(s.d.ShownColor({300, 300}));
     EXPECT_TRUE(Near(s.d.ShownColor({100, 100}), kGround)) << Describe(s.d.ShownColor({100, 100}));
     s.ExpectStill("after the new size");
+}
+
+namespace {
+
+std::vector<Uint8> Pixels(App& app) {
+    const Vec2 size = app.WindowSize();
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    std::vector<Uint8> out(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(app.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0)
+        out.clear();
+    return out;
+}
+
+// How many pixels of two pictures differ, and the first of them.
+std::string Differences(const std::vector<Uint8>& a, const std::vector<Uint8>& b, int width) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    size_t count = 0, first = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+        if (std::memcmp(&a[i], &b[i], 4) != 0) {
+            if (count++ == 0)
+                first = i / 4;
+        }
+    }
+    if (count == 0)
+        return "";
+    return std::to_string(count) + " pixels, the first at " + std::to_string(first % width) + "," +
+           std::to_string(first / width);
+}
+
+}  // namespace
+
+TEST(EngineFrames, ChangedPartsDrawnAloneMakeThePictureAWholeFrameMakes) {
+    Scene s;
+    App& app = s.d.GetApp();
+    // What screens are made of: a gradient ground, a soft light scaled over it, a dimmed layer, panels
+    // with shadows and edges, text, a turned picture, a cut list, and an opaque panel hiding part of
+    // the light.
+    s.ground->SetGradient(true, Color::Rgb(0x203060), Color::Rgb(0x050810));
+    Image* light = s.d.Root()->Add<Image>("Light", [](Image& img) {
+        img.Place({0.5f, 0.5f}, {0, -240}, {1000, 1000});
+        img.sprite = Sprites::SoftShadow(480);
+        img.color = Color(0.55f, 0.62f, 1.0f, 0.25f);
+    });
+    s.d.Root()->Add<Image>("Dim", [](Image& img) {
+        img.Stretch();
+        img.sprite = Sprites::White();
+        img.color = Color(0.02f, 0.03f, 0.08f, 0.72f);
+    });
+    // Shown and hidden under the opaque panel and beside it: the lists differ in length.
+    Image* under = Flat(s.d.Root(), "Under", kRed, {100, 500}, {300, 300});
+    s.d.Root()->Add<Panel>("Cover", [](Panel& p) {
+        p.Place({0.5f, 0.5f}, {0, -100}, {900, 900});
+        p.color = Color::Rgb(0x26304F);
+    });
+    Image* star = s.d.Root()->Add<Image>("Star", [](Image& img) {
+        // On the opaque panel, drawn after it.
+        img.Place({0.5f, 0}, {-300, 600}, {96, 96});
+        img.pivot = {0.5f, 0.5f};
+        img.sprite = Sprites::RoundedRect(20);
+        img.type = Image::Type::Sliced;
+        img.color = kYellow;
+    });
+    Widget* list = s.d.Root()->Add<Widget>("List", [](Widget& w) {
+        w.Place({0, 0}, {100, 1400}, {880, 300});
+        w.clipChildren = true;
+    });
+    Text* label = list->Add<Text>("Label", [](Text& t) {
+        t.Place({0, 0}, {-40, 20}, {1000, 120});
+        t.fontSize = 64;
+        t.SetText("A still line of text, cut at both ends of its list");
+    });
+    Image* card = list->Add<Image>("Card", [](Image& img) {
+        img.Place({0, 0}, {300, 150}, {300, 200});
+        img.sprite = Sprites::SoftShadow(60);
+        img.color = kGreen;
+    });
+    s.d.Step(2);
+    const int width = static_cast<int>(app.WindowSize().x);
+    const uint64_t partlyBefore = app.PartlyDrawnFrames();
+    auto compare = [&](const std::string& what) {
+        const std::vector<Uint8> partly = Pixels(app);
+        ASSERT_FALSE(partly.empty());
+        app.InvalidateFrame();
+        s.d.Step();
+        EXPECT_EQ(Differences(partly, Pixels(app), width), "") << what;
+    };
+    for (int i = 1; i <= 12; ++i) {
+        light->anchoredPosition.x += 7.3f;
+        s.d.Step();
+        compare("the light moved " + std::to_string(i));
+        star->rotation += 15;
+        s.d.Step();
+        compare("the star turned " + std::to_string(i));
+        card->anchoredPosition.x += 11.7f;
+        card->color.a = 1 - 0.05f * i;
+        s.d.Step();
+        compare("the card moved " + std::to_string(i));
+        label->anchoredPosition.x -= 3.1f;
+        s.d.Step();
+        compare("the text moved " + std::to_string(i));
+        label->SetText(std::to_string(i) + " lines of text, cut at both ends of their list");
+        s.d.Step();
+        compare("the text changed " + std::to_string(i));
+        under->SetActive(i % 2 == 0);
+        star->rotation += 15;
+        s.d.Step();
+        compare("a picture shown or hidden " + std::to_string(i));
+    }
+    // The changes above were drawn in part (the whole frames between them do not count).
+    EXPECT_GE(app.PartlyDrawnFrames() - partlyBefore, 60u);
 }
