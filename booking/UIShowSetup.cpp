@@ -18,6 +18,7 @@
 #include "model/cards/CardKinds.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
@@ -435,7 +436,7 @@ void UIShowSetup::BuySegment() {
     }
     context.store->SetBool(rules::BonusSlotKey(price / 100000 - 1, week->number), true);
     context.player.SetCash(context.player.Cash() - price);
-    context.player.CheckBasedAchievement(model::AchievementType::StackedCard);
+    model::AchievementProgress(context.player).CheckBasedAchievement(model::AchievementType::StackedCard);
 }
 
 void UIShowSetup::TryToAddSegment(const std::string& type) {

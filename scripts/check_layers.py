@@ -47,6 +47,7 @@ LAYERS = {
         ["content"],
         ["playback"],
         ["player"],
+        ["progress"],
         ["rivals"],
         ["game"],
         ["collection"],
@@ -59,7 +60,6 @@ LAYERS = {
         ["results"],
         ["rivalshows", "activity"],
         ["cloud"],
-        ["progress"],
         ["booking", "menu"],
     ],
     "engine": [

@@ -1,6 +1,7 @@
 #include "model/game/GameContext.h"
 
 #include "model/net/GameServerClient.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/store/KeyValueStore.h"
 
 namespace model {
@@ -13,6 +14,9 @@ GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient
     player.SetServer(server);
     player.SetCatalogue(&catalogue);
     player.SetSession(&session);
+    PlayerController* p = &player;
+    player.SetAchievementCheck(
+        [p](Achievement& achievement) { AchievementProgress::CheckBased(achievement, *p, p->StoreInUse()); });
 }
 
 GameContext::~GameContext() = default;

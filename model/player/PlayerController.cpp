@@ -543,7 +543,8 @@ void PlayerController::LoadMyAchievements() {
                 entry->claimed = false;
                 mine.Add(type, entry);
             }
-            entry->CheckBased(*this, &Store());
+            if (achievementCheck)
+                achievementCheck(*entry);
         }
     }
     MyAchievements = std::move(mine);

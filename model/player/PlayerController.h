@@ -21,9 +21,7 @@
 #include "model/cards/CardType.h"
 #include "model/catalogue/CardDictionary.h"
 #include "model/player/Roster.h"
-#include "model/player/Championship.h"
 #include "model/show/ResultIndex.h"
-#include "model/player/TagChampionship.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
 
@@ -108,6 +106,11 @@ class PlayerController {
     void SetCommissionerChanged(std::function<void()> callback) {
         onCommissionerChanged = std::move(callback);
     }
+    // The store the state is kept in; null while none is set.
+    KeyValueStore* StoreInUse() const { return storeOverride; }
+    // Run on every achievement LoadMyAchievements brings in (the game context installs the
+    // collection-based check); none = the achievements are loaded as stored.
+    void SetAchievementCheck(std::function<void(Achievement&)> check) { achievementCheck = std::move(check); }
 
     // Start-up read: the nine scalars from the store into their fields. Writes nothing, reports nothing.
     void Start();
@@ -300,40 +303,6 @@ class PlayerController {
     bool IsFavorite(int32_t id) const;
     bool IsFavorite2(int32_t id) const;
 
-    // ---- Records read from the finished shows (defined with the records) ----
-    // Finished shows with a title match of the type, once per such match; each show's id becomes its index.
-    std::vector<std::shared_ptr<Show>> GetTitleShows(Segment::TitleMatchType type);
-    // The reigns of a singles title from its first holder, oldest first; the last is the present one.
-    std::vector<Championship> GetChampionships(int32_t firstChampID, Segment::TitleMatchType titleType);
-    // The reigns of the tag title from the default pair, oldest first.
-    std::vector<TagChampionship> GetTagChampionships();
-    // Finished shows with a singles tournament final of the filter, once per final.
-    std::vector<std::shared_ptr<Show>> GetTournamentShows(CardFilter filter);
-    // Winners of the singles tournament finals of the filter, of the tag tournament finals, of the
-    // battle royals.
-    std::vector<Championship> GetTournament(CardFilter filter);
-    std::vector<TagChampionship> GetTTI();
-    std::vector<Championship> GetBattleRoyal();
-    // Index of the latest weekly show for the ratings board, or -1.
-    int32_t GetLatestShowID() const;
-
-    // ---- Achievement checks (defined with the achievements; none of them saves) ----
-    // The collection-based check of every achievement, then SaveMyAchievements.
-    void CheckAchievements();
-    void CheckBasedAchievement(AchievementType achievement);
-    void CheckPlayerAchievement(AchievementType achievement);
-    void CheckProgressAchievement(AchievementType achievement);
-    // Complete achievements whose reward is not yet claimed.
-    int32_t NotClaimed() const;
-
-    // ---- The cloud copy's records (defined with the cloud records) ----
-    // Text ids of the owned cards joined with ",".
-    std::string GetCardsString() const;
-    // One entry of eleven numbers per owned wrestler, joined with ",".
-    std::string GetStatsString() const;
-    // Every show as a compact record, packed (gzip and Base64).
-    std::string GetShowsString() const;
-
   private:
     KeyValueStore& Store() const;
     std::shared_ptr<GameServerClient> Server() const;
@@ -371,6 +340,7 @@ class PlayerController {
     Session* session = nullptr;
     std::function<std::string()> supportKey;
     std::function<void()> onCommissionerChanged;
+    std::function<void(Achievement&)> achievementCheck;
 };
 
 }  // namespace model
