@@ -449,7 +449,8 @@ void App::Run() {
             WaitForEvents(std::max(idle, frameSeconds - spent));
             continue;
         }
-        if (!paced)
+        // A presented frame waits for the display; one that drew nothing must wait here.
+        if (!paced && drewLast)
             continue;
         if (spent < frameSeconds)
             SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
