@@ -1,5 +1,7 @@
 #include "shell/MainScene.h"
 
+#include <cstdio>
+
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,8 +19,9 @@
 namespace shell {
 
 MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
-                     std::shared_ptr<model::GameServerClient> server, GameServer* gameServer)
-    : context(std::make_unique<GameContext>(store, std::move(server), gameServer)) {
+                     std::shared_ptr<model::GameServerClient> server, GameServer* gameServer,
+                     ServerSync* sync)
+    : context(std::make_unique<GameContext>(store, std::move(server), gameServer, sync)) {
     root = canvas->Add<engine::Widget>("Main", [](engine::Widget& w) { w.Stretch(); });
     background = root->Add<engine::Image>("Background", [](engine::Image& img) {
         img.Stretch();
@@ -63,8 +66,11 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
     context->player.SetCommissionerChanged([h = hud.get()] { h->HUDUpdate(); });
+    // Every screen's saves fail through here: the player is told.
+    context->onSaveFailed = [this](const std::string& reason) { SaveFailed(reason); };
     // The uploads carry this game's state.
-    ServerSync::Get().Attach(context.get());
+    if (context->sync)
+        context->sync->Attach(context.get());
 
     for (UIScreen* s : screens)
         s->Build();
@@ -78,13 +84,15 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
 }
 
 MainScene::~MainScene() {
+    engine::Routines::StopAll(this);
+    context->onSaveFailed = nullptr;
     // Screens first: their handlers reach the controllers through the context.
     if (root)
         root->Destroy();
     root = nullptr;
     context->player.SetCommissionerChanged(nullptr);
-    if (ServerSync::Get().Game() == context.get())
-        ServerSync::Get().Attach(nullptr);
+    if (context->sync && context->sync->Game() == context.get())
+        context->sync->Attach(nullptr);
     context->game = nullptr;
     context->hud = nullptr;
     context->ui = nullptr;
@@ -92,6 +100,26 @@ MainScene::~MainScene() {
     hud.reset();
     ui.reset();
     context.reset();
+}
+
+void MainScene::SaveFailed(const std::string& reason) {
+    const bool onScreen = popUp->ActiveSelf() && popUp->message->GetText() == model::kSaveFailedMessage;
+    if (saveNoticePending || onScreen)
+        return;
+    std::fprintf(stderr, "ringside-game: a save failed: %s\n", reason.c_str());
+    saveNoticePending = true;
+    engine::Routines::Start(this, TellSaveFailed());
+}
+
+engine::Routine MainScene::TellSaveFailed() {
+    // Not in the middle of the operation that failed, and not over another message (a gift pop-up
+    // pays its gifts when shown: it is told next).
+    co_await engine::NextFrame();
+    co_await engine::WaitWhile([p = popUp] { return p->ActiveSelf(); });
+    saveNoticePending = false;
+    popUp->isYear = false;
+    popUp->SetMessage(model::kSaveFailedMessage);
+    popUp->Show();
 }
 
 SoundController& MainScene::Sound() const {

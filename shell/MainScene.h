@@ -5,6 +5,9 @@
 // (reconnect, restore) destroys it and makes a new one.
 
 #include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Image;
@@ -23,6 +26,7 @@ class GameContext;
 class GameController;
 class GameServer;
 class HUDController;
+class ServerSync;
 class SoundController;
 class UIController;
 class UIPopUp;
@@ -30,10 +34,12 @@ class UIPopUp;
 class MainScene {
   public:
     // Builds everything under the canvas and shows the Loading screen. The player state is created here
-    // over the saved game `store`; it reads nothing until the boot starts it. server (token reports)
-    // and gameServer (the boot's and the saves' client) may be null.
+    // over the saved game `store`; it reads nothing until the boot starts it. server (token reports),
+    // gameServer (the boot's and the saves' client) and sync (the uploads, which then carry this
+    // scene's game) may be null.
     MainScene(engine::Widget* canvas, model::KeyValueStore* store,
-              std::shared_ptr<model::GameServerClient> server = nullptr, GameServer* gameServer = nullptr);
+              std::shared_ptr<model::GameServerClient> server = nullptr, GameServer* gameServer = nullptr,
+              ServerSync* sync = nullptr);
     ~MainScene();
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;
@@ -55,6 +61,10 @@ class MainScene {
     UIPopUp& PopUp() const { return *popUp; }
 
   private:
+    // A write to the saved game failed: the pop-up tells the player (once the pop-up is free).
+    void SaveFailed(const std::string& reason);
+    engine::Routine TellSaveFailed();
+
     // Declared first: it outlives the screens and controllers that hold references into it.
     std::unique_ptr<GameContext> context;
     engine::Widget* root = nullptr;
@@ -64,6 +74,8 @@ class MainScene {
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;
+    // The save-failure notice waits to be shown.
+    bool saveNoticePending = false;
 };
 
 }  // namespace shell
