@@ -61,6 +61,7 @@ LAYERS = {
         ["cloud"],
         ["progress"],
         ["booking", "menu"],
+        ["tutorial"],
     ],
     "engine": [
         ["core"],

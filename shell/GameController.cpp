@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
 #include "shell/GameContext.h"
+#include "shell/UITutorial.h"
 #include "shell/net/ServerSync.h"
 
 namespace shell {
@@ -59,6 +60,8 @@ void GameController::Update() {
 
 void GameController::Init() {
     context.player.Init();
+    if (tutorial)
+        tutorial->Init();
     ServerSync::Get().StartDeviceCheck();
 }
 
@@ -73,6 +76,9 @@ void GameController::SaveManagerFocus() {
 }
 std::string GameController::AccountName() const {
     return ServerSync::Get().AccountName();
+}
+std::string GameController::LastAccount() const {
+    return ServerSync::Get().LastAccount();
 }
 std::string GameController::SupportKey() const {
     return ServerSync::Get().SupportKey();

@@ -12,6 +12,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "shell/UITutorial.h"
 #include "shell/net/ServerSync.h"
 
 namespace shell {
@@ -59,6 +60,9 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     context->ui = ui.get();
     context->hud = hud.get();
     context->game = game.get();
+    // Over the pop-up: its pointer shows the pop-up's buttons too.
+    tutorial = safeArea->Add<UITutorial>("Tutorial", *context);
+    game->tutorial = tutorial;
     game->AddCashLabel(hud->cashLabel);
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
@@ -85,6 +89,8 @@ MainScene::~MainScene() {
     context->player.SetCommissionerChanged(nullptr);
     if (ServerSync::Get().Game() == context.get())
         ServerSync::Get().Attach(nullptr);
+    if (game)
+        game->tutorial = nullptr;
     context->game = nullptr;
     context->hud = nullptr;
     context->ui = nullptr;

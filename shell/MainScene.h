@@ -26,6 +26,7 @@ class HUDController;
 class SoundController;
 class UIController;
 class UIPopUp;
+class UITutorial;
 
 class MainScene {
   public:
@@ -53,6 +54,8 @@ class MainScene {
     GameController& Game() const { return *game; }
     // The pop-up screen.
     UIPopUp& PopUp() const { return *popUp; }
+    // The first-play tutorial.
+    UITutorial& Tutorial() const { return *tutorial; }
 
   private:
     // Declared first: it outlives the screens and controllers that hold references into it.
@@ -61,6 +64,7 @@ class MainScene {
     engine::Widget* safeArea = nullptr;
     engine::Image* background = nullptr;
     UIPopUp* popUp = nullptr;
+    UITutorial* tutorial = nullptr;
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;
