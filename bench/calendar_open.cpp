@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HeadlessApp.h"
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "model/cards/CardKinds.h"
@@ -46,13 +47,8 @@ std::shared_ptr<model::Show> FinishedShow(int index) {
 }
 
 void BM_OpenCalendarWithTwentyYears(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     App app;
-    AppConfig cfg;
-    cfg.headless = true;
-    cfg.vsync = false;
-    if (!app.Init(cfg)) {
+    if (!bench::StartHeadless(app)) {
         state.SkipWithError("SDL did not start");
         return;
     }

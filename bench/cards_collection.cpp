@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/UICards.h"
+#include "bench/HeadlessApp.h"
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "engine/gfx/Sprites.h"
@@ -76,12 +77,7 @@ struct Scene {
 
     // pictures false: the cards stand without their art (to see what the art costs).
     bool Start(bool withPictures = true, bool openCollection = true) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::AppConfig cfg;
-        cfg.headless = true;
-        cfg.vsync = false;
-        if (!app.Init(cfg))
+        if (!bench::StartHeadless(app))
             return false;
         store = model::SqliteStore::Open(":memory:");
         scene = std::make_unique<shell::MainScene>(app.Root(), store.get());

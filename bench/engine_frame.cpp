@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/HeadlessApp.h"
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -47,13 +48,8 @@ class Rows : public ListViewDelegate {
 };
 
 void BM_ScrollingRichTextList(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     App app;
-    AppConfig cfg;
-    cfg.headless = true;
-    cfg.vsync = false;
-    if (!app.Init(cfg)) {
+    if (!bench::StartHeadless(app)) {
         state.SkipWithError("SDL did not start");
         return;
     }

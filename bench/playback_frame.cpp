@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/HeadlessApp.h"
 #include "engine/app/App.h"
 #include "engine/core/Routine.h"
 #include "model/core/Random.h"
@@ -24,13 +25,8 @@ namespace {
 using namespace model;
 
 void BM_PlaybackFrameBattleRoyal(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::App app;
-    engine::AppConfig cfg;
-    cfg.headless = true;
-    cfg.vsync = false;
-    if (!app.Init(cfg)) {
+    if (!bench::StartHeadless(app)) {
         state.SkipWithError("SDL did not start");
         return;
     }

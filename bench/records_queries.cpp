@@ -16,6 +16,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/records/PlayerRecords.h"
 #include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/stats/StatTables.h"
@@ -131,16 +132,16 @@ BENCHMARK(BM_WinLossOfEveryWrestler)->Apply(Lengths);
 void BM_TitleHistories(benchmark::State& state) {
     Career& c = TheCareer(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(c.player->GetChampionships(46, Title::CONTINENTAL));
-        benchmark::DoNotOptimize(c.player->GetChampionships(49, Title::CRUISERWEIGHT));
-        benchmark::DoNotOptimize(c.player->GetChampionships(130, Title::LADIES));
-        benchmark::DoNotOptimize(c.player->GetChampionships(2, Title::WORLD));
-        benchmark::DoNotOptimize(c.player->GetTagChampionships());
-        benchmark::DoNotOptimize(c.player->GetTTI());
-        benchmark::DoNotOptimize(c.player->GetBattleRoyal());
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetChampionships(46, Title::CONTINENTAL));
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetChampionships(49, Title::CRUISERWEIGHT));
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetChampionships(130, Title::LADIES));
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetChampionships(2, Title::WORLD));
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetTagChampionships());
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetTTI());
+        benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetBattleRoyal());
         for (CardFilter f :
              {CardFilter::WRESTLERS_LADIES, CardFilter::ALL, CardFilter::WRESTLERS_CRUISERWEIGHT})
-            benchmark::DoNotOptimize(c.player->GetTournament(f));
+            benchmark::DoNotOptimize(PlayerRecords(c.player->MyShows).GetTournament(f));
     }
 }
 BENCHMARK(BM_TitleHistories)->Apply(Lengths);

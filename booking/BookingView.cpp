@@ -2,11 +2,15 @@
 
 #include "engine/ui/Animate.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/GameContext.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "shell/Style.h"
 #include "shell/boot/DataPictures.h"
+#include "shell/widgets/Dialog.h"
 
 namespace shell {
 
@@ -55,6 +59,18 @@ void BookingLook::StopPulse(engine::Widget* w) {
         return;
     engine::Animate::Kill(w);
     w->scale = {1, 1};
+}
+
+ConfirmDialog BookingLook::Confirm(engine::Widget& screen, const std::string& name, const std::string& acceptCaption,
+                                   bool withCancel, float height) {
+    ConfirmDialog d;
+    d.root = screen.Add<Dialog>(name, height);
+    d.label = d.root->message;
+    Dialog* root = d.root;
+    if (withCancel)
+        d.cancel = root->AddButton("Cancel", "CANCEL", false, Style::secondaryButton, [root] { root->Hide(); });
+    d.accept = root->AddButton("Accept", acceptCaption, true, Style::cash, [root] { root->Hide(); });
+    return d;
 }
 
 }  // namespace shell

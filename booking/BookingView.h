@@ -8,15 +8,27 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class Image;
 class Sprite;
+class Text;
 class Widget;
 }  // namespace engine
 
 namespace shell {
 
+class Dialog;
 class GameContext;
 class UIPopUp;
+
+// A confirmation over a booking screen: the shared dialog with its message, an accept button and, when
+// asked for, a cancel button; either button closes it.
+struct ConfirmDialog {
+    Dialog* root = nullptr;
+    engine::Text* label = nullptr;
+    engine::Button* accept = nullptr;
+    engine::Button* cancel = nullptr;
+};
 
 struct BookingLook {
     // The pop-up of the game, or null before the screens exist.
@@ -35,6 +47,9 @@ struct BookingLook {
     static void Pulse(engine::Widget* w, float from, float to, float seconds);
     // Stops a pulse and puts the scale back to 1.
     static void StopPulse(engine::Widget* w);
+    // Adds a hidden confirmation named name to screen; accept is captioned acceptCaption.
+    static ConfirmDialog Confirm(engine::Widget& screen, const std::string& name, const std::string& acceptCaption,
+                                 bool withCancel, float height);
 };
 
 }  // namespace shell

@@ -17,6 +17,7 @@
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/widgets/Dialog.h"
 
 namespace shell {
 
@@ -41,32 +42,6 @@ void MerchSelector::SelectCard(std::shared_ptr<model::BaseCard> card) {
 
 UIMerchTable::UIMerchTable(GameContext& context_)
     : UIScreen(context_, ScreenType::MerchTable, "MERCHANDISE", ScreenType::ShowSetup), selector(*this) {}
-
-UIMerchTable::Dialog UIMerchTable::MakeDialog(const std::string& name, const std::string& accept, bool withCancel) {
-    Dialog d;
-    d.root = Add<engine::Image>(name, [](engine::Image& dim) {
-        dim.Stretch();
-        dim.color = engine::Color(0, 0, 0, 0.6f);
-    });
-    auto* box = d.root->Add<engine::Panel>("Box", [](engine::Panel& p) {
-        p.Place({0.5f, 0.5f}, {0, 0}, {936, 620});
-        p.color = Style::panel;
-    });
-    d.label = Style::Label(box, "Message", FontFace::Sans, Style::bodySize, Style::text);
-    d.label->Place({0.5f, 0}, {0, 48}, {840, 380});
-    d.label->shrinkToFit = true;
-    d.label->minFontSize = Style::captionSize;
-    d.accept = Style::PrimaryButton(box, "Accept", accept, Style::cash);
-    d.accept->Place({withCancel ? 1.f : 0.5f, 1}, {withCancel ? -48.f : 0.f, -48}, {384, Style::buttonHeight});
-    d.accept->AddListener([root = d.root] { root->SetActive(false); });
-    if (withCancel) {
-        auto* cancel = Style::SecondaryButton(box, "Cancel", "CANCEL");
-        cancel->Place({0, 1}, {48, -48}, {384, Style::buttonHeight});
-        cancel->AddListener([root = d.root] { root->SetActive(false); });
-    }
-    d.root->SetActive(false);
-    return d;
-}
 
 void UIMerchTable::BuildContent() {
     body->SetActive(false);
@@ -133,14 +108,14 @@ void UIMerchTable::BuildContent() {
     bookIt = Style::PrimaryButton(this, "BookIt", "BOOK IT", Style::cash);
     bookIt->Place({1, 1}, {-36, -36}, {420, Style::buttonHeight});
     bookIt->AddListener([this] { BookIt(); });
-    autofillConfirm = MakeDialog("AutofillConfirm", "AUTOFILL", true);
+    autofillConfirm = BookingLook::Confirm(*this, "AutofillConfirm", "AUTOFILL", true, 620);
     autofillConfirm.label->SetText("Fill the table with your best merchandise for <color=#FF0000>$" +
                                    std::to_string(model::booking::kMerchAutofillPrice) +
                                    "</color>?\n\nRefills on this show are then free.");
     autofillConfirm.accept->AddListener([this] { Autofill(); });
-    notEnoughCash = MakeDialog("NotEnoughCash", "OKAY", false);
+    notEnoughCash = BookingLook::Confirm(*this, "NotEnoughCash", "OKAY", false, 620);
     notEnoughCash.label->SetText("You don't have enough cash for this.");
-    segementConfirm = MakeDialog("SegmentConfirm", "BUY", true);
+    segementConfirm = BookingLook::Confirm(*this, "SegmentConfirm", "BUY", true, 620);
     segementConfirm.accept->AddListener([this] { BuySegment(); });
 }
 
@@ -154,8 +129,8 @@ int UIMerchTable::Spots() const {
 }
 
 void UIMerchTable::OnShown() {
-    for (Dialog* d : {&autofillConfirm, &notEnoughCash, &segementConfirm})
-        d->root->SetActive(false);
+    for (ConfirmDialog* d : {&autofillConfirm, &notEnoughCash, &segementConfirm})
+        d->root->Hide();
     UpdateMerch();
 }
 

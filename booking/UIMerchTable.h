@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "booking/BookingView.h"
 #include "model/booking/MerchTable.h"
 #include "shell/UIScreen.h"
 #include "shell/UISelector.h"
@@ -46,17 +47,11 @@ class UIMerchTable : public UIScreen {
         engine::Text* cash = nullptr;
     };
     // A dialog over the screen.
-    struct Dialog {
-        engine::Widget* root = nullptr;
-        engine::Text* label = nullptr;
-        engine::Button* accept = nullptr;
-    };
-
     model::booking::MerchTable table;
     MerchSelector selector;
     std::vector<Slot> slots;
     std::array<engine::Button*, 4> bonus{};
-    Dialog autofillConfirm, notEnoughCash, segementConfirm;
+    ConfirmDialog autofillConfirm, notEnoughCash, segementConfirm;
     engine::Button* autofillButton = nullptr;
     engine::Text* autofillName = nullptr;
     engine::Text* autofillPrice = nullptr;
@@ -82,7 +77,6 @@ class UIMerchTable : public UIScreen {
     void OnShown() override;
 
   private:
-    Dialog MakeDialog(const std::string& name, const std::string& accept, bool withCancel);
     std::shared_ptr<model::Show> CurrentShow() const;
     int Spots() const;
     void CheckButtons();

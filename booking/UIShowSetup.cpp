@@ -18,6 +18,7 @@
 #include "model/cards/CardKinds.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
@@ -26,6 +27,7 @@
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
 #include "shell/UITutorial.h"
+#include "shell/widgets/Dialog.h"
 #include "show/UIShow.h"
 
 namespace shell {
@@ -78,34 +80,6 @@ UIShowSetup::UIShowSetup(GameContext& context_)
         if (auto* setup = game.ui ? game.ui->GetScreenAs<UIShowSetup>(ScreenType::ShowSetup) : nullptr)
             setup->PlayShow();
     };
-}
-
-UIShowSetup::Dialog UIShowSetup::MakeDialog(const std::string& name, const std::string& acceptCaption,
-                                            bool withCancel) {
-    Dialog d;
-    d.root = Add<engine::Image>(name, [](engine::Image& dim) {
-        dim.Stretch();
-        dim.color = engine::Color(0, 0, 0, 0.6f);
-    });
-    auto* box = d.root->Add<engine::Panel>("Box", [](engine::Panel& p) {
-        p.Place({0.5f, 0.5f}, {0, 0}, {936, 680});
-        p.color = Style::panel;
-    });
-    d.label = Style::Label(box, "Message", FontFace::Sans, Style::bodySize, Style::text);
-    d.label->Place({0.5f, 0}, {0, 48}, {840, 420});
-    d.label->shrinkToFit = true;
-    d.label->minFontSize = Style::captionSize;
-    d.accept = Style::PrimaryButton(box, "Accept", acceptCaption, Style::cash);
-    d.accept->Place({withCancel ? 1.f : 0.5f, 1}, {withCancel ? -48.f : 0.f, -48},
-                    {384, Style::buttonHeight});
-    d.accept->AddListener([root = d.root] { root->SetActive(false); });
-    if (withCancel) {
-        d.cancel = Style::SecondaryButton(box, "Cancel", "CANCEL");
-        d.cancel->Place({0, 1}, {48, -48}, {384, Style::buttonHeight});
-        d.cancel->AddListener([root = d.root] { root->SetActive(false); });
-    }
-    d.root->SetActive(false);
-    return d;
 }
 
 void UIShowSetup::BuildContent() {
@@ -215,22 +189,22 @@ void UIShowSetup::BuildContent() {
     autofillButton = Style::SecondaryButton(this, "Autofill", "AUTOFILL");
     autofillButton->Place({0, 1}, {36, -36}, {300, Style::buttonHeight});
     autofillButton->AddListener([this] { TryToAutofill(); });
-    autofillConfirm = MakeDialog("AutofillConfirm", "AUTOFILL", true);
+    autofillConfirm = BookingLook::Confirm(*this, "AutofillConfirm", "AUTOFILL", true, 680);
     autofillConfirm.accept->AddListener([this] { Autofill(); });
-    autofillNotEnough = MakeDialog("AutofillNotEnough", "OKAY", false);
+    autofillNotEnough = BookingLook::Confirm(*this, "AutofillNotEnough", "OKAY", false, 680);
     autofillNotEnough.label->SetText("You don't have enough cash to autofill this show.");
 
-    notEnoughCash = MakeDialog("NotEnoughCash", "OKAY", false);
+    notEnoughCash = BookingLook::Confirm(*this, "NotEnoughCash", "OKAY", false, 680);
     notEnoughCash.label->SetText("You don't have enough cash for this bonus segment slot.");
-    addnotEnoughCash = MakeDialog("AddNotEnoughCash", "OKAY", false);
+    addnotEnoughCash = BookingLook::Confirm(*this, "AddNotEnoughCash", "OKAY", false, 680);
     addnotEnoughCash.label->SetText("You don't have enough cash for this segment.");
-    segementConfirm = MakeDialog("SegmentConfirm", "BUY", true);
+    segementConfirm = BookingLook::Confirm(*this, "SegmentConfirm", "BUY", true, 680);
     confirmLabel = segementConfirm.label;
     segementConfirm.accept->AddListener([this] {
         BuySegment();
         UpdateShow(false);
     });
-    addsegmentConfirm = MakeDialog("AddSegmentConfirm", "ADD", true);
+    addsegmentConfirm = BookingLook::Confirm(*this, "AddSegmentConfirm", "ADD", true, 680);
     addconfirmLabel = addsegmentConfirm.label;
     addsegmentButton = addsegmentConfirm.accept;
     Layout(true);
@@ -256,9 +230,9 @@ void UIShowSetup::OnShown() {
     showButton->interactable = CheckShowReady();
     merchTableButton->interactable =
         !context.player.GetCardType(model::CardType::MERCH).empty() && !context.session.isTutorial;
-    for (Dialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm, &autofillConfirm,
+    for (ConfirmDialog* d : {&notEnoughCash, &addnotEnoughCash, &segementConfirm, &addsegmentConfirm, &autofillConfirm,
                       &autofillNotEnough})
-        d->root->SetActive(false);
+        d->root->Hide();
     StopAllRoutines();
 
     const auto& week = context.session.week;
@@ -462,7 +436,7 @@ void UIShowSetup::BuySegment() {
     }
     context.store->SetBool(rules::BonusSlotKey(price / 100000 - 1, week->number), true);
     context.player.SetCash(context.player.Cash() - price);
-    context.player.CheckBasedAchievement(model::AchievementType::StackedCard);
+    model::AchievementProgress(context.player).CheckBasedAchievement(model::AchievementType::StackedCard);
 }
 
 void UIShowSetup::TryToAddSegment(const std::string& type) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "booking/BookingView.h"
 #include "booking/UISegment.h"
 #include "engine/core/Routine.h"
 #include "shell/UIScreen.h"
@@ -40,13 +41,6 @@ class UIShowSetup : public UIScreen {
     explicit UIShowSetup(GameContext& context);
 
     // A dialog over the screen: its text, accept and cancel buttons.
-    struct Dialog {
-        engine::Widget* root = nullptr;
-        engine::Text* label = nullptr;
-        engine::Button* accept = nullptr;
-        engine::Button* cancel = nullptr;
-    };
-
     engine::Button* showButton = nullptr;
     // Books the whole show at random ("AUTOFILL"; "SHUFFLE" once paid for the show).
     engine::Button* autofillButton = nullptr;
@@ -54,7 +48,7 @@ class UIShowSetup : public UIScreen {
     bool isAutofillDiscount = false;
     engine::Button* clearButton = nullptr;
     engine::Button* addsegmentButton = nullptr;
-    Dialog notEnoughCash, addnotEnoughCash, segementConfirm, addsegmentConfirm, autofillConfirm, autofillNotEnough;
+    ConfirmDialog notEnoughCash, addnotEnoughCash, segementConfirm, addsegmentConfirm, autofillConfirm, autofillNotEnough;
     engine::Text* confirmLabel = nullptr;
     engine::Text* addconfirmLabel = nullptr;
     engine::Image* showTypeImage = nullptr;
@@ -114,7 +108,6 @@ class UIShowSetup : public UIScreen {
     void OnShown() override;
 
   private:
-    Dialog MakeDialog(const std::string& name, const std::string& acceptCaption, bool withCancel);
     void Layout(bool hasBonuses);
     engine::Routine ShowName(float delay);
     int merchCount = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "shell/widgets/RateUs.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
@@ -169,7 +170,7 @@ void HUDController::HUDUpdate() {
     const model::PlayerController* player = &context.player;
     const model::DataLoader* data = &context.catalogue;
     int u = data ? data->unreadCount : 0;
-    int n = player ? player->NotClaimed() : 0;
+    int n = player ? model::AchievementProgress::NotClaimed(*player) : 0;
     unreadInbox->SetText(u != 0 ? std::to_string(u) : "");
     unreadAchievements->SetText(n != 0 ? std::to_string(n) : "");
     // Without the bundle's pictures the icon's colour tells full from empty.

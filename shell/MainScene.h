@@ -5,6 +5,9 @@
 // (reconnect, restore) destroys it and makes a new one.
 
 #include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Image;
@@ -58,6 +61,10 @@ class MainScene {
     UITutorial& Tutorial() const { return *tutorial; }
 
   private:
+    // A write to the saved game failed: the pop-up tells the player (once the pop-up is free).
+    void SaveFailed(const std::string& reason);
+    engine::Routine TellSaveFailed();
+
     // Declared first: it outlives the screens and controllers that hold references into it.
     std::unique_ptr<GameContext> context;
     engine::Widget* root = nullptr;
@@ -68,6 +75,8 @@ class MainScene {
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;
+    // The save-failure notice waits to be shown.
+    bool saveNoticePending = false;
 };
 
 }  // namespace shell

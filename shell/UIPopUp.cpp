@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
@@ -202,7 +203,7 @@ void UIPopUp::PayGifts() {
     }
     if (player) {
         player->SaveMyCards();
-        player->CheckAchievements();
+        model::AchievementProgress(*player).CheckAchievements();
     }
     giftCards.reset();
     isReedem = false;

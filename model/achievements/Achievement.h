@@ -11,9 +11,6 @@
 
 namespace model {
 
-class KeyValueStore;
-class PlayerController;
-
 // The 37 achievements; the value is the achievement's id.
 enum class AchievementType : int32_t {
     GotAPrice = 0,
@@ -91,13 +88,6 @@ class Achievement {
     // Complete: current has reached goal.
     bool IsComplete() const { return current >= goal; }
 
-    // Recomputes the progress of a collection-based achievement (types 0 to 23) from the player and
-    // the flags of the store (may be null); nothing once complete or claimed, or for another type.
-    // Defined with the achievement checks.
-    void CheckBased(const PlayerController& player, KeyValueStore* store);
-    // Updates the progress of a play-based achievement (types 24 to 36) from the player's last show
-    // and collection; nothing once complete or claimed, or for another type.
-    void CheckPlayer(const PlayerController& player);
     // One more step, with no other test (also past the goal or after the claim).
     void AddProgress() { ++current; }
 

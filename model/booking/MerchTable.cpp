@@ -4,6 +4,7 @@
 
 #include "model/cards/CardKinds.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
 
@@ -163,7 +164,7 @@ bool BuyMerchExpansion(KeyValueStore& store, PlayerController& player, int price
         return false;
     store.SetBool(MerchExpansionKey(index), true);
     player.SetCash(player.Cash() - price);
-    player.CheckBasedAchievement(AchievementType::Bestseller);
+    AchievementProgress(player).CheckBasedAchievement(AchievementType::Bestseller);
     player.SaveMyAchievements();
     return true;
 }

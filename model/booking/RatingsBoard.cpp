@@ -4,6 +4,7 @@
 
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
+#include "model/records/PlayerRecords.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
 
@@ -29,7 +30,7 @@ int PlaceFor(int32_t cost, int starTenths, float t) {
 }
 
 int BoardPlace(const PlayerController& player, float t) {
-    const int32_t latest = player.GetLatestShowID();
+    const int32_t latest = PlayerRecords(player.MyShows).GetLatestShowID();
     if (latest < 0 || static_cast<size_t>(latest) >= player.MyShows.size())
         return 3;
     const auto& show = player.MyShows[static_cast<size_t>(latest)];

@@ -1,20 +1,20 @@
-// The player's records of the cloud copy.
+#include "model/cloud/PlayerCloud.h"
 
 #include "model/cloud/CloudRecords.h"
 #include "model/player/PlayerController.h"
 
 namespace model {
 
-std::string PlayerController::GetCardsString() const {
-    return CloudRecords::CardsString(myCards);
+std::string PlayerCloud::GetCardsString() const {
+    return CloudRecords::CardsString(player.OwnedCards());
 }
 
-std::string PlayerController::GetStatsString() const {
-    return CloudRecords::StatsString(GetWrestlers());
+std::string PlayerCloud::GetStatsString() const {
+    return CloudRecords::StatsString(player.GetWrestlers());
 }
 
-std::string PlayerController::GetShowsString() const {
-    return CloudRecords::ShowsString(MyShows);
+std::string PlayerCloud::GetShowsString() const {
+    return CloudRecords::ShowsString(player.MyShows);
 }
 
 }  // namespace model

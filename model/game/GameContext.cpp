@@ -1,6 +1,7 @@
 #include "model/game/GameContext.h"
 
 #include "model/net/GameServerClient.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/store/KeyValueStore.h"
 
 namespace model {
@@ -13,9 +14,22 @@ GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient
     player.SetServer(server);
     player.SetCatalogue(&catalogue);
     player.SetSession(&session);
+    PlayerController* p = &player;
+    player.SetAchievementCheck(
+        [p](Achievement& achievement) { AchievementProgress::CheckBased(achievement, *p, p->StoreInUse()); });
+    if (store != nullptr) {
+        store->SetFailureListener(this, [this](const std::string& reason) {
+            ++saveFailures;
+            if (onSaveFailed)
+                onSaveFailed(reason);
+        });
+    }
 }
 
-GameContext::~GameContext() = default;
+GameContext::~GameContext() {
+    if (store != nullptr)
+        store->RemoveFailureListener(this);
+}
 
 Booking GameContext::BookingNow() const {
     Booking booking;

@@ -1,9 +1,8 @@
-// The progress rule of every achievement.
+#include "model/progress/AchievementProgress.h"
 
 #include <algorithm>
 #include <string>
 
-#include "model/achievements/Achievement.h"
 #include "model/cards/CardKinds.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
@@ -132,10 +131,11 @@ int32_t GoodPayPerViewRun(const PlayerController& player) {
 
 }  // namespace
 
-void Achievement::CheckBased(const PlayerController& p, KeyValueStore* store) {
-    if (IsComplete() || claimed)
+void AchievementProgress::CheckBased(Achievement& a, const PlayerController& p, KeyValueStore* store) {
+    if (a.IsComplete() || a.claimed)
         return;
-    switch (type) {
+    int32_t& current = a.current;
+    switch (a.type) {
         case T::GotAPrice:
             if (p.IsOwned(34))
                 current = 1;
@@ -197,11 +197,12 @@ void Achievement::CheckBased(const PlayerController& p, KeyValueStore* store) {
     }
 }
 
-void Achievement::CheckPlayer(const PlayerController& p) {
-    if (IsComplete() || claimed)
+void AchievementProgress::CheckPlayer(Achievement& a, const PlayerController& p) {
+    if (a.IsComplete() || a.claimed)
         return;
+    int32_t& current = a.current;
     // The year-end checks do not read the last show.
-    switch (type) {
+    switch (a.type) {
         case T::Workhorse:
             if (p.Year() >= 1 && WorkedEveryShow(p))
                 ++current;
@@ -211,7 +212,7 @@ void Achievement::CheckPlayer(const PlayerController& p) {
             return;
         case T::InjuryProne:
             for (const auto& w : p.GetWrestlers()) {
-                if (IsComplete())
+                if (a.IsComplete())
                     break;
                 if (w)
                     current = std::max(current, w->injureCount);
@@ -226,7 +227,7 @@ void Achievement::CheckPlayer(const PlayerController& p) {
     if (p.MyShows.empty() || !p.MyShows.back())
         return;
     const Show& last = *p.MyShows.back();
-    switch (type) {
+    switch (a.type) {
         case T::FightingChampion:
         case T::IronGrip:
             for (const auto& s : last.segments) {
@@ -271,32 +272,32 @@ void Achievement::CheckPlayer(const PlayerController& p) {
 
 // ---- The player's checks ----
 
-void PlayerController::CheckAchievements() {
-    for (const auto& [type, achievement] : MyAchievements) {
+void AchievementProgress::CheckAchievements() {
+    for (const auto& [type, achievement] : player.MyAchievements) {
         if (achievement)
-            achievement->CheckBased(*this, &Store());
+            CheckBased(*achievement, player, player.StoreInUse());
     }
-    SaveMyAchievements();
+    player.SaveMyAchievements();
 }
 
-void PlayerController::CheckBasedAchievement(AchievementType achievement) {
-    if (auto a = MyAchievements.Get(achievement))
-        a->CheckBased(*this, &Store());
+void AchievementProgress::CheckBasedAchievement(AchievementType achievement) {
+    if (auto a = player.MyAchievements.Get(achievement))
+        CheckBased(*a, player, player.StoreInUse());
 }
 
-void PlayerController::CheckPlayerAchievement(AchievementType achievement) {
-    if (auto a = MyAchievements.Get(achievement))
-        a->CheckPlayer(*this);
+void AchievementProgress::CheckPlayerAchievement(AchievementType achievement) {
+    if (auto a = player.MyAchievements.Get(achievement))
+        CheckPlayer(*a, player);
 }
 
-void PlayerController::CheckProgressAchievement(AchievementType achievement) {
-    if (auto a = MyAchievements.Get(achievement))
+void AchievementProgress::CheckProgressAchievement(AchievementType achievement) {
+    if (auto a = player.MyAchievements.Get(achievement))
         a->AddProgress();
 }
 
-int32_t PlayerController::NotClaimed() const {
+int32_t AchievementProgress::NotClaimed(const PlayerController& player) {
     int32_t n = 0;
-    for (const auto& [type, achievement] : MyAchievements) {
+    for (const auto& [type, achievement] : player.MyAchievements) {
         if (achievement && achievement->IsComplete() && !achievement->claimed)
             ++n;
     }

@@ -1,13 +1,9 @@
-// The title histories, tournament and battle-royal winners and the latest show of the player's
-// shows. Each show is listed once, however many qualifying segments it has, so every segment counts
-// once.
+#include "model/records/PlayerRecords.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
-#include "model/player/PlayerController.h"
-#include "model/records/History.h"
 #include "model/show/Show.h"
 
 namespace model {
@@ -25,7 +21,7 @@ using SegmentTest = std::function<bool(const Segment&)>;
 
 // Finished shows with a segment that passes the test, once each, in list order; each show's id
 // becomes its index in the list.
-std::vector<std::shared_ptr<Show>> ShowsWith(std::vector<std::shared_ptr<Show>>& shows,
+std::vector<std::shared_ptr<Show>> ShowsWith(const std::vector<std::shared_ptr<Show>>& shows,
                                              const SegmentTest& test) {
     std::vector<std::shared_ptr<Show>> out;
     for (size_t i = 0; i < shows.size(); ++i) {
@@ -68,11 +64,11 @@ std::array<int32_t, 2> Sorted(int32_t a, int32_t b) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<Show>> PlayerController::GetTitleShows(Segment::TitleMatchType type) {
-    return ShowsWith(MyShows, TitleMatchOf(type));
+std::vector<std::shared_ptr<Show>> PlayerRecords::GetTitleShows(Segment::TitleMatchType type) {
+    return ShowsWith(shows, TitleMatchOf(type));
 }
 
-std::vector<Championship> PlayerController::GetChampionships(int32_t firstChampID,
+std::vector<Championship> PlayerRecords::GetChampionships(int32_t firstChampID,
                                                              Segment::TitleMatchType titleType) {
     std::vector<Championship> reigns;
     Championship current(firstChampID, 0);
@@ -93,7 +89,7 @@ std::vector<Championship> PlayerController::GetChampionships(int32_t firstChampI
     return reigns;
 }
 
-std::vector<TagChampionship> PlayerController::GetTagChampionships() {
+std::vector<TagChampionship> PlayerRecords::GetTagChampionships() {
     std::vector<TagChampionship> reigns;
     TagChampionship current(kFirstTagChampionA, kFirstTagChampionB, 0);
     for (const auto& show : GetTitleShows(Title::TAG)) {
@@ -116,12 +112,12 @@ std::vector<TagChampionship> PlayerController::GetTagChampionships() {
     return reigns;
 }
 
-std::vector<std::shared_ptr<Show>> PlayerController::GetTournamentShows(CardFilter filter) {
+std::vector<std::shared_ptr<Show>> PlayerRecords::GetTournamentShows(CardFilter filter) {
     const SegmentTest isFinal = FinalOf(Type::MATCH);
-    return ShowsWith(MyShows, [&](const Segment& s) { return isFinal(s) && s.segmentFilter == filter; });
+    return ShowsWith(shows, [&](const Segment& s) { return isFinal(s) && s.segmentFilter == filter; });
 }
 
-std::vector<Championship> PlayerController::GetTournament(CardFilter filter) {
+std::vector<Championship> PlayerRecords::GetTournament(CardFilter filter) {
     const SegmentTest isFinal = FinalOf(Type::MATCH);
     std::vector<Championship> winners;
     for (const auto& show : GetTournamentShows(filter)) {
@@ -133,10 +129,10 @@ std::vector<Championship> PlayerController::GetTournament(CardFilter filter) {
     return winners;
 }
 
-std::vector<TagChampionship> PlayerController::GetTTI() {
+std::vector<TagChampionship> PlayerRecords::GetTTI() {
     const SegmentTest isFinal = FinalOf(Type::TAG_MATCH);
     std::vector<TagChampionship> winners;
-    for (const auto& show : ShowsWith(MyShows, isFinal)) {
+    for (const auto& show : ShowsWith(shows, isFinal)) {
         for (const auto& s : show->segments) {
             if (s && isFinal(*s) && !s->winnerIDs.empty()) {
                 const int32_t second = s->winnerIDs.size() > 1 ? s->winnerIDs[1] : 0;
@@ -147,9 +143,9 @@ std::vector<TagChampionship> PlayerController::GetTTI() {
     return winners;
 }
 
-std::vector<Championship> PlayerController::GetBattleRoyal() {
+std::vector<Championship> PlayerRecords::GetBattleRoyal() {
     std::vector<Championship> winners;
-    for (const auto& show : ShowsWith(MyShows, IsBattleRoyal)) {
+    for (const auto& show : ShowsWith(shows, IsBattleRoyal)) {
         for (const auto& s : show->segments) {
             if (s && IsBattleRoyal(*s) && !s->winnerIDs.empty())
                 winners.emplace_back(s->winnerIDs[0], show->id);
@@ -158,15 +154,15 @@ std::vector<Championship> PlayerController::GetBattleRoyal() {
     return winners;
 }
 
-int32_t PlayerController::GetLatestShowID() const {
-    if (MyShows.empty())
+int32_t PlayerRecords::GetLatestShowID() const {
+    if (shows.empty())
         return -1;
-    const auto last = static_cast<int32_t>(MyShows.size()) - 1;
-    const auto& lastShow = MyShows.back();
+    const auto last = static_cast<int32_t>(shows.size()) - 1;
+    const auto& lastShow = shows.back();
     const int32_t r = lastShow && lastShow->showFinished ? last : last - 1;
     if (r < 0)
         return r;
-    const auto& show = MyShows[static_cast<size_t>(r)];
+    const auto& show = shows[static_cast<size_t>(r)];
     return show && show->currentWeek == 3 ? r - 1 : r;
 }
 

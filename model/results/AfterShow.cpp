@@ -9,6 +9,7 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
@@ -155,9 +156,9 @@ void AfterShow::AdvanceMonth(PlayerController& player, KeyValueStore& store, Ses
     player.SetTokens(AddClamped(player.Tokens(), 1));
     player.SetMonth(0);
     player.SetYear(completed + 1);
-    player.CheckPlayerAchievement(AchievementType::Completionist);
-    player.CheckPlayerAchievement(AchievementType::CruiseControl);
-    player.CheckPlayerAchievement(AchievementType::Workhorse);
+    AchievementProgress(player).CheckPlayerAchievement(AchievementType::Completionist);
+    AchievementProgress(player).CheckPlayerAchievement(AchievementType::CruiseControl);
+    AchievementProgress(player).CheckPlayerAchievement(AchievementType::Workhorse);
     player.SaveMyAchievements();
     const int32_t unlockYear = player.StartYear() + player.Year();
     std::vector<int32_t> pending = PendingYearUnlocks(store);
@@ -192,14 +193,14 @@ bool AfterShow::FinishShow(PlayerController& player, Show& show, KeyValueStore& 
         }
 
         if (!session.isTutorial) {
-            player.CheckBasedAchievement(AchievementType::DualChampion);
-            player.CheckBasedAchievement(AchievementType::TripleCrown);
+            AchievementProgress(player).CheckBasedAchievement(AchievementType::DualChampion);
+            AchievementProgress(player).CheckBasedAchievement(AchievementType::TripleCrown);
             for (AchievementType type :
                  {AchievementType::FightingChampion, AchievementType::IronGrip, AchievementType::BodyCount,
                   AchievementType::MasterOnTheMic, AchievementType::UnforgetableSkit,
                   AchievementType::MatchOfTheCentury, AchievementType::Booking101, AchievementType::Starcade,
                   AchievementType::Medic, AchievementType::InjuryProne})
-                player.CheckPlayerAchievement(type);
+                AchievementProgress(player).CheckPlayerAchievement(type);
             ok = player.SaveMyAchievements() && ok;
         }
 

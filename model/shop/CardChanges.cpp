@@ -4,6 +4,7 @@
 
 #include "model/collection/CardBackTexts.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 
 namespace model {
 
@@ -170,7 +171,7 @@ ChangeResult Promote(PlayerController& player, WrestlerBaseCard& w) {
     w.currentStats.Push += 5;
     for (AchievementType a : {AchievementType::RagsToRiches, AchievementType::PuroDojo, AchievementType::PowerPlant,
                               AchievementType::PerformanceCentre})
-        player.CheckBasedAchievement(a);
+        AchievementProgress(player).CheckBasedAchievement(a);
     player.SetTokens(player.Tokens() - 1);
     player.SaveMyCards();
     return ChangeResult::Done;
@@ -213,8 +214,8 @@ ChangeResult BuyGimmick(PlayerController& player, const WrestlerBaseCard& inUse,
         card = gimmick;
         player.AddCard(card);
         player.SaveMyCards();
-        player.CheckProgressAchievement(AchievementType::ShakeUp1);
-        player.CheckProgressAchievement(AchievementType::ShakeUp2);
+        AchievementProgress(player).CheckProgressAchievement(AchievementType::ShakeUp1);
+        AchievementProgress(player).CheckProgressAchievement(AchievementType::ShakeUp2);
         player.SaveMyAchievements();
         player.SetGimmicks(player.Gimmicks() - 1);
         if (unlocked)

@@ -8,6 +8,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/store/KeyValueStore.h"
 
 namespace model {
@@ -319,7 +320,7 @@ ShopResult Shop::BuyCard(int slot) {
     player.SetTokens(player.Tokens() - card->tokenCost);
     player.AddCard(card);
     player.SaveMyCards();
-    player.CheckAchievements();
+    AchievementProgress(player).CheckAchievements();
     StorePurchases();
     return ShopResult::Done;
 }
@@ -337,7 +338,7 @@ ShopResult Shop::RefreshShop(RandomSource& random) {
     if (player.Tokens() <= 0)
         return ShopResult::NotEnough;
     player.SetTokens(player.Tokens() - 1);
-    player.CheckProgressAchievement(AchievementType::Freshmaker);
+    AchievementProgress(player).CheckProgressAchievement(AchievementType::Freshmaker);
     player.SaveMyAchievements();
     SelectNewCards(random);
     return ShopResult::Done;

@@ -8,6 +8,7 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "model/records/PlayerRecords.h"
 
 namespace model::stats {
 
@@ -117,31 +118,31 @@ TitleTable BuildTitleTable(PlayerController& player, const DataLoader& catalogue
     bool withDefenses = true;
     std::vector<Entry> entries;
     if (k == "WORLD") {
-        entries = Singles(player.GetChampionships(2, Title::WORLD));
+        entries = Singles(PlayerRecords(player.MyShows).GetChampionships(2, Title::WORLD));
     } else if (k == "TV") {
-        entries = Singles(player.GetChampionships(46, Title::CONTINENTAL));
+        entries = Singles(PlayerRecords(player.MyShows).GetChampionships(46, Title::CONTINENTAL));
     } else if (k == "CW") {
-        entries = Singles(player.GetChampionships(49, Title::CRUISERWEIGHT));
+        entries = Singles(PlayerRecords(player.MyShows).GetChampionships(49, Title::CRUISERWEIGHT));
     } else if (k == "LADIES") {
-        entries = Singles(player.GetChampionships(130, Title::LADIES));
+        entries = Singles(PlayerRecords(player.MyShows).GetChampionships(130, Title::LADIES));
     } else if (k == "TAG") {
-        entries = Pairs(player.GetTagChampionships());
+        entries = Pairs(PlayerRecords(player.MyShows).GetTagChampionships());
         pairs = true;
     } else if (k == "TTI") {
-        entries = Pairs(player.GetTTI());
+        entries = Pairs(PlayerRecords(player.MyShows).GetTTI());
         pairs = true;
         withDefenses = false;
     } else if (k == "TOQ") {
-        entries = Singles(player.GetTournament(CardFilter::WRESTLERS_LADIES));
+        entries = Singles(PlayerRecords(player.MyShows).GetTournament(CardFilter::WRESTLERS_LADIES));
         withDefenses = false;
     } else if (k == "MM") {
-        entries = Singles(player.GetTournament(CardFilter::ALL));
+        entries = Singles(PlayerRecords(player.MyShows).GetTournament(CardFilter::ALL));
         withDefenses = false;
     } else if (k == "CUP") {
-        entries = Singles(player.GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT));
+        entries = Singles(PlayerRecords(player.MyShows).GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT));
         withDefenses = false;
     } else if (k == "BR") {
-        entries = Singles(player.GetBattleRoyal());
+        entries = Singles(PlayerRecords(player.MyShows).GetBattleRoyal());
         withDefenses = false;
     } else {
         table.defenceHeading = kDefensesHeading;

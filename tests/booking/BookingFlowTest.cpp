@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/booking/BonusSegments.h"
+#include "shell/widgets/Dialog.h"
 #include "show/UIShow.h"
 
 using namespace shell;

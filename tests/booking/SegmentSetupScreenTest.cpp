@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "model/booking/ShowBooking.h"
+#include "shell/widgets/Dialog.h"
 
 using namespace shell;
 using bookingtest::BookingScene;

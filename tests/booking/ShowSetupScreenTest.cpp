@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "model/booking/BonusSegments.h"
 #include "model/booking/ShowBooking.h"
+#include "shell/widgets/Dialog.h"
 
 using namespace shell;
 using bookingtest::BookingScene;

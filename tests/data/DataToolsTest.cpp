@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,10 +28,26 @@ namespace {
 const std::string kFixtures = std::string(RINGSIDE_SOURCE_DIR) + "/tests/fixtures/bundle";
 const std::string kFonts = "/usr/share/fonts/truetype/dejavu";
 
-// A fresh folder under the test's working directory, one set per test so tests can run at once.
+// This process's folder under the system's temporary folder.
+fs::path TempRoot() {
+    return fs::temp_directory_path() / ("ringside-data-tools-" + std::to_string(::getpid()));
+}
+
+// Removes this process's folders when the tests end.
+class TempCleanup : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(TempRoot(), ec);
+    }
+};
+[[maybe_unused]] const auto* const kTempCleanup = ::testing::AddGlobalTestEnvironment(new TempCleanup);
+
+// A fresh folder, one set per test (suite and name) so tests can run at once.
 std::string TempFolder(const std::string& name) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path p = fs::current_path() / "data_tools_tmp" / (test ? test->name() : "shared") / name;
+    const std::string testName = test ? std::string(test->test_suite_name()) + "." + test->name() : "shared";
+    fs::path p = TempRoot() / testName / name;
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();

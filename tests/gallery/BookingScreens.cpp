@@ -340,3 +340,7 @@ GALLERY_SCREEN(ShowSetupAutofilled, {State::MidCareer}) {
     OpenSetupWeek(ctx, T::MATCH);
     AutofillWeek(ctx);
 }
+
+GALLERY_SCREEN(ShowSetupAutofillConfirm, {State::MidCareer}) {
+    Press(ctx, OpenWeek(ctx, false).autofillButton);
+}

@@ -12,6 +12,7 @@
 #include "model/booking/ShowBooking.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/progress/AchievementProgress.h"
 #include "model/session/Session.h"
 #include "model/menu/LoginStreak.h"
 #include "model/menu/MainMenu.h"
@@ -116,7 +117,7 @@ void PlayShows(Context& ctx) {
     ctx.player.SaveMyShows();
     ctx.player.SaveMyCalendar();
     ctx.player.SaveMyCards();
-    ctx.player.CheckAchievements();
+    model::AchievementProgress(ctx.player).CheckAchievements();
 }
 
 void ClaimFirstAchievement(Context& ctx) {

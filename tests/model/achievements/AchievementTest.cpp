@@ -1,5 +1,6 @@
 #include <string>
 
+#include "model/progress/AchievementProgress.h"
 #include "model/records/HistoryFixture.h"
 #include "model/store/KeyValueStore.h"
 
@@ -43,13 +44,13 @@ class AchievementTest : public HistoryFixture {
 
     int32_t Based(T type, int32_t goal = 100) {
         auto a = Give(type, goal);
-        a->CheckBased(*player, store.get());
+        AchievementProgress::CheckBased(*a, *player, store.get());
         return a->current;
     }
 
     int32_t AfterShow(T type, int32_t goal = 100, int32_t current = 0) {
         auto a = Give(type, goal, current);
-        a->CheckPlayer(*player);
+        AchievementProgress::CheckPlayer(*a, *player);
         return a->current;
     }
 };
@@ -109,11 +110,11 @@ TEST_F(AchievementTest, CompleteOrClaimedAchievementsNoLongerChange) {
     auto a = Give(T::Match1, 1, 1);
     OwnCard<MatchBaseCard>(226, CardType::MATCH);
     OwnCard<MatchBaseCard>(227, CardType::MATCH);
-    a->CheckBased(*player, store.get());
+    AchievementProgress::CheckBased(*a, *player, store.get());
     EXPECT_EQ(a->current, 1);
     auto claimed = Give(T::Match2, 5, 0);
     claimed->claimed = true;
-    claimed->CheckBased(*player, store.get());
+    AchievementProgress::CheckBased(*claimed, *player, store.get());
     EXPECT_EQ(claimed->current, 0);
     // A step is counted whatever the state.
     a->AddProgress();
@@ -211,20 +212,20 @@ TEST_F(AchievementTest, YearEndChecks) {
 }
 
 TEST_F(AchievementTest, PlayerOperationsAndUnclaimedCount) {
-    EXPECT_EQ(player->NotClaimed(), 0);
+    EXPECT_EQ(AchievementProgress::NotClaimed(*player), 0);
     Give(T::Freshmaker, 2);
     Give(T::ShakeUp1, 1, 1)->claimed = true;
     Give(T::GotAPrice, 1);
-    player->CheckProgressAchievement(T::Freshmaker);
-    player->CheckProgressAchievement(T::ShakeUp2);  // not held: nothing
-    EXPECT_EQ(player->NotClaimed(), 0);
-    player->CheckProgressAchievement(T::Freshmaker);
-    EXPECT_EQ(player->NotClaimed(), 1);
+    AchievementProgress(*player).CheckProgressAchievement(T::Freshmaker);
+    AchievementProgress(*player).CheckProgressAchievement(T::ShakeUp2);  // not held: nothing
+    EXPECT_EQ(AchievementProgress::NotClaimed(*player), 0);
+    AchievementProgress(*player).CheckProgressAchievement(T::Freshmaker);
+    EXPECT_EQ(AchievementProgress::NotClaimed(*player), 1);
     catalogue.wrestlers.Add(34, MakeWrestler(34));
     Own(34);
-    player->CheckBasedAchievement(T::GotAPrice);
-    EXPECT_EQ(player->NotClaimed(), 2);
-    player->CheckPlayerAchievement(T::Medic);  // not held: nothing
+    AchievementProgress(*player).CheckBasedAchievement(T::GotAPrice);
+    EXPECT_EQ(AchievementProgress::NotClaimed(*player), 2);
+    AchievementProgress(*player).CheckPlayerAchievement(T::Medic);  // not held: nothing
     EXPECT_FALSE(player->MyAchievements.Contains(T::Medic));
 }
 
@@ -237,7 +238,7 @@ TEST_F(AchievementTest, LoadingKeepsProgressTakesTheFileAndNeverSharesTheCatalog
     auto fresh = player->MyAchievements.Get(T::Freshmaker);
     EXPECT_NE(fresh, catalogue.achievements.Get(T::Freshmaker));
     for (int i = 0; i < 4; ++i)
-        player->CheckProgressAchievement(T::Freshmaker);
+        AchievementProgress(*player).CheckProgressAchievement(T::Freshmaker);
     EXPECT_EQ(catalogue.achievements.Get(T::Freshmaker)->current, 0);
     ASSERT_TRUE(player->SaveMyAchievements());
 
@@ -260,7 +261,7 @@ TEST_F(AchievementTest, LoadingKeepsProgressTakesTheFileAndNeverSharesTheCatalog
     player->NewGame();
     player->LoadMyAchievements();
     EXPECT_EQ(player->MyAchievements.Get(T::Freshmaker)->current, 0);
-    EXPECT_EQ(player->NotClaimed(), 0);
+    EXPECT_EQ(AchievementProgress::NotClaimed(*player), 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "model/cloud/CloudRecords.h"
+#include "model/cloud/PlayerCloud.h"
 #include "model/codec/StringZipExtensions.h"
 #include "model/records/HistoryFixture.h"
+#include "model/records/PlayerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -70,7 +72,7 @@ class CloudRecordsTest : public HistoryFixture {
 TEST_F(CloudRecordsTest, CardsAndStatsStrings) {
     for (int32_t id : {34, 226, 271})
         player->AddCard(catalogue.GetCard(id));
-    EXPECT_EQ(player->GetCardsString(), "34,226,271");
+    EXPECT_EQ(PlayerCloud(*player).GetCardsString(), "34,226,271");
     auto w = player->GetWrestlerCard(34);
     w->currentStats.SkillBase = 31;
     w->currentStats.MicBase = 20;
@@ -82,14 +84,14 @@ TEST_F(CloudRecordsTest, CardsAndStatsStrings) {
     w->maxCharacterStatus = Status::Midcard;
     w->injureCount = 1;
     w->injureType = 7;
-    EXPECT_EQ(player->GetStatsString(), "34 31 20 25 12 0 1 2 2 1 7");
+    EXPECT_EQ(PlayerCloud(*player).GetStatsString(), "34 31 20 25 12 0 1 2 2 1 7");
     Own(11);
-    EXPECT_EQ(player->GetStatsString().substr(26, 4), ",11 ");
+    EXPECT_EQ(PlayerCloud(*player).GetStatsString().substr(26, 4), ",11 ");
 
     PlayerController empty;
-    EXPECT_EQ(empty.GetCardsString(), "");
-    EXPECT_EQ(empty.GetStatsString(), "");
-    const auto none = CloudRecords::ReadShows(empty.GetShowsString());
+    EXPECT_EQ(PlayerCloud(empty).GetCardsString(), "");
+    EXPECT_EQ(PlayerCloud(empty).GetStatsString(), "");
+    const auto none = CloudRecords::ReadShows(PlayerCloud(empty).GetShowsString());
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());
 }
@@ -110,12 +112,12 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
         Add(i == 6 ? nullptr : Career(i));
     Add(MakeShow({}, false));  // the week being set up
 
-    const std::string cards = player->GetCardsString();
-    const std::string stats = player->GetStatsString();
-    const std::string shows = player->GetShowsString();
-    const auto titlesBefore = player->GetChampionships(2, Title::WORLD);
+    const std::string cards = PlayerCloud(*player).GetCardsString();
+    const std::string stats = PlayerCloud(*player).GetStatsString();
+    const std::string shows = PlayerCloud(*player).GetShowsString();
+    const auto titlesBefore = PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD);
     const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString(*player);
-    const auto latestBefore = player->GetLatestShowID();
+    const auto latestBefore = PlayerRecords(player->MyShows).GetLatestShowID();
 
     // A fresh catalogue and player, as after a restore and reboot.
     DataLoader fresh;
@@ -135,9 +137,9 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     ASSERT_TRUE(restoredShows.has_value());
     restored.MyShows = *restoredShows;
 
-    EXPECT_EQ(restored.GetCardsString(), cards);
-    EXPECT_EQ(restored.GetStatsString(), stats);
-    EXPECT_EQ(restored.GetShowsString(), shows);
+    EXPECT_EQ(PlayerCloud(restored).GetCardsString(), cards);
+    EXPECT_EQ(PlayerCloud(restored).GetStatsString(), stats);
+    EXPECT_EQ(PlayerCloud(restored).GetShowsString(), shows);
     const auto r = restored.GetWrestlerCard(11);
     EXPECT_TRUE(r->injured);
     EXPECT_EQ(r->currentStats.SkillMax, fresh.wrestlers.Get(11)->stats.SkillMax);  // ceilings are not carried
@@ -164,9 +166,9 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     EXPECT_EQ(restored.MyShows[0]->segments[0]->segmentTitle, "Für den Titel — ★");
     EXPECT_EQ(restored.MyShows[1]->displayTitle, "Saturday Night ¡Lucha!");
     // The records read the same history.
-    EXPECT_EQ(restored.GetChampionships(2, Title::WORLD), titlesBefore);
+    EXPECT_EQ(PlayerRecords(restored.MyShows).GetChampionships(2, Title::WORLD), titlesBefore);
     EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(*player), winsBefore);
-    EXPECT_EQ(restored.GetLatestShowID(), latestBefore);
+    EXPECT_EQ(PlayerRecords(restored.MyShows).GetLatestShowID(), latestBefore);
 }
 
 TEST_F(CloudRecordsTest, CardsReaderSkipsUnknownIdsAndRefusesMalformedText) {
@@ -222,7 +224,7 @@ TEST_F(CloudRecordsTest, StatsReaderRefusesDamagedEntriesWhole) {
     player->AddCard(catalogue.GetCard(34));
     // 999 names no owned wrestler: skipped.
     EXPECT_EQ(CloudRecords::ApplyStats(*entries, player->GetWrestlers()), 1);
-    EXPECT_EQ(player->GetStatsString(), good);
+    EXPECT_EQ(PlayerCloud(*player).GetStatsString(), good);
     EXPECT_TRUE(CloudRecords::ReadStats("")->empty());
 }
 

@@ -1,4 +1,5 @@
 #include "model/records/HistoryFixture.h"
+#include "model/records/PlayerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -7,9 +8,9 @@ class TitleHistoryTest : public HistoryFixture {};
 
 TEST_F(TitleHistoryTest, WithoutTitleMatchesTheFirstHolderReignsFromWeekZero) {
     Add(MakeShow({Played(Type::MATCH, {2}, {11}, {2})}));
-    EXPECT_EQ(player->GetChampionships(2, Title::WORLD), std::vector<Championship>{Championship(2, 0)});
-    EXPECT_EQ(player->GetTagChampionships(), std::vector<TagChampionship>{TagChampionship(8, 27, 0)});
-    EXPECT_TRUE(player->GetTitleShows(Title::WORLD).empty());
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD), std::vector<Championship>{Championship(2, 0)});
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetTagChampionships(), std::vector<TagChampionship>{TagChampionship(8, 27, 0)});
+    EXPECT_TRUE(PlayerRecords(player->MyShows).GetTitleShows(Title::WORLD).empty());
 }
 
 TEST_F(TitleHistoryTest, ReignsDefencesAndChanges) {
@@ -21,7 +22,7 @@ TEST_F(TitleHistoryTest, ReignsDefencesAndChanges) {
     Add(MakeShow({TitleMatch(Title::WORLD, {11}, {12}, {11})}, false));  // 5: not played
     Add(MakeShow({TitleMatch(Title::WORLD, {11}, {12}, {11})}));         // 6: defence
 
-    const auto reigns = player->GetChampionships(2, Title::WORLD);
+    const auto reigns = PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD);
     ASSERT_EQ(reigns.size(), 2u);
     EXPECT_EQ(reigns[0].cardNumber, 2);
     EXPECT_EQ(reigns[0].weekNumber, 0);
@@ -30,7 +31,7 @@ TEST_F(TitleHistoryTest, ReignsDefencesAndChanges) {
     EXPECT_EQ(reigns[1].weekNumber, 2);
     EXPECT_EQ(reigns[1].defenses, 1);
 
-    const auto continental = player->GetChampionships(46, Title::CONTINENTAL);
+    const auto continental = PlayerRecords(player->MyShows).GetChampionships(46, Title::CONTINENTAL);
     ASSERT_EQ(continental.size(), 2u);
     EXPECT_EQ(continental[1], Championship(11, 4));
 }
@@ -38,10 +39,10 @@ TEST_F(TitleHistoryTest, ReignsDefencesAndChanges) {
 TEST_F(TitleHistoryTest, AShowWithTwoTitleMatchesIsListedOnceAndEachMatchCountsOnce) {
     Add(MakeShow({}));
     Add(MakeShow({TitleMatch(Title::WORLD, {2}, {11}, {2}), TitleMatch(Title::WORLD, {2}, {12}, {12})}));
-    const auto shows = player->GetTitleShows(Title::WORLD);
+    const auto shows = PlayerRecords(player->MyShows).GetTitleShows(Title::WORLD);
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]->id, 1);  // the index becomes the show's id
-    const auto reigns = player->GetChampionships(2, Title::WORLD);
+    const auto reigns = PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD);
     ASSERT_EQ(reigns.size(), 2u);
     Championship first(2, 0);
     first.defenses = 1;
@@ -54,7 +55,7 @@ TEST_F(TitleHistoryTest, TagReignsCompareThePairInAnyOrder) {
     Add(MakeShow({TitleMatch(Title::TAG2, {13, 14}, {11, 12}, {11, 12})}));  // not this history
     Add(MakeShow({TitleMatch(Title::TAG, {27, 8}, {11, 12}, {12, 11})}));
     Add(MakeShow({TitleMatch(Title::TAG, {11, 12}, {27, 8}, {11, 12}, 2)}));  // disqualification
-    const auto reigns = player->GetTagChampionships();
+    const auto reigns = PlayerRecords(player->MyShows).GetTagChampionships();
     ASSERT_EQ(reigns.size(), 2u);
     EXPECT_EQ(reigns[0].defenses, 1);
     EXPECT_EQ(reigns[1].cardA, 12);
@@ -82,13 +83,13 @@ TEST_F(TitleHistoryTest, TournamentFinalsAndBattleRoyals) {
     noWinner->winnerIDs.clear();
     Add(MakeShow({noWinner}));
 
-    EXPECT_EQ(player->GetTournament(CardFilter::ALL), std::vector<Championship>{Championship(11, 0)});
-    EXPECT_EQ(player->GetTournament(CardFilter::WRESTLERS_LADIES),
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetTournament(CardFilter::ALL), std::vector<Championship>{Championship(11, 0)});
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetTournament(CardFilter::WRESTLERS_LADIES),
               std::vector<Championship>{Championship(130, 1)});
-    EXPECT_TRUE(player->GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT).empty());
-    EXPECT_EQ(player->GetTournamentShows(CardFilter::ALL).size(), 2u);  // the last final has no winner
-    EXPECT_EQ(player->GetTTI(), std::vector<TagChampionship>{TagChampionship(12, 13, 1)});
-    EXPECT_EQ(player->GetBattleRoyal(),
+    EXPECT_TRUE(PlayerRecords(player->MyShows).GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT).empty());
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetTournamentShows(CardFilter::ALL).size(), 2u);  // the last final has no winner
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetTTI(), std::vector<TagChampionship>{TagChampionship(12, 13, 1)});
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetBattleRoyal(),
               (std::vector<Championship>{Championship(13, 2), Championship(12, 2)}));
 }
 
@@ -113,7 +114,7 @@ TEST_F(TitleHistoryTest, LatestShowForTheRatingsBoard) {
             show->currentWeek = week;
             Add(show);
         }
-        EXPECT_EQ(player->GetLatestShowID(), c.expected) << c.shows.size() << " shows";
+        EXPECT_EQ(PlayerRecords(player->MyShows).GetLatestShowID(), c.expected) << c.shows.size() << " shows";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "model/records/HistoryFixture.h"
+#include "model/records/PlayerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(WinLossTest, EmptyHistoryGivesZeros) {
     EXPECT_EQ(w->GetWinLossString(*player), "0\n0");
     EXPECT_EQ(w->GetShowsPlayed(*player, 10), 0);
     EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*player, 0), 0.0f);
-    EXPECT_EQ(player->GetLatestShowID(), -1);
+    EXPECT_EQ(PlayerRecords(player->MyShows).GetLatestShowID(), -1);
     EXPECT_EQ(w->GetWinLossLatestRating(*player, 10), 0);
 }
 

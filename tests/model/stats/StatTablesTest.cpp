@@ -7,6 +7,7 @@
 
 #include "fixtures/TwentyYearCareer.h"
 #include "model/records/HistoryFixture.h"
+#include "model/records/PlayerRecords.h"
 #include "model/stats/StatTables.h"
 
 namespace model::recordtest {
@@ -184,16 +185,16 @@ TEST_F(CareerStats, EveryTableListsItsQueryNewestFirst) {
         return out;
     };
     const std::vector<std::pair<std::string, std::vector<Expected>>> tables = {
-        {"WORLD", singles(player->GetChampionships(2, Title::WORLD), true)},
-        {"TV", singles(player->GetChampionships(46, Title::CONTINENTAL), true)},
-        {"CW", singles(player->GetChampionships(49, Title::CRUISERWEIGHT), true)},
-        {"LADIES", singles(player->GetChampionships(130, Title::LADIES), true)},
-        {"TAG", pairs(player->GetTagChampionships(), true)},
-        {"TTI", pairs(player->GetTTI(), false)},
-        {"TOQ", singles(player->GetTournament(CardFilter::WRESTLERS_LADIES), false)},
-        {"MM", singles(player->GetTournament(CardFilter::ALL), false)},
-        {"CUP", singles(player->GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT), false)},
-        {"BR", singles(player->GetBattleRoyal(), false)},
+        {"WORLD", singles(PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD), true)},
+        {"TV", singles(PlayerRecords(player->MyShows).GetChampionships(46, Title::CONTINENTAL), true)},
+        {"CW", singles(PlayerRecords(player->MyShows).GetChampionships(49, Title::CRUISERWEIGHT), true)},
+        {"LADIES", singles(PlayerRecords(player->MyShows).GetChampionships(130, Title::LADIES), true)},
+        {"TAG", pairs(PlayerRecords(player->MyShows).GetTagChampionships(), true)},
+        {"TTI", pairs(PlayerRecords(player->MyShows).GetTTI(), false)},
+        {"TOQ", singles(PlayerRecords(player->MyShows).GetTournament(CardFilter::WRESTLERS_LADIES), false)},
+        {"MM", singles(PlayerRecords(player->MyShows).GetTournament(CardFilter::ALL), false)},
+        {"CUP", singles(PlayerRecords(player->MyShows).GetTournament(CardFilter::WRESTLERS_CRUISERWEIGHT), false)},
+        {"BR", singles(PlayerRecords(player->MyShows).GetBattleRoyal(), false)},
     };
     for (const auto& [key, expected] : tables) {
         const TitleTable t = BuildTitleTable(*player, *catalogue, key);
