@@ -240,17 +240,33 @@ void UITutorial::End() {
     }
 }
 
+void UITutorial::Stop() {
+    Unarm();
+    context.session.isTutorial = false;
+    context.session.index = 0;
+    focus->SetActive(false);
+    pointed.reset();
+}
+
 // ---- Events ----
 
 void UITutorial::RunCustomEvent() {
     const int index = context.session.index;
     if (index < 0 || index >= static_cast<int>(steps.size()))
         return;
-    switch (steps[static_cast<size_t>(index)].step.cevent) {
-        case Ev::None:
-        case Ev::ChangeShowColor:
-        case Ev::ReturnShowColor:
-            break;
+    const CustomEvent event = steps[static_cast<size_t>(index)].step.cevent;
+    if (const auto segment = tut::SegmentEventOf(event)) {
+        for (int k : segment->lock)
+            SetSegmentInteractable(k, false);
+        for (int k : segment->unlock)
+            SetSegmentInteractable(k, true);
+        PointAtSegment(segment->segment, segment->position);
+        Scroll(segment->scrollTo, segment->scrollSeconds);
+        if (segment->intro && context.playBookedShow)
+            context.playBookedShow();
+        return;
+    }
+    switch (event) {
         case Ev::GiveCards:
             AddFirstCards();
             SetupShow();
@@ -258,51 +274,17 @@ void UITutorial::RunCustomEvent() {
         case Ev::LoadChampions:
             context.player.LoadChampions();
             break;
-        case Ev::FindTitleMatch:
-            PointAtSegment(3, 3);
-            Scroll(0.25f, 1);
-            break;
         case Ev::Pause:
             engine::Time::SetTimeScale(0);
             break;
         case Ev::GiveManagerCards:
             AddManagerCards();
             break;
-        case Ev::FindMicSpot:
-            SetSegmentInteractable(4, false);
-            PointAtSegment(3, 2);
-            Scroll(0.15f, 0.5f);
-            if (context.playBookedShow)
-                context.playBookedShow();
-            break;
-        case Ev::FindMatch:
-            SetSegmentInteractable(4, true);
-            PointAtSegment(4, 2);
-            Scroll(0.15f, 0.5f);
-            break;
         case Ev::GiveMicCards:
             AddMicCards();
             break;
-        case Ev::FindSkit:
-            SetSegmentInteractable(3, false);
-            SetSegmentInteractable(4, false);
-            PointAtSegment(2, 2);
-            Scroll(0.5f, 0.5f);
-            if (context.playBookedShow)
-                context.playBookedShow();
-            break;
         case Ev::GiveSkitCards:
             AddSkitCards();
-            break;
-        case Ev::FindTagMatch:
-            SetSegmentInteractable(3, true);
-            PointAtSegment(3, 2);
-            Scroll(0.3f, 0.5f);
-            break;
-        case Ev::FindMatch2:
-            SetSegmentInteractable(4, true);
-            PointAtSegment(4, 2);
-            Scroll(0.1f, 0.5f);
             break;
         case Ev::Shop:
             OpenShop();
@@ -318,6 +300,9 @@ void UITutorial::RunCustomEvent() {
             break;
         case Ev::Next:
             ++context.session.index;
+            break;
+        default:
+            // None, ChangeShowColor, ReturnShowColor.
             break;
     }
 }
@@ -344,7 +329,7 @@ void UITutorial::Scroll(float to, float seconds) {
     Panel* setup = context.ui ? context.ui->GetScreen(ScreenType::ShowSetup) : nullptr;
     auto* list = setup ? dynamic_cast<engine::ScrollView*>(setup->FindDescendant("Segments")) : nullptr;
     if (list)
-        engine::Animate::ScrollVertical(list, to, seconds)->SetDelay(0.25f);
+        engine::Animate::ScrollVertical(list, to, seconds)->SetDelay(tut::kScrollDelay);
 }
 
 void UITutorial::AddFirstCards() {

@@ -39,6 +39,9 @@ class UITutorial : public engine::Widget {
     void Next();
     // The current step's event.
     void RunCustomEvent();
+    // Leaves a running tutorial without completing it (a new game starts it again from step 0): the
+    // step unarmed, the pointer hidden.
+    void Stop();
 
     // The event bodies.
     void AddFirstCards();

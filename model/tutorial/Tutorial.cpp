@@ -108,6 +108,26 @@ bool SetupShows(PlayerController& player, const std::vector<std::shared_ptr<Show
     return calendar && shows;
 }
 
+std::optional<SegmentEvent> SegmentEventOf(TutorialTable::CustomEvent e) {
+    using Ev = TutorialTable::CustomEvent;
+    switch (e) {
+        case Ev::FindTitleMatch:
+            return SegmentEvent{{}, {}, 3, 3, 0.25f, 1.f, false};
+        case Ev::FindMicSpot:
+            return SegmentEvent{{4}, {}, 3, 2, 0.15f, 0.5f, true};
+        case Ev::FindMatch:
+            return SegmentEvent{{}, {4}, 4, 2, 0.15f, 0.5f, false};
+        case Ev::FindSkit:
+            return SegmentEvent{{3, 4}, {}, 2, 2, 0.5f, 0.5f, true};
+        case Ev::FindTagMatch:
+            return SegmentEvent{{}, {3}, 3, 2, 0.3f, 0.5f, false};
+        case Ev::FindMatch2:
+            return SegmentEvent{{}, {4}, 4, 2, 0.1f, 0.5f, false};
+        default:
+            return std::nullopt;
+    }
+}
+
 bool ShowsLoginHint(const std::string& lastAccount, const std::string& accountName) {
     return lastAccount.empty() && accountName.empty();
 }

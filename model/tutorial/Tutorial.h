@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/tables/TutorialTable.h"
 
 namespace model {
 class DataLoader;
@@ -70,6 +73,23 @@ ShopCheck CheckShop(const PlayerController& player, KeyValueStore& store);
 bool SetupShows(PlayerController& player, const std::vector<std::shared_ptr<Show>>& templates);
 // A copy of a show that shares no segment with it (cards stay shared, as everywhere).
 std::shared_ptr<Show> CopyShow(const Show& show);
+
+// What an event that points at a segment tile of the show setup does: the tiles whose buttons it
+// makes unusable and usable, the tile whose button ends the step and the focus position that button
+// takes, where the segment list scrolls to and in how long (after a short delay), and whether the
+// show's intro announcement plays again.
+struct SegmentEvent {
+    std::vector<int> lock;
+    std::vector<int> unlock;
+    int segment = 0;
+    size_t position = 0;
+    float scrollTo = 0;
+    float scrollSeconds = 0;
+    bool intro = false;
+};
+inline constexpr float kScrollDelay = 0.25f;
+// The segment event of an event, or none for the others.
+std::optional<SegmentEvent> SegmentEventOf(TutorialTable::CustomEvent e);
 
 // The end of the tutorial asks to sign in only a player who never uploaded and is not signed in.
 bool ShowsLoginHint(const std::string& lastAccount, const std::string& accountName);

@@ -193,6 +193,39 @@ TEST_F(TutorialPlay, RestartsResumeAtTheirStepAndGiveNoGiftTwice) {
     EXPECT_FALSE(tutorial().focus->ActiveSelf());
 }
 
+TEST_F(TutorialPlay, EveryButtonTheTableNamesLivesOnAScreenOfTheGame) {
+    const auto& table = loader().tables.tutorial;
+    auto check = [](const std::string& name, const std::string& where) {
+        if (name.empty())
+            return;
+        const std::string screen = name.substr(0, name.find('/'));
+        EXPECT_TRUE(screen == "HUD" || shell::ScreenTypeFromName(screen)) << where << ": " << name;
+        EXPECT_NE(name.find('/'), std::string::npos) << where << ": " << name;
+    };
+    for (const std::string& name : table.focusBefore.buttons)
+        check(name, "focusBefore");
+    for (size_t k = 0; k < table.steps.size(); ++k) {
+        const std::string where = "step " + std::to_string(k);
+        check(table.steps[k].next, where);
+        for (const std::string& name : table.steps[k].disable)
+            check(name, where);
+        for (const std::string& name : table.focuses[k].buttons)
+            check(name, where);
+        if (!table.steps[k].screen.empty()) {
+            EXPECT_TRUE(shell::ScreenTypeFromName(table.steps[k].screen)) << where;
+        }
+    }
+    // The buttons of screens made once are there to be found.
+    for (const char* name : {"PopUp/Okay", "MainCalendar/Week0/Week", "MainCalendar/Collection", "MainCalendar/Shop",
+                             "ShowSetup/VenueButton", "ShowSetup/Show", "CardView/SelectCard", "MatchSetup/Slot4/Pick",
+                             "ShowResults/Continue", "Shop/BuyButton", "Shop/CardBuy/Yes", "Shop/Back", "Fed/Back",
+                             "HUD/AchievementsButton"}) {
+        EXPECT_NE(tutorial().Resolve(name), nullptr) << name;
+    }
+    EXPECT_EQ(tutorial().Resolve("Shop"), nullptr);
+    EXPECT_EQ(tutorial().Resolve("Nowhere/Back"), nullptr);
+}
+
 TEST_F(TutorialPlay, APauseStepHaltsTimeUntilItsButtonIsPressed) {
     // Step 3 (the show setup's first text) made a Pause step.
     auto& steps = loader().tables.tutorial.steps;

@@ -147,6 +147,26 @@ TEST_F(TutorialRules, FirstGiftPutsTheTalkCardsStraightIntoTheCollection) {
     EXPECT_EQ(tut::FirstCards().size(), 29u);
 }
 
+TEST(TutorialSegmentEvents, PointAtTilesTheTableLeavesRoomFor) {
+    using Ev = TutorialTable::CustomEvent;
+    int found = 0;
+    for (int e = 0; e <= int(Ev::Next); ++e) {
+        const auto event = Ev(e);
+        const auto segment = tut::SegmentEventOf(event);
+        EXPECT_EQ(segment.has_value(), TutorialTable::FocusNeeded(event) > 0) << TutorialTable::EventName(event);
+        if (!segment)
+            continue;
+        ++found;
+        // The focus position the event writes is one the table must hold.
+        EXPECT_EQ(int(segment->position) + 1, TutorialTable::FocusNeeded(event)) << TutorialTable::EventName(event);
+        // The tiles the tutorial shows hold segments 0 to 4; the pointed tile is usable.
+        EXPECT_TRUE(segment->segment >= 2 && segment->segment <= 4);
+        for (int k : segment->lock)
+            EXPECT_NE(k, segment->segment) << TutorialTable::EventName(event);
+    }
+    EXPECT_EQ(found, 6);
+}
+
 TEST(TutorialLoginHint, OnlyForAPlayerNeverSignedInAndNeverUploaded) {
     struct Case {
         std::string lastAccount, account;
