@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
+#include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
 #include "shell/UITutorial.h"
 #include "shell/net/ServerSync.h"
@@ -82,7 +83,8 @@ std::string GameController::AccountName() const {
     return context.sync ? context.sync->AccountName() : std::string();
 }
 std::string GameController::LastAccount() const {
-    return context.sync ? context.sync->LastAccount() : std::string();
+    // The key the last upload wrote, in this game's own store.
+    return context.store ? context.store->GetString(ServerSync::kLastAccount, "") : std::string();
 }
 std::string GameController::SupportKey() const {
     return ServerSync::SupportKeyOf(AccountName());
