@@ -212,7 +212,7 @@ void UIRoster::AddRoster() {
 }
 
 void UIRoster::ReturnRoster(int id) {
-    if (model::rivals::ReturnRoster(context.player, Rival(), id)) {
+    if (context.store && model::rivals::ReturnRoster(context.player, *context.store, Rival(), id)) {
         SetData();
         CheckButtons();
         Upload();

@@ -9,6 +9,7 @@
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalState.h"
 #include "model/store/KeyValueStore.h"
+#include "model/store/Transaction.h"
 
 namespace model::rivals {
 
@@ -66,9 +67,12 @@ bool BuyBlock(PlayerController& player, KeyValueStore& store, int rival, int blo
     const int32_t price = BlockPrice(block);
     if (player.Cash() < price)
         return false;
+    // The block and its price are stored together: a quit between them neither gives it away nor
+    // takes the cash for nothing.
+    Transaction transaction(store);
     store.SetBool(BlockKey(rival, block), true);
     player.SetCash(player.Cash() - price);
-    return true;
+    return transaction.Commit();
 }
 
 bool CanSend(const PlayerController& player, int rival) {
@@ -195,7 +199,7 @@ std::shared_ptr<Roster> AddRoster(PlayerController& player, int rival, int fed, 
     return loan;
 }
 
-bool ReturnRoster(PlayerController& player, int rival, int slot) {
+bool ReturnRoster(PlayerController& player, KeyValueStore& store, int rival, int slot) {
     auto& loans = LoansOf(player, rival);
     if (slot < 0 || static_cast<size_t>(slot) >= loans.size() || !loans[static_cast<size_t>(slot)] ||
         loans[static_cast<size_t>(slot)]->shows > 0)
@@ -207,10 +211,14 @@ bool ReturnRoster(PlayerController& player, int rival, int slot) {
         now.PopBase = Clamp(now.PopBase + loan.pop, card->stats.PopBase, now.PopMax);
         now.MicBase = Clamp(now.MicBase + loan.mic, card->stats.MicBase, now.MicMax);
     }
+    // The pay, the freed slot and the gained stats are stored together: a quit between them would
+    // leave the loan to be returned, and paid, once more.
+    Transaction transaction(store);
     player.SetCash(static_cast<int32_t>(std::min<int64_t>(int64_t{player.Cash()} + loan.cash, INT32_MAX)));
     loans[static_cast<size_t>(slot)] = nullptr;
     player.SaveFedsCards();
     player.SaveMyCards();
+    transaction.Commit();
     return true;
 }
 
