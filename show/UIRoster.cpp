@@ -212,7 +212,7 @@ void UIRoster::AddRoster() {
 }
 
 void UIRoster::ReturnRoster(int id) {
-    if (context.store && model::rivals::ReturnRoster(context.player, *context.store, Rival(), id)) {
+    if (model::rivals::ReturnRoster(context.player, Rival(), id)) {
         SetData();
         CheckButtons();
         Upload();

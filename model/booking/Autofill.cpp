@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <unordered_set>
 
 #include "model/booking/MerchTable.h"
@@ -12,7 +11,6 @@
 #include "model/core/Random.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
-#include "model/store/Transaction.h"
 
 namespace model::booking {
 
@@ -257,16 +255,12 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
 
     // The price and the paid show are stored together: a quit between them would have the show's
     // autofill paid for again.
-    std::optional<Transaction> transaction;
-    if (KeyValueStore* store = player.StoreInUse())
-        transaction.emplace(*store);
+    const Transaction group = player.WriteGroup();
     if (!show.autofill)
         player.SetCash(player.Cash() - options.price);
     show.autofill = true;
     show.autofillmerch = true;
     player.SaveMyShows();
-    if (transaction)
-        transaction->Commit();
     return true;
 }
 

@@ -199,7 +199,7 @@ std::shared_ptr<Roster> AddRoster(PlayerController& player, int rival, int fed, 
     return loan;
 }
 
-bool ReturnRoster(PlayerController& player, KeyValueStore& store, int rival, int slot) {
+bool ReturnRoster(PlayerController& player, int rival, int slot) {
     auto& loans = LoansOf(player, rival);
     if (slot < 0 || static_cast<size_t>(slot) >= loans.size() || !loans[static_cast<size_t>(slot)] ||
         loans[static_cast<size_t>(slot)]->shows > 0)
@@ -213,12 +213,11 @@ bool ReturnRoster(PlayerController& player, KeyValueStore& store, int rival, int
     }
     // The pay, the freed slot and the gained stats are stored together: a quit between them would
     // leave the loan to be returned, and paid, once more.
-    Transaction transaction(store);
+    const Transaction group = player.WriteGroup();
     player.SetCash(static_cast<int32_t>(std::min<int64_t>(int64_t{player.Cash()} + loan.cash, INT32_MAX)));
     loans[static_cast<size_t>(slot)] = nullptr;
     player.SaveFedsCards();
     player.SaveMyCards();
-    transaction.Commit();
     return true;
 }
 

@@ -77,10 +77,9 @@ int32_t GetCash(WrestlerBaseCard::Status status, RandomSource& random);
 std::shared_ptr<Roster> AddRoster(PlayerController& player, int rival, int fed, int slot,
                                   const WrestlerBaseCard& card, RandomSource& random);
 // Ends a finished loan: the owned card gains its bonuses (within its base and ceiling), the cash is
-// paid, the slot empties, and the lists and the collection are saved, all in one transaction of store
-// (the player's). A card no longer owned still pays and frees the slot. False when the slot holds no
-// finished loan.
-bool ReturnRoster(PlayerController& player, KeyValueStore& store, int rival, int slot);
+// paid, the slot empties, and the lists and the collection are saved, all in one transaction. A card
+// no longer owned still pays and frees the slot. False when the slot holds no finished loan.
+bool ReturnRoster(PlayerController& player, int rival, int slot);
 
 // The cash a loan has earned so far (the whole reward at 0 shows).
 int32_t EarnedSoFar(const Roster& loan);

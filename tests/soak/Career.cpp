@@ -504,7 +504,7 @@ std::string Career::AfterWeek(int week) {
             auto& loans = model::rivals::LoansOf(p, rival);
             for (int slot = 0; slot < static_cast<int>(loans.size()); ++slot) {
                 if (loans[static_cast<size_t>(slot)] && loans[static_cast<size_t>(slot)]->shows == 0)
-                    figures.loansReturned += model::rivals::ReturnRoster(p, *g.store, rival, slot) ? 1 : 0;
+                    figures.loansReturned += model::rivals::ReturnRoster(p, rival, slot) ? 1 : 0;
             }
             if (!model::rivals::CanSend(p, rival))
                 continue;

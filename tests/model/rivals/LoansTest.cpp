@@ -183,11 +183,11 @@ TEST_F(LoansTest, LendDrawsInOrderAndReturnPaysOut) {
     EXPECT_EQ(second->pop, 1);
 
     // Not back before the count is done.
-    EXPECT_FALSE(ReturnRoster(*player, *store, 1, 7));
+    EXPECT_FALSE(ReturnRoster(*player, 1, 7));
     for (int show = 0; show < 48; ++show)
         player->UpdateOtherFeds();
     const int32_t cash = player->Cash();
-    ASSERT_TRUE(ReturnRoster(*player, *store, 1, 7));
+    ASSERT_TRUE(ReturnRoster(*player, 1, 7));
     EXPECT_EQ(player->Cash(), cash + 400);
     EXPECT_EQ(w->currentStats.SkillBase, 31);
     EXPECT_EQ(w->currentStats.MicBase, 59);
@@ -211,14 +211,14 @@ TEST_F(LoansTest, AReturnKeepsStatsWithinBaseAndCeiling) {
     w->currentStats.SkillBase = 60;  // at its ceiling
     w->currentStats.SkillMax = 60;
     player->Fed1RosterCards[0] = std::make_shared<Roster>(Loan(100, 0, 90, 1, 0, 1, 20));
-    ASSERT_TRUE(ReturnRoster(*player, *store, 1, 0));
+    ASSERT_TRUE(ReturnRoster(*player, 1, 0));
     EXPECT_EQ(w->currentStats.SkillBase, 60);
     EXPECT_EQ(w->currentStats.MicBase, 21);
 
     // A lent card no longer owned still pays and frees its slot.
     player->Fed2RosterCards[3] = std::make_shared<Roster>(Loan(999, 0, 100));
     const int32_t cash = player->Cash();
-    ASSERT_TRUE(ReturnRoster(*player, *store, 2, 3));
+    ASSERT_TRUE(ReturnRoster(*player, 2, 3));
     EXPECT_EQ(player->Cash(), cash + 100);
     EXPECT_EQ(player->Fed2RosterCards[3], nullptr);
 }
@@ -236,7 +236,7 @@ TEST_F(LoansTest, AReturnAndABlockAreStoredWholeOrNotAtAll) {
     ASSERT_TRUE(player->SaveMyCards());
     const std::string loans = failing.GetString(player_keys::kFed1Roster);
     failing.failingKeys = {player_keys::kCards};
-    ReturnRoster(*player, failing, 1, 0);
+    ReturnRoster(*player, 1, 0);
     EXPECT_EQ(failing.GetInt(player_keys::kCash), 1000);
     EXPECT_TRUE(failing.GetString(player_keys::kFed1Roster) == loans) << "the returned loan was stored";
 
