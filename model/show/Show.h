@@ -20,6 +20,9 @@ std::string BonusSlotKey(int slot, int weekNumber);
 
 class GameContext;
 class KeyValueStore;
+namespace sim {
+class ProgramLinks;
+}
 
 // A weekly television show or the monthly pay-per-view.
 class Show {
@@ -115,8 +118,11 @@ class Show {
 
     // Writes the contenders of earlier weeks into this show's slots; defined with the storylines.
     void SetProgramSegments(const GameContext& game);
-    // Computes the whole show once for the game; defined with the simulation.
+    // Computes the whole show once for the game, seating the storyline links of the game's programme;
+    // defined with the simulation.
     void GenerateShowResults(GameContext& game);
+    // The same with the storyline links the run is given.
+    void GenerateShowResults(GameContext& game, const sim::ProgramLinks& storyline);
 
     // Fraction of five stars for showRating.
     float GetStarRating() const;

@@ -110,8 +110,8 @@ void SeedTournament(const GameContext& game, const Show& show, Segment& s) {
 
 // Seats the contenders that earlier segments of this show produce, by the storyline's links: each
 // link names its source segment and the slot it fills; what the source lacks leaves the slot empty.
-void SeedStoryline(const GameContext& game, const Show& show, Segment& s) {
-    const auto links = sim::ProgramLinks::SameShowLinksTo(game, s.id);
+void SeedStoryline(const sim::ProgramLinks& storyline, const Show& show, Segment& s) {
+    const auto links = storyline.SameShowLinksTo(s.id);
     if (links.empty())
         return;
     EnsureSlots(s);
@@ -197,6 +197,10 @@ Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate
 }
 
 void Show::GenerateShowResults(GameContext& game) {
+    GenerateShowResults(game, sim::ProgramLinks(game));
+}
+
+void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& storyline) {
     if (showFinished)
         return;
     const DataLoader* catalogue = &game.catalogue;
@@ -215,7 +219,7 @@ void Show::GenerateShowResults(GameContext& game) {
         if (s.isTournamentMatch)
             SeedTournament(game, *this, s);
         if (!rivalShow)
-            SeedStoryline(game, *this, s);
+            SeedStoryline(storyline, *this, s);
         s.GetResults(game);
         showRating += s.segmentRating;
         for (const auto& card : s.cards) {
