@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/game/GameContext.h"
+#include "model/storylines/Storylines.h"
 
 namespace model::sim {
 
@@ -25,7 +26,7 @@ ProgramLinks::Query ProgramLinks::CurrentQuery() {
 
 std::vector<Program::Month> ProgramLinks::LinksTo(const GameContext& game, int32_t segmentId) {
     const Query& query = Installed();
-    return query ? query(game, segmentId) : game.catalogue.GetProgram(game, segmentId);
+    return query ? query(game, segmentId) : Storylines::GetProgram(game, segmentId);
 }
 
 std::vector<Program::Month> ProgramLinks::SameShowLinksTo(const GameContext& game, int32_t segmentId) {

@@ -19,6 +19,7 @@
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
 #include "model/session/Session.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
@@ -109,7 +110,7 @@ class ShowListSave : public ::testing::Test {
             show->isP4V = week % 4 == 3;
             show->currentWeek = week % 4;
             show->displayTitle = week % 4 == 3 ? "Clash \"" + std::to_string(week) + "\"" : "Weekly Show";
-            show->GenerateShowResults(*game);
+            ShowResults::GenerateShowResults(*show, *game);
             show->showResults = show->showFinished = true;
             for (const auto& s : show->segments) {
                 s->cardIDs.clear();
