@@ -1,5 +1,7 @@
 #include "shell/MainScene.h"
 
+#include <cstdio>
+
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,6 +65,8 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
     context->player.SetCommissionerChanged([h = hud.get()] { h->HUDUpdate(); });
+    // Every screen's saves fail through here: the player is told.
+    context->onSaveFailed = [this](const std::string& reason) { SaveFailed(reason); };
     // The uploads carry this game's state.
     ServerSync::Get().Attach(context.get());
 
@@ -78,6 +82,8 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
 }
 
 MainScene::~MainScene() {
+    engine::Routines::StopAll(this);
+    context->onSaveFailed = nullptr;
     // Screens first: their handlers reach the controllers through the context.
     if (root)
         root->Destroy();
@@ -92,6 +98,26 @@ MainScene::~MainScene() {
     hud.reset();
     ui.reset();
     context.reset();
+}
+
+void MainScene::SaveFailed(const std::string& reason) {
+    const bool onScreen = popUp->ActiveSelf() && popUp->message->GetText() == model::kSaveFailedMessage;
+    if (saveNoticePending || onScreen)
+        return;
+    std::fprintf(stderr, "ringside-game: a save failed: %s\n", reason.c_str());
+    saveNoticePending = true;
+    engine::Routines::Start(this, TellSaveFailed());
+}
+
+engine::Routine MainScene::TellSaveFailed() {
+    // Not in the middle of the operation that failed, and not over another message (a gift pop-up
+    // pays its gifts when shown: it is told next).
+    co_await engine::NextFrame();
+    co_await engine::WaitWhile([p = popUp] { return p->ActiveSelf(); });
+    saveNoticePending = false;
+    popUp->isYear = false;
+    popUp->SetMessage(model::kSaveFailedMessage);
+    popUp->Show();
 }
 
 SoundController& MainScene::Sound() const {

@@ -5,6 +5,9 @@
 // (reconnect, restore) destroys it and makes a new one.
 
 #include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Image;
@@ -55,6 +58,10 @@ class MainScene {
     UIPopUp& PopUp() const { return *popUp; }
 
   private:
+    // A write to the saved game failed: the pop-up tells the player (once the pop-up is free).
+    void SaveFailed(const std::string& reason);
+    engine::Routine TellSaveFailed();
+
     // Declared first: it outlives the screens and controllers that hold references into it.
     std::unique_ptr<GameContext> context;
     engine::Widget* root = nullptr;
@@ -64,6 +71,8 @@ class MainScene {
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;
+    // The save-failure notice waits to be shown.
+    bool saveNoticePending = false;
 };
 
 }  // namespace shell

@@ -17,9 +17,19 @@ GameContext::GameContext(KeyValueStore* store_, std::shared_ptr<GameServerClient
     PlayerController* p = &player;
     player.SetAchievementCheck(
         [p](Achievement& achievement) { AchievementProgress::CheckBased(achievement, *p, p->StoreInUse()); });
+    if (store != nullptr) {
+        store->SetFailureListener(this, [this](const std::string& reason) {
+            ++saveFailures;
+            if (onSaveFailed)
+                onSaveFailed(reason);
+        });
+    }
 }
 
-GameContext::~GameContext() = default;
+GameContext::~GameContext() {
+    if (store != nullptr)
+        store->RemoveFailureListener(this);
+}
 
 Booking GameContext::BookingNow() const {
     Booking booking;

@@ -4,7 +4,9 @@
 // the parts and one context over them, and hands it, or the parts an operation needs, to whatever
 // needs them; nothing of the model reaches any of them any other way.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
@@ -42,6 +44,18 @@ class GameContext {
 
     // What booking a week reads of this game.
     Booking BookingNow() const;
+
+    // Told whenever a write to the saved game fails, with the store's reason (the main scene shows
+    // the player kSaveFailedMessage); the player state keeps its unsaved changes for the next save.
+    // It must not write to the store.
+    std::function<void(const std::string& reason)> onSaveFailed;
+    // Writes that failed since the context was made.
+    int saveFailures = 0;
 };
+
+// What the player is told when the game could not save.
+inline constexpr const char* kSaveFailedMessage =
+    "Your progress could not be saved.\nEverything saved before is safe, and the game keeps your latest "
+    "changes to save them with the next save. Check that your device has free space.";
 
 }  // namespace model

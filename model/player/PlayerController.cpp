@@ -1,6 +1,7 @@
 #include "model/player/PlayerController.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,6 @@
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/PendingWrites.h"
-#include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
 
 namespace model {
@@ -29,6 +29,11 @@ constexpr int32_t kDefaultLadiesChampion = 130;
 constexpr int32_t kDefaultCruiserChampion = 49;
 constexpr int32_t kDefaultTagChampion1 = 8;
 constexpr int32_t kDefaultTagChampion2 = 27;
+
+// The title slots in the order they are stored.
+constexpr Segment::TitleMatchType kChampionOrder[] = {
+    Segment::TitleMatchType::CONTINENTAL, Segment::TitleMatchType::WORLD, Segment::TitleMatchType::LADIES,
+    Segment::TitleMatchType::CRUISERWEIGHT, Segment::TitleMatchType::TAG, Segment::TitleMatchType::TAG2};
 
 const char* const kChampionKeys[] = {"TitleChampion",   "WorldChampion", "LadiesChampion",
                                      "CruiserChampion", "TagChampion1",  "TagChampion2"};
@@ -138,11 +143,9 @@ CardUse PlayerController::UseNow() const {
 }
 
 KeyValueStore& PlayerController::Store() const {
-    if (storeOverride != nullptr)
-        return *storeOverride;
-    // No store installed (a misconfigured start): keep the run going in memory rather than crash.
-    static std::unique_ptr<SqliteStore> fallback = SqliteStore::Open(":memory:");
-    return *fallback;
+    if (storeOverride == nullptr)
+        throw std::logic_error("the player state has no store to read or save");
+    return *storeOverride;
 }
 
 std::shared_ptr<GameServerClient> PlayerController::Server() const {
@@ -152,6 +155,11 @@ std::shared_ptr<GameServerClient> PlayerController::Server() const {
 void PlayerController::Start() {
     KeyValueStore& store = Store();
     managerFocus.clear();
+    // Memory follows the store again: a clearing or a scalar still waiting for a retry is dropped.
+    for (Part part : {Part::ClearGame, Part::ClearProgress, Part::Year, Part::Month, Part::StartYear,
+                      Part::Federation, Part::Commissioner, Part::ColorScheme, Part::Cash, Part::Tokens,
+                      Part::Gimmicks})
+        MarkRead(part);
     federation = store.GetInt(keys::kFederation, -1);
     commissioner = store.GetInt(keys::kCommissioner, -1);
     colorScheme = store.GetInt(keys::kColorScheme, -1);
@@ -165,57 +173,55 @@ void PlayerController::Start() {
 
 // ---- Scalars ----
 
-void PlayerController::SetIntKey(const char* key, int32_t value) {
-    Store().SetInt(key, value);
-}
-
-void PlayerController::SetYear(int32_t value) {
+bool PlayerController::SetYear(int32_t value) {
     year = value;
-    SetIntKey(keys::kYear, value);
+    return Persist(Part::Year);
 }
 
-void PlayerController::SetMonth(int32_t value) {
+bool PlayerController::SetMonth(int32_t value) {
     month = value;
-    SetIntKey(keys::kMonth, value);
+    return Persist(Part::Month);
 }
 
-void PlayerController::SetStartYear(int32_t value) {
+bool PlayerController::SetStartYear(int32_t value) {
     startYear = value;
-    SetIntKey(keys::kStartYear, value);
+    return Persist(Part::StartYear);
 }
 
-void PlayerController::SetFederation(int32_t value) {
+bool PlayerController::SetFederation(int32_t value) {
     federation = value;
-    SetIntKey(keys::kFederation, value);
+    return Persist(Part::Federation);
 }
 
-void PlayerController::SetCommissioner(int32_t value) {
+bool PlayerController::SetCommissioner(int32_t value) {
     commissioner = value;
-    SetIntKey(keys::kCommissioner, value);
+    const bool saved = Persist(Part::Commissioner);
     if (onCommissionerChanged)
         onCommissionerChanged();
+    return saved;
 }
 
-void PlayerController::SetColorScheme(int32_t value) {
+bool PlayerController::SetColorScheme(int32_t value) {
     colorScheme = value;
-    SetIntKey(keys::kColorScheme, value);
+    return Persist(Part::ColorScheme);
 }
 
-void PlayerController::SetCash(int32_t value) {
+bool PlayerController::SetCash(int32_t value) {
     cash = std::max(0, value);
-    SetIntKey(keys::kCash, cash);
+    return Persist(Part::Cash);
 }
 
-void PlayerController::SetTokens(int32_t value) {
+bool PlayerController::SetTokens(int32_t value) {
     tokensDiff = tokens;
     tokens = std::max(0, value);
-    SetIntKey(keys::kTokens, tokens);
+    const bool saved = Persist(Part::Tokens);
     UpdateTokens();
+    return saved;
 }
 
-void PlayerController::SetGimmicks(int32_t value) {
+bool PlayerController::SetGimmicks(int32_t value) {
     gimmicks = std::max(0, value);
-    SetIntKey(keys::kGimmicks, gimmicks);
+    return Persist(Part::Gimmicks);
 }
 
 void PlayerController::UpdateTokens() {
@@ -284,10 +290,11 @@ bool PlayerController::KeepUnreadable(const char* key) {
     return store.SetString(backupKey, text);
 }
 
-void PlayerController::WriteBackDefault(const char* key, const std::function<bool()>& save) {
+void PlayerController::WriteBackDefault(const char* key, Part part) {
     Transaction transaction(Store());
-    // Without its backup the unreadable value stays where it is; the default lives in memory only.
-    if (!KeepUnreadable(key) || !save()) {
+    // Without its backup the unreadable value stays where it is; the default lives in memory only
+    // (and is not retried: only the player's next change of it replaces the unreadable value).
+    if (!KeepUnreadable(key) || !WritePart(part)) {
         transaction.Rollback();
         return;
     }
@@ -297,6 +304,9 @@ void PlayerController::WriteBackDefault(const char* key, const std::function<boo
 void PlayerController::Init() {
     // Writes staged by a show of the state being replaced must not reach this one.
     PendingWrites::Discard();
+    // Neither must a change of it still waiting for a retry.
+    MarkRead(Part::ClearGame);
+    MarkRead(Part::ClearProgress);
     LoadMyCalendar();
     LoadFedsCards();
     LoadMyGimmicks();
@@ -309,6 +319,7 @@ void PlayerController::Init() {
 }
 
 void PlayerController::LoadMyCalendar() {
+    MarkRead(Part::Calendar);
     const std::string text = Store().GetString(keys::kCalendar, "");
     if (!text.empty()) {
         if (auto loaded = player_codec::DecodeCalendar(text); loaded && loaded->IsWellFormed()) {
@@ -361,6 +372,7 @@ bool PlayerController::NormaliseLoans(std::vector<std::shared_ptr<Roster>>& loan
 }
 
 void PlayerController::LoadFedsCards() {
+    MarkRead(Part::Loans);
     auto load = [&](const char* key) {
         const std::string text = Store().GetString(key, "");
         if (!text.empty()) {
@@ -378,6 +390,7 @@ void PlayerController::LoadFedsCards() {
 }
 
 void PlayerController::LoadMyGimmicks() {
+    MarkRead(Part::MyGimmicks);
     const std::string text = Store().GetString(keys::kMyGimmicks, "");
     if (!text.empty()) {
         if (auto loaded = player_codec::DecodeGimmicks(text)) {
@@ -386,10 +399,11 @@ void PlayerController::LoadMyGimmicks() {
         }
     }
     MyGimmicks.clear();
-    WriteBackDefault(keys::kMyGimmicks, [this] { return SaveMyGimmicks(); });
+    WriteBackDefault(keys::kMyGimmicks, Part::MyGimmicks);
 }
 
 void PlayerController::LoadMyFavoriteCards() {
+    MarkRead(Part::Favorites);
     auto load = [&](const char* key) {
         const std::string text = Store().GetString(key, "");
         if (!text.empty()) {
@@ -412,13 +426,14 @@ void PlayerController::LoadMyFavoriteCards() {
 }
 
 void PlayerController::LoadMyCards() {
+    MarkRead(Part::Cards);
     const std::string text = Store().GetString(keys::kCards, "");
     std::optional<std::vector<std::shared_ptr<BaseCard>>> loaded;
     if (!text.empty())
         loaded = player_codec::DecodeCards(text);
     if (!loaded) {
         myCards.clear();
-        WriteBackDefault(keys::kCards, [this] { return SaveMyCards(); });
+        WriteBackDefault(keys::kCards, Part::Cards);
         return;
     }
 
@@ -460,6 +475,7 @@ void PlayerController::LoadMyCards() {
 }
 
 void PlayerController::LoadMyShows() {
+    MarkRead(Part::Shows);
     // Another list: the record index starts again.
     Show::ResultsChanged();
     const std::string text = Store().GetString(keys::kShows, "");
@@ -478,6 +494,7 @@ void PlayerController::LoadMyShows() {
 }
 
 void PlayerController::LoadMyAwards() {
+    MarkRead(Part::Awards);
     const std::string text = Store().GetString(keys::kAwards, "");
     if (!text.empty()) {
         if (auto loaded = player_codec::DecodeAwards(text)) {
@@ -486,10 +503,11 @@ void PlayerController::LoadMyAwards() {
         }
     }
     Awards.clear();
-    WriteBackDefault(keys::kAwards, [this] { return SaveMyAwards(); });
+    WriteBackDefault(keys::kAwards, Part::Awards);
 }
 
 void PlayerController::LoadChampions() {
+    MarkRead(Part::Champions);
     KeyValueStore& store = Store();
     auto holder = [&](const char* key, int32_t fallback) {
         return GetWrestlerCard(store.GetInt(key, fallback));
@@ -503,6 +521,7 @@ void PlayerController::LoadChampions() {
 }
 
 void PlayerController::LoadMyAchievements() {
+    MarkRead(Part::Achievements);
     OrderedDictionary<AchievementType, Achievement> mine;
     const std::string text = Store().GetString(keys::kAchievements, "");
     std::optional<std::vector<Achievement>> loaded;
@@ -516,7 +535,7 @@ void PlayerController::LoadMyAchievements() {
         }
     } else {
         MyAchievements.Clear();
-        WriteBackDefault(keys::kAchievements, [this] { return SaveMyAchievements(); });
+        WriteBackDefault(keys::kAchievements, Part::Achievements);
     }
 
     const DataLoader* catalogue = catalogueInUse;
@@ -553,71 +572,195 @@ void PlayerController::LoadMyAchievements() {
 // ---- Saving ----
 
 bool PlayerController::SaveMyCalendar() {
-    return Store().SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
+    return Persist(Part::Calendar);
 }
 
 bool PlayerController::SaveMyFavoriteCards() {
-    KeyValueStore& store = Store();
-    Transaction transaction(store);
-    if (!store.SetString(keys::kFavorites, player_codec::EncodeIds(FavoriteCards)) ||
-        !store.SetString(keys::kFavorites2, player_codec::EncodeIds(Favorite2Cards))) {
-        transaction.Rollback();
-        return false;
-    }
-    return transaction.Commit();
+    return Persist(Part::Favorites);
 }
 
 bool PlayerController::SaveFedsCards() {
-    KeyValueStore& store = Store();
-    Transaction transaction(store);
-    if (!store.SetString(keys::kFed1Roster, player_codec::EncodeRoster(Fed1RosterCards)) ||
-        !store.SetString(keys::kFed2Roster, player_codec::EncodeRoster(Fed2RosterCards))) {
-        transaction.Rollback();
-        return false;
-    }
-    return transaction.Commit();
+    return Persist(Part::Loans);
 }
 
 bool PlayerController::SaveMyGimmicks() {
-    return Store().SetString(keys::kMyGimmicks, player_codec::EncodeGimmicks(MyGimmicks));
+    return Persist(Part::MyGimmicks);
 }
 
 bool PlayerController::SaveMyCards() {
-    KeyValueStore& store = Store();
-    Transaction transaction(store);
-    if (!store.SetString(keys::kCards, player_codec::EncodeCards(myCards)) ||
-        !store.SetInt(keys::kCardsCount, static_cast<int32_t>(myCards.size()))) {
-        transaction.Rollback();
-        return false;
-    }
-    return transaction.Commit();
+    return Persist(Part::Cards);
 }
 
 bool PlayerController::SaveMyShows() {
-    // A simulated show's staged title and counter writes go into the store with the show list, in
-    // one commit, so the saved game is wholly before or wholly after the show.
-    KeyValueStore& store = Store();
+    return Persist(Part::Shows);
+}
+
+bool PlayerController::SaveMyAwards() {
+    return Persist(Part::Awards);
+}
+
+bool PlayerController::SaveMyAchievements() {
+    return Persist(Part::Achievements);
+}
+
+bool PlayerController::Persist(Part part) {
+    unsaved.set(static_cast<size_t>(part));
+    return SaveUnsaved();
+}
+
+bool PlayerController::SaveUnsaved() {
+    if (unsaved.none())
+        return true;
+    for (size_t i = 0; i < kParts; ++i) {
+        if (!unsaved.test(i))
+            continue;
+        const auto part = static_cast<Part>(i);
+        if (WritePart(part)) {
+            unsaved.reset(i);
+        } else if (part == Part::ClearGame || part == Part::ClearProgress) {
+            // The new game's values must not land on the old game's that were to be cleared.
+            return false;
+        }
+    }
+    return unsaved.none();
+}
+
+namespace {
+
+// Writes every pair to the store in one transaction; false (and nothing written) when one is refused.
+bool WriteTexts(KeyValueStore& store, std::initializer_list<std::pair<const char*, std::string>> texts) {
     Transaction transaction(store);
-    if (!store.SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows)) ||
-        !PendingWrites::Commit(store)) {
-        transaction.Rollback();
-        return false;
+    for (const auto& [key, text] : texts) {
+        if (!store.SetString(key, text)) {
+            transaction.Rollback();
+            return false;
+        }
     }
     return transaction.Commit();
 }
 
-bool PlayerController::SaveMyAwards() {
-    return Store().SetString(keys::kAwards, player_codec::EncodeAwards(Awards));
-}
+}  // namespace
 
-bool PlayerController::SaveMyAchievements() {
-    std::vector<Achievement> list;
-    list.reserve(MyAchievements.Size());
-    for (const auto& [type, achievement] : MyAchievements) {
-        if (achievement)
-            list.push_back(*achievement);
+bool PlayerController::WritePart(Part part) {
+    KeyValueStore& store = Store();
+    switch (part) {
+        case Part::ClearGame: {
+            // Backups of unreadable values outlive the clearing: they may be the only copy of a career.
+            Transaction transaction(store);
+            std::vector<std::pair<std::string, std::string>> backups;
+            for (const char* key : kCollectionKeys) {
+                const std::string backupKey = std::string(key) + keys::kUnreadableSuffix;
+                if (store.HasKey(backupKey))
+                    backups.emplace_back(backupKey, store.GetString(backupKey, ""));
+            }
+            bool ok = store.DeleteAll();
+            for (const auto& [backupKey, text] : backups)
+                ok = ok && store.SetString(backupKey, text);
+            if (!ok) {
+                transaction.Rollback();
+                return false;
+            }
+            return transaction.Commit();
+        }
+        case Part::ClearProgress: {
+            // The progress goes and the position starts again, together.
+            Transaction transaction(store);
+            bool ok = true;
+            for (const char* key :
+                 {keys::kFederation, keys::kCommissioner, keys::kYear, keys::kMonth, keys::kShows,
+                  keys::kFed1Roster, keys::kFed2Roster, keys::kAwards, keys::kCalendar}) {
+                ok = ok && store.DeleteKey(key);
+            }
+            for (const char* key : kChampionKeys)
+                ok = ok && store.DeleteKey(key);
+            ok = ok && store.SetInt(keys::kFederation, federation) &&
+                 store.SetInt(keys::kCommissioner, commissioner) && store.SetInt(keys::kColorScheme, colorScheme) &&
+                 store.SetInt(keys::kYear, year) && store.SetInt(keys::kMonth, month);
+            if (!ok) {
+                transaction.Rollback();
+                return false;
+            }
+            return transaction.Commit();
+        }
+        case Part::Year:
+            return store.SetInt(keys::kYear, year);
+        case Part::Month:
+            return store.SetInt(keys::kMonth, month);
+        case Part::StartYear:
+            return store.SetInt(keys::kStartYear, startYear);
+        case Part::Federation:
+            return store.SetInt(keys::kFederation, federation);
+        case Part::Commissioner:
+            return store.SetInt(keys::kCommissioner, commissioner);
+        case Part::ColorScheme:
+            return store.SetInt(keys::kColorScheme, colorScheme);
+        case Part::Cash:
+            return store.SetInt(keys::kCash, cash);
+        case Part::Tokens:
+            return store.SetInt(keys::kTokens, tokens);
+        case Part::Gimmicks:
+            return store.SetInt(keys::kGimmicks, gimmicks);
+        case Part::Calendar:
+            return store.SetString(keys::kCalendar, player_codec::EncodeCalendar(calendar));
+        case Part::Favorites:
+            return WriteTexts(store, {{keys::kFavorites, player_codec::EncodeIds(FavoriteCards)},
+                                      {keys::kFavorites2, player_codec::EncodeIds(Favorite2Cards)}});
+        case Part::Loans:
+            return WriteTexts(store, {{keys::kFed1Roster, player_codec::EncodeRoster(Fed1RosterCards)},
+                                      {keys::kFed2Roster, player_codec::EncodeRoster(Fed2RosterCards)}});
+        case Part::MyGimmicks:
+            return store.SetString(keys::kMyGimmicks, player_codec::EncodeGimmicks(MyGimmicks));
+        case Part::Cards: {
+            Transaction transaction(store);
+            if (!store.SetString(keys::kCards, player_codec::EncodeCards(myCards)) ||
+                !store.SetInt(keys::kCardsCount, static_cast<int32_t>(myCards.size()))) {
+                transaction.Rollback();
+                return false;
+            }
+            return transaction.Commit();
+        }
+        case Part::Shows: {
+            // A simulated show's staged title and counter writes go into the store with the show list, in
+            // one commit, so the saved game is wholly before or wholly after the show.
+            Transaction transaction(store);
+            if (!store.SetString(keys::kShows, player_codec::EncodeShowsJson(MyShows)) ||
+                !PendingWrites::Commit(store)) {
+                transaction.Rollback();
+                return false;
+            }
+            return transaction.Commit();
+        }
+        case Part::Awards:
+            return store.SetString(keys::kAwards, player_codec::EncodeAwards(Awards));
+        case Part::Achievements: {
+            std::vector<Achievement> list;
+            list.reserve(MyAchievements.Size());
+            for (const auto& [type, achievement] : MyAchievements) {
+                if (achievement)
+                    list.push_back(*achievement);
+            }
+            return store.SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
+        }
+        case Part::Champions: {
+            // The changed slots only, together; an empty slot keeps what the store has.
+            Transaction transaction(store);
+            for (size_t slot = 0; slot < std::size(kChampionOrder); ++slot) {
+                const auto& holder = ChampSlot(kChampionOrder[slot]);
+                if (championsUnsaved.test(slot) && holder &&
+                    !store.SetInt(ChampKey(kChampionOrder[slot]), holder->id)) {
+                    transaction.Rollback();
+                    return false;
+                }
+            }
+            if (!transaction.Commit())
+                return false;
+            championsUnsaved.reset();
+            return true;
+        }
+        case Part::Count:
+            break;
     }
-    return Store().SetString(keys::kAchievements, player_codec::EncodeAchievements(list));
+    return true;
 }
 
 bool PlayerController::SetAwards(const std::vector<int32_t>& winners) {
@@ -666,6 +809,8 @@ bool PlayerController::SetManagerFocus(int32_t managerId, int32_t wrestlerId, bo
 
 void PlayerController::ResetMemory() {
     managerFocus.clear();
+    unsaved.reset();
+    championsUnsaved.reset();
     year = 0;
     month = 0;
     startYear = keys::kDefaultStartYear;
@@ -685,50 +830,28 @@ void PlayerController::ResetMemory() {
     tagChampions = {nullptr, nullptr};
 }
 
-void PlayerController::NewGame() {
+bool PlayerController::NewGame() {
     PendingWrites::Discard();
-    KeyValueStore& store = Store();
-    {
-        // Backups of unreadable values outlive the clearing: they may be the only copy of a career.
-        Transaction transaction(store);
-        std::vector<std::pair<std::string, std::string>> backups;
-        for (const char* key : kCollectionKeys) {
-            const std::string backupKey = std::string(key) + keys::kUnreadableSuffix;
-            if (store.HasKey(backupKey))
-                backups.emplace_back(backupKey, store.GetString(backupKey, ""));
-        }
-        store.DeleteAll();
-        for (const auto& [backupKey, text] : backups)
-            store.SetString(backupKey, text);
-        transaction.Commit();
-    }
     ResetMemory();
-    SetFederation(-1);
-    SetCommissioner(-1);
-    SetColorScheme(-1);
-    SetCash(keys::kDefaultCash);
-    SetTokens(keys::kDefaultTokens);
+    federation = commissioner = colorScheme = -1;
+    cash = keys::kDefaultCash;
+    tokensDiff = tokens;
+    tokens = keys::kDefaultTokens;
+    // The clearing goes first; the new game's scalars follow it.
+    unsaved.set(static_cast<size_t>(Part::ClearGame));
+    for (Part part : {Part::Federation, Part::Commissioner, Part::ColorScheme, Part::Cash, Part::Tokens})
+        unsaved.set(static_cast<size_t>(part));
+    const bool saved = SaveUnsaved();
+    if (onCommissionerChanged)
+        onCommissionerChanged();
+    UpdateTokens();
+    return saved;
 }
 
-void PlayerController::NewGamePlus() {
+bool PlayerController::NewGamePlus() {
     PendingWrites::Discard();
-    KeyValueStore& store = Store();
-    {
-        Transaction transaction(store);
-        for (const char* key :
-             {keys::kFederation, keys::kCommissioner, keys::kYear, keys::kMonth, keys::kShows,
-              keys::kFed1Roster, keys::kFed2Roster, keys::kAwards, keys::kCalendar}) {
-            store.DeleteKey(key);
-        }
-        for (const char* key : kChampionKeys)
-            store.DeleteKey(key);
-        SetFederation(-1);
-        SetCommissioner(-1);
-        SetColorScheme(-1);
-        SetYear(0);
-        SetMonth(0);
-        transaction.Commit();
-    }
+    federation = commissioner = colorScheme = -1;
+    year = month = 0;
     calendar = model::Calendar();
     MyShows.clear();
     Show::ResultsChanged();
@@ -737,6 +860,14 @@ void PlayerController::NewGamePlus() {
     Fed2RosterCards = EmptyRoster();
     worldChampion = titleChampion = ladiesChampion = cruiserChampion = nullptr;
     tagChampions = {nullptr, nullptr};
+    // The cleared lists and holders are missing keys now, not changes to write.
+    for (Part part : {Part::Federation, Part::Commissioner, Part::ColorScheme, Part::Year, Part::Month,
+                      Part::Calendar, Part::Shows, Part::Awards, Part::Loans, Part::Champions})
+        MarkRead(part);
+    const bool saved = Persist(Part::ClearProgress);
+    if (onCommissionerChanged)
+        onCommissionerChanged();
+    return saved;
 }
 
 // ---- The collection ----
@@ -938,10 +1069,20 @@ std::shared_ptr<WrestlerBaseCard> PlayerController::GetChamp(Segment::TitleMatch
     return const_cast<PlayerController*>(this)->ChampSlot(type);
 }
 
-void PlayerController::SetChamp(Segment::TitleMatchType type, const std::shared_ptr<WrestlerBaseCard>& card) {
+void PlayerController::MarkChampion(Segment::TitleMatchType type) {
+    const auto* slot = std::find(std::begin(kChampionOrder), std::end(kChampionOrder), type);
+    // A type outside the six is WORLD's slot.
+    if (slot == std::end(kChampionOrder))
+        slot = std::find(std::begin(kChampionOrder), std::end(kChampionOrder), Segment::TitleMatchType::WORLD);
+    championsUnsaved.set(static_cast<size_t>(slot - std::begin(kChampionOrder)));
+}
+
+bool PlayerController::SetChamp(Segment::TitleMatchType type, const std::shared_ptr<WrestlerBaseCard>& card) {
     ChampSlot(type) = card;
-    if (card)
-        Store().SetInt(ChampKey(type), card->id);
+    if (!card)
+        return SaveUnsaved();  // an empty slot is not stored
+    MarkChampion(type);
+    return Persist(Part::Champions);
 }
 
 bool PlayerController::IsChamp(int32_t id) const {
@@ -998,22 +1139,23 @@ int PlayerController::MaxChampTitles() const {
     return best;
 }
 
-void PlayerController::SwitchChampions(int32_t characterNumber) {
+bool PlayerController::SwitchChampions(int32_t characterNumber) {
     using T = Segment::TitleMatchType;
     auto gimmick = MyGimmicks.find(characterNumber);
     std::shared_ptr<WrestlerBaseCard> inUse =
         gimmick == MyGimmicks.end() ? nullptr : GetWrestlerCard(gimmick->second);
     if (!inUse)
-        return;  // no playable card of the person to hand the titles to
-    Transaction transaction(Store());
-    for (T type : {T::CONTINENTAL, T::WORLD, T::LADIES, T::CRUISERWEIGHT, T::TAG, T::TAG2}) {
+        return SaveUnsaved();  // no playable card of the person to hand the titles to
+    bool changed = false;
+    for (T type : kChampionOrder) {
         auto& slot = ChampSlot(type);
         if (slot && slot->characterNumber == characterNumber) {
             slot = inUse;
-            Store().SetInt(ChampKey(type), inUse->id);
+            MarkChampion(type);
+            changed = true;
         }
     }
-    transaction.Commit();
+    return changed ? Persist(Part::Champions) : SaveUnsaved();
 }
 
 void PlayerController::ShuffleSponsors() {
@@ -1038,40 +1180,40 @@ bool PlayerController::IsInOtherFed(int32_t num) const {
     return HoldsCharacter(Fed1RosterCards, num) || HoldsCharacter(Fed2RosterCards, num);
 }
 
-void PlayerController::UpdateOtherFeds() {
+bool PlayerController::UpdateOtherFeds() {
     for (auto* list : {&Fed1RosterCards, &Fed2RosterCards}) {
         for (const auto& loan : *list) {
             if (loan)
                 loan->CountDown();
         }
     }
-    SaveFedsCards();
+    return SaveFedsCards();
 }
 
 // ---- Favourites ----
 
-void PlayerController::AddFavorite(int32_t id) {
+bool PlayerController::AddFavorite(int32_t id) {
     if (IsFavorite(id))
-        return;
+        return SaveUnsaved();
     FavoriteCards.push_back(id);
-    SaveMyFavoriteCards();
+    return SaveMyFavoriteCards();
 }
 
-void PlayerController::AddFavorite2(int32_t id) {
+bool PlayerController::AddFavorite2(int32_t id) {
     if (IsFavorite2(id))
-        return;
+        return SaveUnsaved();
     Favorite2Cards.push_back(id);
-    SaveMyFavoriteCards();
+    return SaveMyFavoriteCards();
 }
 
-void PlayerController::RemoveFavorite(int32_t id) {
+bool PlayerController::RemoveFavorite(int32_t id) {
     std::erase(FavoriteCards, id);
-    SaveMyFavoriteCards();
+    return SaveMyFavoriteCards();
 }
 
-void PlayerController::RemoveFavorite2(int32_t id) {
+bool PlayerController::RemoveFavorite2(int32_t id) {
     std::erase(Favorite2Cards, id);
-    SaveMyFavoriteCards();
+    return SaveMyFavoriteCards();
 }
 
 bool PlayerController::IsFavorite(int32_t id) const {

@@ -4,9 +4,11 @@
 // holders, awards, achievements, favourites, gimmicks in use and the loans to the rival federations.
 //
 // Scalars are written to the store whenever they are set; collections are written by the Save
-// operations after the changes that need them. Multi-key saves are atomic.
+// operations after the changes that need them. Multi-key saves are atomic. A write the store refuses
+// answers false and is kept in memory: the next save (or SaveUnsaved) writes it again.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,10 +89,13 @@ class PlayerController {
     PlayerController(const PlayerController&) = delete;
     PlayerController& operator=(const PlayerController&) = delete;
 
-    // Where the state is stored (the game context sets it); without one a store in memory.
+    // Where the state is stored (the game context sets it); reading or saving without one throws
+    // std::logic_error.
     void SetStore(KeyValueStore* store) {
         storeOverride = store;
         managerFocus.clear();
+        unsaved.reset();
+        championsUnsaved.reset();
     }
     // Where token reports go; none = nothing is sent.
     void SetServer(std::shared_ptr<GameServerClient> client) { serverOverride = std::move(client); }
@@ -115,28 +120,29 @@ class PlayerController {
     // Start-up read: the nine scalars from the store into their fields. Writes nothing, reports nothing.
     void Start();
 
-    // ---- Scalars (each setter stores at once) ----
+    // ---- Scalars (each setter stores at once; false when the store refused the value or an earlier
+    // unsaved change, which memory keeps either way) ----
     int32_t Year() const { return year; }
-    void SetYear(int32_t value);
+    bool SetYear(int32_t value);
     int32_t Month() const { return month; }
-    void SetMonth(int32_t value);
+    bool SetMonth(int32_t value);
     int32_t StartYear() const { return startYear; }
-    void SetStartYear(int32_t value);
+    bool SetStartYear(int32_t value);
     int32_t Federation() const { return federation; }
-    void SetFederation(int32_t value);
+    bool SetFederation(int32_t value);
     int32_t Commissioner() const { return commissioner; }
-    void SetCommissioner(int32_t value);
+    bool SetCommissioner(int32_t value);
     int32_t ColorScheme() const { return colorScheme; }
-    void SetColorScheme(int32_t value);
+    bool SetColorScheme(int32_t value);
     int32_t Cash() const { return cash; }
     // Stores max(0, value).
-    void SetCash(int32_t value);
+    bool SetCash(int32_t value);
     int32_t Tokens() const { return tokens; }
     // Stores max(0, value) and reports the change to the game server.
-    void SetTokens(int32_t value);
+    bool SetTokens(int32_t value);
     int32_t Gimmicks() const { return gimmicks; }
     // Stores max(0, value).
-    void SetGimmicks(int32_t value);
+    bool SetGimmicks(int32_t value);
     // The token count before the latest change (memory only).
     int32_t TokensDiff() const { return tokensDiff; }
 
@@ -205,8 +211,9 @@ class PlayerController {
     void LoadChampions();
     void LoadMyAchievements();
 
-    // ---- Saving (each answers false when the store refused the write; multi-key saves then
-    // leave the store as it was) ----
+    // ---- Saving (each answers false when the store refused the write, or the write of an earlier
+    // change that is still unsaved; multi-key saves then leave the store as it was, and the state
+    // in memory is written again by the next save) ----
     bool SaveMyCalendar();
     // Both lists together.
     bool SaveMyFavoriteCards();
@@ -219,6 +226,10 @@ class PlayerController {
     bool SaveMyShows();
     bool SaveMyAwards();
     bool SaveMyAchievements();
+    // Writes the changes the store refused before; true when nothing is left unsaved.
+    bool SaveUnsaved();
+    // Some change is in memory only (a write of it was refused).
+    bool HasUnsaved() const { return unsaved.any(); }
 
     // Records the award holders of the current year index and saves the awards; false when the store
     // refused the write. A year that has its awards keeps them: a second call changes and stores
@@ -230,11 +241,11 @@ class PlayerController {
     // Stops a token report still under way and sends a new one for the latest change.
     void UpdateTokens();
 
-    // ---- New games ----
+    // ---- New games (false when the store refused the change; the next save tries it again first) ----
     // Clears the store, forgets the previous game in memory and seeds the new one.
-    void NewGame();
+    bool NewGame();
     // Keeps the collection, currencies, gimmicks, favourites and achievements; forgets the progress.
-    void NewGamePlus();
+    bool NewGamePlus();
 
     // ---- The collection ----
     // Gains a card (fresh state and commissioner bonuses for a wrestler); null or owned cards are
@@ -270,8 +281,9 @@ class PlayerController {
     // ---- Title holders ----
     // The holder of the title's slot; WORLD for a type outside the six.
     std::shared_ptr<WrestlerBaseCard> GetChamp(Segment::TitleMatchType type) const;
-    // Hands the title to a card and stores its id under the slot's key (a title change).
-    void SetChamp(Segment::TitleMatchType type, const std::shared_ptr<WrestlerBaseCard>& card);
+    // Hands the title to a card and stores its id under the slot's key (a title change); false when
+    // the store refused it.
+    bool SetChamp(Segment::TitleMatchType type, const std::shared_ptr<WrestlerBaseCard>& card);
     // The card with this id (or text id) holds a title; false while WORLD has no holder.
     bool IsChamp(int32_t id) const;
     bool IsChamp(const std::string& stringID) const;
@@ -279,8 +291,9 @@ class PlayerController {
     bool IsChampChar(int32_t id) const;
     // The most titles one card holds; 0 while a singles title has no holder.
     int MaxChampTitles() const;
-    // Moves the titles a character holds to its card in use and stores them.
-    void SwitchChampions(int32_t characterNumber);
+    // Moves the titles a character holds to its card in use and stores them; false when the store
+    // refused it.
+    bool SwitchChampions(int32_t characterNumber);
 
     // Deals new cash values to the owned sponsors.
     void ShuffleSponsors();
@@ -288,36 +301,75 @@ class PlayerController {
     // ---- Loans ----
     // A wrestler of character num is on loan to either rival.
     virtual bool IsInOtherFed(int32_t num) const;
-    // Counts every loan down by one show and saves both lists.
-    void UpdateOtherFeds();
+    // Counts every loan down by one show and saves both lists (false when the store refused them).
+    bool UpdateOtherFeds();
     // Exactly kRosterSlots entries: a short list is padded with empty slots; loans beyond the last slot
     // move into free slots (none lost while one is free); counts and bonuses are brought into their
     // ranges. True when anything changed.
     static bool NormaliseLoans(std::vector<std::shared_ptr<Roster>>& loans);
 
-    // ---- Favourites ----
-    void AddFavorite(int32_t id);
-    void AddFavorite2(int32_t id);
-    void RemoveFavorite(int32_t id);
-    void RemoveFavorite2(int32_t id);
+    // ---- Favourites (each saves both lists; false when the store refused them) ----
+    bool AddFavorite(int32_t id);
+    bool AddFavorite2(int32_t id);
+    bool RemoveFavorite(int32_t id);
+    bool RemoveFavorite2(int32_t id);
     bool IsFavorite(int32_t id) const;
     bool IsFavorite2(int32_t id) const;
 
   private:
+    // What a save writes: the clearing of a new game, each scalar, each collection. Written in this
+    // order, a clearing first.
+    enum class Part {
+        ClearGame,
+        ClearProgress,
+        Year,
+        Month,
+        StartYear,
+        Federation,
+        Commissioner,
+        ColorScheme,
+        Cash,
+        Tokens,
+        Gimmicks,
+        Calendar,
+        Favorites,
+        Loans,
+        MyGimmicks,
+        Cards,
+        Shows,
+        Awards,
+        Achievements,
+        Champions,
+        Count
+    };
+    static constexpr size_t kParts = static_cast<size_t>(Part::Count);
+
+    // The store; throws std::logic_error when none is set.
     KeyValueStore& Store() const;
     std::shared_ptr<GameServerClient> Server() const;
-    void SetIntKey(const char* key, int32_t value);
+    // Marks the part as changed and writes every unsaved part.
+    bool Persist(Part part);
+    // Writes one part from memory; false when the store refused it (the store keeps what it had).
+    bool WritePart(Part part);
+    // Memory holds what the store holds for the part (it was just read).
+    void MarkRead(Part part) {
+        unsaved.reset(static_cast<size_t>(part));
+        if (part == Part::Champions)
+            championsUnsaved.reset();
+    }
     // Keeps an unreadable stored text under key + "_Unreadable" (unless a backup is already kept);
     // false when the backup could not be written.
     bool KeepUnreadable(const char* key);
     // Stores the default of a collection that was missing or unreadable, after its backup, atomically.
-    void WriteBackDefault(const char* key, const std::function<bool()>& save);
+    void WriteBackDefault(const char* key, Part part);
     // The commissioner's bonuses, or none for an index outside the table.
     const std::vector<BonusValue>* CommissionerBonuses() const;
     void ResetMemory();
     // The slot of a title type (WORLD for a type outside the six) and its stored key.
     std::shared_ptr<WrestlerBaseCard>& ChampSlot(Segment::TitleMatchType type);
     static const char* ChampKey(Segment::TitleMatchType type);
+    // Marks a title slot's holder to be stored.
+    void MarkChampion(Segment::TitleMatchType type);
 
     int32_t year = 0;
     int32_t month = 0;
@@ -333,6 +385,10 @@ class PlayerController {
     std::vector<std::shared_ptr<BaseCard>> myCards;
 
     KeyValueStore* storeOverride = nullptr;
+    // The parts whose latest change the store has not taken yet.
+    std::bitset<kParts> unsaved;
+    // Of Part::Champions: the title slots (in ChampionOrder) whose holder is to be stored.
+    std::bitset<6> championsUnsaved;
     // The manager-focus flags read so far, by manager and wrestler id.
     mutable std::unordered_map<int64_t, bool> managerFocus;
     std::shared_ptr<GameServerClient> serverOverride;

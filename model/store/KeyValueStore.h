@@ -6,6 +6,7 @@
 // inside a Transaction, whose writes become durable together when the outermost scope ends.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,20 @@ class KeyValueStore {
     // Removes every key; true when the store is empty afterwards.
     virtual bool DeleteAll() = 0;
 
+    // Called with the store's reason whenever a write, a delete or a commit fails (never for a read),
+    // so that the game can tell the player. One listener at a time; owner names it for the removal.
+    void SetFailureListener(const void* owner, std::function<void(const std::string& reason)> listener) {
+        failureOwner = owner;
+        failureListener = std::move(listener);
+    }
+    // Removes the listener, if owner's is the one installed.
+    void RemoveFailureListener(const void* owner) {
+        if (failureOwner != owner)
+            return;
+        failureOwner = nullptr;
+        failureListener = nullptr;
+    }
+
   protected:
     friend class Transaction;
     // Starts the atomic group of writes (the outermost Transaction only).
@@ -45,11 +60,20 @@ class KeyValueStore {
     virtual bool CommitGroup() = 0;
     // Drops the group's writes.
     virtual void RollbackGroup() = 0;
+    // Tells the failure listener (implementations call it for every write that did not go through).
+    void ReportFailure(const std::string& reason) const {
+        if (failureListener)
+            failureListener(reason);
+    }
 
     // How many Transaction scopes are open on this store.
     int openScopes = 0;
     // Set when an inner scope rolled back: the outermost one rolls back too.
     bool groupDoomed = false;
+
+  private:
+    const void* failureOwner = nullptr;
+    std::function<void(const std::string& reason)> failureListener;
 };
 
 }  // namespace model

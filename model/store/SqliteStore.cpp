@@ -182,6 +182,12 @@ bool SqliteStore::Exec(const char* sql) {
     return true;
 }
 
+bool SqliteStore::WriteFailed(const char* what) {
+    Fail(what);
+    ReportFailure(lastError);
+    return false;
+}
+
 void SqliteStore::Fail(const char* what) {
     lastError = std::string(what) + ": " + sqlite3_errmsg(db);
     // A write that failed inside a group must not be committed with the rest of it.
@@ -283,17 +289,14 @@ bool SqliteStore::Write(const std::string& key, Kind kind, const std::function<i
             SQLITE_OK ||
         sqlite3_bind_int(upsertStmt, 2, static_cast<int>(kind)) != SQLITE_OK ||
         bind(upsertStmt) != SQLITE_OK) {
-        Fail("bind");
         sqlite3_reset(upsertStmt);
-        return false;
+        return WriteFailed("bind");
     }
     int rc = sqlite3_step(upsertStmt);
     sqlite3_reset(upsertStmt);
     sqlite3_clear_bindings(upsertStmt);
-    if (rc != SQLITE_DONE) {
-        Fail("write");
-        return false;
-    }
+    if (rc != SQLITE_DONE)
+        return WriteFailed("write");
     return true;
 }
 
@@ -347,17 +350,13 @@ bool SqliteStore::HasKey(const std::string& key) {
 bool SqliteStore::DeleteKey(const std::string& key) {
     sqlite3_reset(deleteStmt);
     if (sqlite3_bind_text(deleteStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK) {
-        Fail("bind");
-        return false;
-    }
+        SQLITE_OK)
+        return WriteFailed("bind");
     int rc = sqlite3_step(deleteStmt);
     sqlite3_reset(deleteStmt);
     sqlite3_clear_bindings(deleteStmt);
-    if (rc != SQLITE_DONE) {
-        Fail("delete");
-        return false;
-    }
+    if (rc != SQLITE_DONE)
+        return WriteFailed("delete");
     return true;
 }
 
@@ -366,15 +365,21 @@ bool SqliteStore::DeleteAll() {
         return true;
     if (openScopes > 0)
         groupDoomed = true;
+    ReportFailure("delete: " + lastError);
     return false;
 }
 
 bool SqliteStore::BeginGroup() {
+    // A group that does not start is not reported: its writes then go straight to the store, and
+    // those that fail say so.
     return Exec("BEGIN IMMEDIATE");
 }
 
 bool SqliteStore::CommitGroup() {
-    return Exec("COMMIT");
+    if (Exec("COMMIT"))
+        return true;
+    ReportFailure("commit: " + lastError);
+    return false;
 }
 
 void SqliteStore::RollbackGroup() {

@@ -71,6 +71,8 @@ class SqliteStore final : public KeyValueStore {
     sqlite3_stmt* Find(const std::string& key, Kind kind);
     bool Write(const std::string& key, Kind kind, const std::function<int(sqlite3_stmt*)>& bind);
     void Fail(const char* what);
+    // Fail for a write, also told to the failure listener; answers false.
+    bool WriteFailed(const char* what);
 
     sqlite3* db = nullptr;
     sqlite3_stmt* selectStmt = nullptr;

@@ -50,6 +50,9 @@ GameRunner::GameRunner(engine::App& app_, model::Settings& settings_, model::Key
 
 GameRunner::~GameRunner() {
     engine::Routines::StopAll(this);
+    // Quitting: a change the store refused before gets one more try.
+    if (scene && scene->Player().HasUnsaved() && !scene->Player().SaveUnsaved())
+        std::fprintf(stderr, "ringside-game: quitting with progress the saved game could not take\n");
     Unload();
     if (hook)
         app.RemoveFrameHook(hook);

@@ -17,6 +17,8 @@ class FailingStore : public KeyValueStore {
 
     // Writes to these keys are refused.
     std::set<std::string> failingKeys;
+    // Every write and delete is refused (a store gone read-only).
+    bool readOnly = false;
     std::map<std::string, Value> values;
 
     int32_t GetInt(const std::string& key, int32_t d = 0) override { return Get(key, d); }
@@ -33,10 +35,14 @@ class FailingStore : public KeyValueStore {
     bool SetBytes(const std::string& key, const std::vector<uint8_t>& v) override { return Set(key, v); }
     bool HasKey(const std::string& key) override { return values.count(key) != 0; }
     bool DeleteKey(const std::string& key) override {
+        if (readOnly)
+            return Refuse("delete: read-only");
         values.erase(key);
         return true;
     }
     bool DeleteAll() override {
+        if (readOnly)
+            return Refuse("delete: read-only");
         values.clear();
         return true;
     }
@@ -59,10 +65,18 @@ class FailingStore : public KeyValueStore {
     }
     template <class T>
     bool Set(const std::string& key, const T& value) {
-        if (failingKeys.count(key) != 0)
-            return false;
+        if (readOnly || failingKeys.count(key) != 0)
+            return Refuse("write: " + key + " refused");
         values[key] = value;
         return true;
+    }
+
+    bool Refuse(const std::string& reason) {
+        // A refused write inside a group rolls the group back, as the real store's does.
+        if (openScopes > 0)
+            groupDoomed = true;
+        ReportFailure(reason);
+        return false;
     }
 
     std::map<std::string, Value> snapshot;

@@ -151,6 +151,7 @@ class PlayerProcess : public PlayerFixture {};
 
 TEST_F(PlayerProcess, TheWholeStateSurvivesTheEndOfItsProcess) {
     // One process writes the whole state and ends at once; a new one reads it back.
+    game.reset();
     player.reset();
     store.reset();
     ASSERT_EQ(RunChild(dir, "PlayerProcessChild.WritesTheState"), 0);

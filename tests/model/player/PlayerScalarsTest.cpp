@@ -54,7 +54,7 @@ TEST_F(PlayerScalars, EverySetterStoresAtOnceAndARestartReadsItBack) {
 TEST_F(PlayerScalars, CurrenciesNeverGoBelowZero) {
     struct Case {
         const char* key;
-        void (PlayerController::*set)(int32_t);
+        bool (PlayerController::*set)(int32_t);
         int32_t (PlayerController::*get)() const;
     };
     for (const Case& c :
