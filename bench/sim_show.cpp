@@ -7,6 +7,7 @@
 
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/session/Session.h"
 #include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
@@ -64,7 +65,7 @@ void BM_Career960(benchmark::State& state) {
             show->isP4V = week % 4 == 3;
             ShowResults::GenerateShowResults(*show, *world.game);
             cash += show->showEarnings;
-            world.player->UpdateInjured();
+            Injuries(*world.player).UpdateInjured();
         }
         PendingWrites::Discard();
         benchmark::DoNotOptimize(cash);

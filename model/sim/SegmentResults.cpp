@@ -12,6 +12,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Segment.h"
 #include "model/sim/MatchRules.h"
@@ -94,7 +95,7 @@ void InjuryRoll(GameContext& game, const Segment& s, const MatchBaseCard& match,
     if (match.injuryChance >= (1.0f - v) * 100.0f && !side[i]->IsLocal()) {
         injured[i] = true;
         if (!s.isFedSegment)
-            game.player.SetInjured(side[i]->characterNumber);
+            Injuries(game.player).SetInjured(side[i]->characterNumber);
     }
 }
 
@@ -323,7 +324,7 @@ void SkitResults(GameContext& game, Segment& s) {
         for (size_t i = 0; i < static_cast<size_t>(attack.injured) && i < s.team1.size(); ++i) {
             s.team1Injured[i] = true;
             if (!s.isFedSegment)
-                game.player.SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
+                Injuries(game.player).SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
         }
         s.segmentRating = std::max(attack.minimum, s.segmentRating);
     }

@@ -16,6 +16,7 @@
 #include "model/codec/StringZipExtensions.h"
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
 #include "model/session/Session.h"
@@ -122,7 +123,7 @@ class ShowListSave : public ::testing::Test {
                 s->winnerIDs = Ids(s->winners);
             }
             player->MyShows.push_back(show);
-            player->UpdateInjured();
+            Injuries(*player).UpdateInjured();
         }
         PendingWrites::Discard();
     }

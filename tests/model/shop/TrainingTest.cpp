@@ -2,6 +2,7 @@
 // merchandise gift, and the clinic.
 
 #include "../collection/CollectionFixture.h"
+#include "model/player/Injuries.h"
 #include "model/shop/Training.h"
 
 namespace model::testing {
@@ -52,7 +53,7 @@ TEST_F(TrainingTest, TheTabsListTrainableAndInjuredWrestlersOnePerPerson) {
     bolt->maxCharacterStatus = Status::Opener;
     EXPECT_FALSE(AnyTrainable(*bolt));
 
-    player->SetSkitInjured(6, 2);
+    Injuries(*player).SetSkitInjured(6, 2);
     OwnedWrestler(1)->injured = true;
     OwnedWrestler(1)->injureDuration = 1;
     EXPECT_EQ(WIds(InjuredWrestlers(*player)), (std::vector<int32_t>{1, 6, 7}));  // collection order
@@ -125,7 +126,7 @@ TEST_F(TrainingTest, TrainingToTheCeilingsGivesTheMerchCardOnce) {
 
 TEST_F(TrainingTest, HealingCostsAThousandPerShowAndHealsThePersonOnce) {
     Own({6, 7, 1});
-    player->SetSkitInjured(6, 2);  // 3 shows
+    Injuries(*player).SetSkitInjured(6, 2);  // 3 shows
     auto grim = OwnedWrestler(6);
     struct Case {
         int32_t shows;
