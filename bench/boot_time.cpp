@@ -26,6 +26,7 @@
 #include "shell/boot/Boot.h"
 #include "shell/net/GameServer.h"
 #include "shell/net/GameService.h"
+#include "shell/net/ServerSync.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,8 @@ struct World {
     std::unique_ptr<server::HttpServer> http;
     std::shared_ptr<engine::WebClient> web = std::make_shared<engine::WebClient>();
     std::unique_ptr<shell::GameServer> gameServer;
+    shell::GameService gameService;
+    shell::ServerSync sync{gameService};
     std::unique_ptr<model::SqliteStore> store;
 
     World() {
@@ -76,7 +79,7 @@ struct World {
         int port = http->Start("127.0.0.1", 0);
         auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port));
         gameServer = std::make_unique<shell::GameServer>(web, address, address);
-        shell::GameServer::SetCurrent(gameServer.get());
+        sync.SetServer(gameServer.get());
         engine::Platform::SetUserDataDir((root / "device").string());
         fs::create_directories(root / "device");
         store = model::SqliteStore::Open((root / "device/save.db").string());
@@ -99,11 +102,11 @@ struct World {
         shell::Boot::Options options;
         options.cacheFolder = (root / "cache").string();
         options.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-        shell::Boot boot(*gameServer, game, view, options);
+        shell::Boot boot(*gameServer, sync, game, view, options);
         boot.Start();
         while (boot.GetOutcome() == shell::Boot::Outcome::Running) {
             engine::Time::Advance(1.f / 60);
-            shell::GameService::Get().Update();
+            gameService.Update();
             web->PollFor(std::chrono::milliseconds(1));
             engine::Routines::Update();
             engine::Routines::EndOfFrame();

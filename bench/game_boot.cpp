@@ -123,16 +123,19 @@ Game& TheGame() {
 // seconds of the frame loop, then quits.
 struct IdleProbe {
     double cpu = 0, wall = 0;
-    uint64_t frames = 0;
+    uint64_t frames = 0, drawn = 0, partly = 0;
     engine::Routine Measure(engine::App& app, float settle, float seconds) {
         co_await engine::WaitForRealSeconds(settle);
         double cpu0 = CpuSeconds();
         uint64_t frame0 = engine::Time::FrameCount();
+        const uint64_t drawn0 = app.DrawnFrames(), partly0 = app.PartlyDrawnFrames();
         auto start = std::chrono::steady_clock::now();
         co_await engine::WaitForRealSeconds(seconds);
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu = CpuSeconds() - cpu0;
         frames = engine::Time::FrameCount() - frame0;
+        drawn = app.DrawnFrames() - drawn0;
+        partly = app.PartlyDrawnFrames() - partly0;
         app.Quit();
     }
 };
@@ -159,10 +162,13 @@ void BM_MainMenuIdle(benchmark::State& state) {
         g.app.Run();
     }
     state.counters["cpu_percent"] = probe.wall > 0 ? 100 * probe.cpu / probe.wall : 0;
-    // Frames drawn a second (at most 60 while something moves) and the CPU each one cost: an
+    // Frames run a second (at most 60 while something moves) and the CPU each one cost: an
     // animated screen should cost its frames, a still one almost nothing.
     state.counters["fps"] = probe.wall > 0 ? double(probe.frames) / probe.wall : 0;
     state.counters["cpu_ms_per_frame"] = probe.frames > 0 ? 1000 * probe.cpu / double(probe.frames) : 0;
+    // Frames that changed the picture a second, and the share of them drawn only where they changed.
+    state.counters["drawn_fps"] = probe.wall > 0 ? double(probe.drawn) / probe.wall : 0;
+    state.counters["drawn_in_part"] = probe.drawn > 0 ? double(probe.partly) / double(probe.drawn) : 0;
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
     engine::Routines::StopAll(&probe);

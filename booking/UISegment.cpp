@@ -157,7 +157,10 @@ void UISegment::MakeHeads(int count, float left, float width, std::vector<engine
         });
         engine::Text* name = Label(this, "Name" + std::to_string(i + 1), FontFace::CondensedBold,
                                    Style::captionSize, Style::text, HAlign::Center);
-        name->Place({0, 0}, {x - column / 2 + 4, 126 + size + 4}, {column - 8, 36});
+        // Two lines under the head, so a long name in a narrow column wraps rather than runs into the next.
+        name->wrap = true;
+        name->Align(HAlign::Center, VAlign::Top);
+        name->Place({0, 0}, {x - column / 2 + 4, 126 + size + 4}, {column - 8, kHeight - 126 - size - 12});
         name->SetText("—");
         heads.push_back(head);
         names.push_back(name);

@@ -30,7 +30,7 @@ class UISegment : public engine::Widget {
   public:
     // Width and height of a tile in the lists.
     static constexpr float kWidth = 1008;
-    static constexpr float kHeight = 252;
+    static constexpr float kHeight = 280;
 
     explicit UISegment(GameContext& context);
 

@@ -14,6 +14,7 @@ namespace shell {
 class GameController;
 class GameServer;
 class HUDController;
+class ServerSync;
 class UIController;
 
 // The parts the main scene's context owns (a base, so that they exist before the context over them).
@@ -25,15 +26,17 @@ struct GameParts {
 
 class GameContext : private GameParts, public model::GameContext {
   public:
-    // gameServer may be null (headless tests without a server).
+    // gameServer and sync may be null (headless tests without a server).
     GameContext(model::KeyValueStore* store, std::shared_ptr<model::GameServerClient> server,
-                GameServer* gameServer = nullptr);
+                GameServer* gameServer = nullptr, ServerSync* sync = nullptr);
     ~GameContext() override;
 
     // Music and sound effects.
     SoundController sound;
     // The game server's client of the boot and the saves; may be null.
     GameServer* const gameServer;
+    // The uploads of the player's state and the device check; may be null (nothing is uploaded).
+    ServerSync* const sync;
     // The controllers of the main scene; set once the scene has made them (screens are made first,
     // so a screen reads these when it is built or shown, never in its constructor).
     UIController* ui = nullptr;

@@ -59,23 +59,27 @@ void GameController::Update() {
 
 void GameController::Init() {
     context.player.Init();
-    ServerSync::Get().StartDeviceCheck();
+    if (context.sync)
+        context.sync->StartDeviceCheck();
 }
 
 void GameController::Save() {
-    ServerSync::Get().Save();
+    if (context.sync)
+        context.sync->Save();
 }
 void GameController::SaveShop() {
-    ServerSync::Get().SaveShop();
+    if (context.sync)
+        context.sync->SaveShop();
 }
 void GameController::SaveManagerFocus() {
-    ServerSync::Get().SaveManagerFocus();
+    if (context.sync)
+        context.sync->SaveManagerFocus();
 }
 std::string GameController::AccountName() const {
-    return ServerSync::Get().AccountName();
+    return context.sync ? context.sync->AccountName() : std::string();
 }
 std::string GameController::SupportKey() const {
-    return ServerSync::Get().SupportKey();
+    return ServerSync::SupportKeyOf(AccountName());
 }
 
 }  // namespace shell

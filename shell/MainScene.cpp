@@ -19,8 +19,9 @@
 namespace shell {
 
 MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
-                     std::shared_ptr<model::GameServerClient> server, GameServer* gameServer)
-    : context(std::make_unique<GameContext>(store, std::move(server), gameServer)) {
+                     std::shared_ptr<model::GameServerClient> server, GameServer* gameServer,
+                     ServerSync* sync)
+    : context(std::make_unique<GameContext>(store, std::move(server), gameServer, sync)) {
     root = canvas->Add<engine::Widget>("Main", [](engine::Widget& w) { w.Stretch(); });
     background = root->Add<engine::Image>("Background", [](engine::Image& img) {
         img.Stretch();
@@ -68,7 +69,8 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     // Every screen's saves fail through here: the player is told.
     context->onSaveFailed = [this](const std::string& reason) { SaveFailed(reason); };
     // The uploads carry this game's state.
-    ServerSync::Get().Attach(context.get());
+    if (context->sync)
+        context->sync->Attach(context.get());
 
     for (UIScreen* s : screens)
         s->Build();
@@ -89,8 +91,8 @@ MainScene::~MainScene() {
         root->Destroy();
     root = nullptr;
     context->player.SetCommissionerChanged(nullptr);
-    if (ServerSync::Get().Game() == context.get())
-        ServerSync::Get().Attach(nullptr);
+    if (context->sync && context->sync->Game() == context.get())
+        context->sync->Attach(nullptr);
     context->game = nullptr;
     context->hud = nullptr;
     context->ui = nullptr;

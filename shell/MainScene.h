@@ -26,6 +26,7 @@ class GameContext;
 class GameController;
 class GameServer;
 class HUDController;
+class ServerSync;
 class SoundController;
 class UIController;
 class UIPopUp;
@@ -33,10 +34,12 @@ class UIPopUp;
 class MainScene {
   public:
     // Builds everything under the canvas and shows the Loading screen. The player state is created here
-    // over the saved game `store`; it reads nothing until the boot starts it. server (token reports)
-    // and gameServer (the boot's and the saves' client) may be null.
+    // over the saved game `store`; it reads nothing until the boot starts it. server (token reports),
+    // gameServer (the boot's and the saves' client) and sync (the uploads, which then carry this
+    // scene's game) may be null.
     MainScene(engine::Widget* canvas, model::KeyValueStore* store,
-              std::shared_ptr<model::GameServerClient> server = nullptr, GameServer* gameServer = nullptr);
+              std::shared_ptr<model::GameServerClient> server = nullptr, GameServer* gameServer = nullptr,
+              ServerSync* sync = nullptr);
     ~MainScene();
     MainScene(const MainScene&) = delete;
     MainScene& operator=(const MainScene&) = delete;

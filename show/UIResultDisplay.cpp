@@ -185,7 +185,9 @@ void UIResultDisplay::Build(const ResultCard& c) {
         SlotView view;
         const int col = i % columns;
         const int row = i / columns;
-        rows = std::max(rows, row + 1);
+        // Hidden slots keep their places but add no row of their own below the shown ones.
+        if (slot.shown)
+            rows = std::max(rows, row + 1);
         const float x = startX + static_cast<float>(col) * g.slotWidth + (g.twoTeams && col >= 3 ? gap : 0.0f);
         const float y = top + static_cast<float>(row) * g.slotHeight;
         view.root = Add<engine::Widget>("Slot" + std::to_string(i + 1));

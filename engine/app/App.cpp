@@ -88,6 +88,8 @@ bool App::Init(const AppConfig& cfg) {
     initialised = true;
     quitting = false;
     lastCounter = SDL_GetPerformanceCounter();
+    redrawAll = true;
+    drawnFrames = partialFrames = 0;
     UpdateViewport();
     return true;
 }
@@ -102,6 +104,7 @@ void App::Shutdown() {
     root.reset();
     Widget::FlushDestroyed();
     Audio::Shutdown();
+    copies.Clear();
     Sprites::ReleaseGpu();
     Fonts::ReleaseGpu();
     Fonts::Shutdown();
@@ -135,6 +138,7 @@ void App::SetWindowSize(int w, int h) {
         SDL_SetWindowSize(window, w, h);
     if (frame) {
         // A new memory frame of the new size; textures belong to the renderer and go with it.
+        copies.Clear();
         Sprites::ReleaseGpu();
         Fonts::ReleaseGpu();
         SDL_DestroyRenderer(renderer);
@@ -144,6 +148,7 @@ void App::SetWindowSize(int w, int h) {
         if (renderer)
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
+    redrawAll = true;
     UpdateViewport();
 }
 
@@ -179,6 +184,16 @@ void App::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 UpdateViewport();
             }
+            // The window system may have lost the picture.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                redrawAll = true;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redrawAll = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -272,18 +287,13 @@ void App::UpdateScene(float realSeconds) {
     Audio::Update();
 }
 
-void App::Render() {
-    if (!renderer)
-        return;
+void App::ListFrame(PaintList& list) {
     UpdateViewport();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The letterbox shows the background colour too.
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer, ch(config.background.r), ch(config.background.g),
-                           ch(config.background.b), 255);
-    SDL_RenderClear(renderer);
+    list.ops.clear();
+    list.background = config.background;
     Affine toPixels{scale, 0, 0, scale, origin.x, origin.y};
-    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale});
+    Painter painter(renderer, toPixels, {origin.x, origin.y, kCanvasWidth * scale, kCanvasHeight * scale}, &list,
+                    KeepsPicture());
     painter.PushClip({}, {0, 0, kCanvasWidth, kCanvasHeight});
     if (root)
         root->DrawTree(painter, {}, {0, 0}, 1);
@@ -291,8 +301,59 @@ void App::Render() {
     lastQuads = painter.QuadCount();
 }
 
+void App::Render() {
+    DrawFrame(true);
+}
+
+bool App::RenderChanges() {
+    return DrawFrame(false);
+}
+
+bool App::KeepsPicture() const {
+    if (frame)
+        return true;
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool App::DrawFrame(bool whole) {
+    drewLast = false;
+    if (!renderer)
+        return false;
+    ListFrame(next);
+    const bool comparable = !whole && !redrawAll;
+    if (comparable && next == shown) {
+        Fonts::ReleaseRetired();
+        return false;
+    }
+    // A picture that stays in the target between frames needs only its changed parts drawn again,
+    // unless they cover most of it.
+    const bool keeps = KeepsPicture();
+    bool drawn = false;
+    if (comparable && keeps && next.background == shown.background) {
+        const std::vector<PixelRect> areas = Painter::Damage(shown, next);
+        long long changed = 0;
+        for (const PixelRect& r : areas)
+            changed += static_cast<long long>(r.w) * r.h;
+        const Vec2 size = WindowSize();
+        if (changed < static_cast<long long>(0.6 * size.x * size.y))
+            drawn = Painter::Replay(renderer, next, areas, copies);
+        if (drawn)
+            ++partialFrames;
+    }
+    if (!drawn)
+        Painter::Replay(renderer, next, keeps ? &copies : nullptr);
+    copies.EndFrame();
+    Fonts::ReleaseRetired();
+    std::swap(shown, next);
+    redrawAll = false;
+    drewLast = true;
+    ++drawnFrames;
+    return true;
+}
+
 void App::Present() {
-    if (renderer && !frame)
+    if (renderer && !frame && drewLast)
         SDL_RenderPresent(renderer);
 }
 
@@ -305,7 +366,7 @@ bool App::Frame() {
     double seconds = double(now - lastCounter) / double(SDL_GetPerformanceFrequency());
     lastCounter = now;
     UpdateScene(static_cast<float>(seconds));
-    Render();
+    RenderChanges();
     Routines::EndOfFrame();
     Widget::FlushDestroyed();
     Present();
@@ -317,7 +378,7 @@ void App::Step(float seconds) {
         return;
     PollEvents();
     UpdateScene(seconds);
-    Render();
+    RenderChanges();
     Routines::EndOfFrame();
     Widget::FlushDestroyed();
     Present();
@@ -327,9 +388,10 @@ void App::Step(float seconds) {
 
 double App::IdleSeconds() const {
     const bool asked = Time::TakeFrameRequest();
-    if (asked || Tweens::NeedFrames() || Input::PointerHeld())
+    if (asked || drewLast || Tweens::NeedFrames() || Input::PointerHeld())
         return 0;
-    return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds()});
+    return std::min({kMaxIdleSeconds, Routines::SecondsUntilDue(), Audio::SecondsUntilMusicEnds(),
+                     Time::SecondsUntilFrameDue()});
 }
 
 namespace {
@@ -387,7 +449,8 @@ void App::Run() {
             WaitForEvents(std::max(idle, frameSeconds - spent));
             continue;
         }
-        if (!paced)
+        // A presented frame waits for the display; one that drew nothing must wait here.
+        if (!paced && drewLast)
             continue;
         if (spent < frameSeconds)
             SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/gfx/Painter.h"
+#include "engine/gfx/ScaledCopies.h"
 #include "engine/ui/Widget.h"
 
 struct SDL_Window;
@@ -56,13 +58,14 @@ class App {
     // One frame of a fixed step (tests and benchmarks).
     void Step(float seconds);
     // Frames until quit (asked for from now on): at most 60 a second while something moves; while nothing does, the loop
-    // sleeps until an event, a routine's timed wait or kMaxIdleSeconds.
+    // sleeps until an event, a routine's timed wait, a frame asked for by time or kMaxIdleSeconds.
     void Run();
-    // Longest sleep of an idle loop (screens that show a clock still tick).
+    // Longest sleep of an idle loop. A frame that changes nothing on screen draws nothing, so this
+    // wake costs only the scene's update; it catches a widget that changes by the clock unasked.
     static constexpr double kMaxIdleSeconds = 0.5;
     // Seconds the loop may sleep after this frame: 0 while a tween (not an endless one of a hidden
-    // widget), a routine waiting for frames or
-    // conditions, a held pointer or a widget asks for frames.
+    // widget), a routine waiting for frames or conditions, a held pointer or a widget asks for frames,
+    // and after a frame that changed the picture (whatever changed it may go on changing).
     double IdleSeconds() const;
     // Sleeps until an event is queued or `seconds` have passed, without spinning; whether an event
     // is queued.
@@ -79,8 +82,20 @@ class App {
     // Parts of a frame, for callers that drive their own loop.
     void PollEvents();
     void UpdateScene(float realSeconds);
+    // Draws the whole canvas (benchmarks and screenshots).
     void Render();
+    // Draws the canvas only when it would differ from the picture on screen (or that picture may be
+    // lost: a new window size, an exposed window), and with software drawing only the parts that
+    // differ; whether it drew. Frame and Step draw this way.
+    bool RenderChanges();
+    // Shows what was drawn (nothing when the last RenderChanges drew nothing).
     void Present();
+    // Frames drawn since Init: a still screen adds none.
+    uint64_t DrawnFrames() const { return drawnFrames; }
+    // Those of them that drew only the parts that changed (software drawing keeps the rest).
+    uint64_t PartlyDrawnFrames() const { return partialFrames; }
+    // The next RenderChanges draws whatever it finds.
+    void InvalidateFrame() { redrawAll = true; }
 
     // Uniform scale from canvas units to window pixels and the letterbox offset.
     float CanvasScale() const { return scale; }
@@ -120,6 +135,17 @@ class App {
     std::vector<std::pair<int, std::function<void()>>> frameHooks;
     int nextHook = 1;
     int lastQuads = 0;
+    void ListFrame(PaintList& list);
+    bool DrawFrame(bool whole);
+    // Whether the target keeps its picture from one frame to the next (software drawing).
+    bool KeepsPicture() const;
+    // The renderer calls of the picture on screen, and of the frame being compared with it.
+    PaintList shown, next;
+    ScaledCopies copies;
+    bool redrawAll = true;
+    bool drewLast = false;
+    uint64_t drawnFrames = 0;
+    uint64_t partialFrames = 0;
     bool fingerDown = false;
     int64_t finger = 0;
 };

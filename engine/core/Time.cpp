@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <limits>
+
 namespace engine {
 
 void Time::Advance(float realSeconds) {
@@ -10,6 +12,15 @@ void Time::Advance(float realSeconds) {
     realTime += realSeconds;
     time += deltaTime;
     ++frameCount;
+    // This frame serves a time asked for that it has reached.
+    if (frameDue <= realTime)
+        frameDue = kNever;
+}
+
+double Time::SecondsUntilFrameDue() {
+    if (frameDue >= kNever)
+        return std::numeric_limits<double>::infinity();
+    return frameDue > realTime ? frameDue - realTime : 0;
 }
 
 void Time::Reset() {
@@ -17,6 +28,8 @@ void Time::Reset() {
     time = realTime = 0;
     frameCount = 0;
     timeScale = 1;
+    frameRequested = false;
+    frameDue = kNever;
 }
 
 }  // namespace engine

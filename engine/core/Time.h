@@ -30,6 +30,16 @@ class Time {
     // Asks the frame loop for another frame soon (something moves that no tween or routine drives:
     // scrolling, a pressed button, a blinking caret, a moving sheen). Without it the loop may sleep.
     static void RequestFrame() { frameRequested = true; }
+    // Asks for a frame once the real clock (RealtimeSinceStartup) reaches `realSeconds`: something changes
+    // then that no tween or routine drives (a step of a turning star, a countdown's next second). The
+    // earliest time asked for holds until a frame reaches it.
+    static void RequestFrameAt(double realSeconds) {
+        if (realSeconds < frameDue)
+            frameDue = realSeconds;
+    }
+    static void RequestFrameIn(double realSeconds) { RequestFrameAt(realTime + realSeconds); }
+    // Real seconds from now until the frame asked for by time (0 once due, infinity when none is).
+    static double SecondsUntilFrameDue();
     // Whether a frame was asked for since the last call; clears the request.
     static bool TakeFrameRequest() {
         bool r = frameRequested;
@@ -38,6 +48,7 @@ class Time {
     }
 
   private:
+    static constexpr double kNever = 1e300;
     static inline float deltaTime = 0;
     static inline float unscaledDeltaTime = 0;
     static inline double time = 0;
@@ -45,6 +56,7 @@ class Time {
     static inline uint64_t frameCount = 0;
     static inline float timeScale = 1;
     static inline bool frameRequested = false;
+    static inline double frameDue = kNever;
 };
 
 }  // namespace engine

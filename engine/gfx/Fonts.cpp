@@ -1,4 +1,5 @@
 #include "engine/gfx/Fonts.h"
+#include "engine/gfx/Texture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -118,11 +119,12 @@ SDL_Texture* Fonts::Render(SDL_Renderer* renderer, TTF_Font* font, const std::st
     SDL_FreeSurface(s);
     if (!t)
         return nullptr;
+    Texture::NoteGpuTextureMade(t);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     while (pieces.size() >= kMaxPieces && !recent.empty()) {
         auto last = pieces.find(recent.back());
         if (last != pieces.end()) {
-            SDL_DestroyTexture(last->second.texture);
+            retired.push_back(last->second.texture);
             pieces.erase(last);
         }
         recent.pop_back();
@@ -132,7 +134,14 @@ SDL_Texture* Fonts::Render(SDL_Renderer* renderer, TTF_Font* font, const std::st
     return t;
 }
 
+void Fonts::ReleaseRetired() {
+    for (SDL_Texture* t : retired)
+        SDL_DestroyTexture(t);
+    retired.clear();
+}
+
 void Fonts::ReleaseGpu() {
+    ReleaseRetired();
     for (auto& [k, p] : pieces)
         SDL_DestroyTexture(p.texture);
     pieces.clear();

@@ -5,6 +5,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -26,11 +27,14 @@ class Fonts {
     static float Measure(TTF_Font* font, const std::string& text);
     static int Ascent(TTF_Font* font);
     static int LineSkip(TTF_Font* font);
-    // White text rendered once and kept (least recently used pieces go first); size in w and h.
+    // White text rendered once and kept (least recently used pieces go first); size in w and h. A piece
+    // pushed out stays usable until ReleaseRetired (a frame's calls are made after it is listed).
     static SDL_Texture* Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w,
                                int* h);
     // Pieces currently cached.
     static size_t CachedPieces() { return pieces.size(); }
+    // Frees the pieces pushed out of the cache (after a frame is drawn).
+    static void ReleaseRetired();
     // Drops the rendered pieces (the renderer is going away).
     static void ReleaseGpu();
     // Closes every font.
@@ -48,6 +52,7 @@ class Fonts {
     static inline std::unordered_map<std::string, float> widths;
     static inline std::unordered_map<std::string, Piece> pieces;
     static inline std::list<std::string> recent;
+    static inline std::vector<SDL_Texture*> retired;
     static inline SDL_Renderer* owner = nullptr;
     static constexpr size_t kMaxPieces = 1500;
     static constexpr size_t kMaxWidths = 50000;

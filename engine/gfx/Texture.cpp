@@ -1,5 +1,7 @@
 #include "engine/gfx/Texture.h"
 
+#include <cstdint>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -70,10 +72,21 @@ std::shared_ptr<Texture> Texture::FromPixels(int w, int h, const std::vector<uns
     return std::make_shared<Texture>(s);
 }
 
+void Texture::NoteGpuTextureMade(SDL_Texture* texture) {
+    if (texture)
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(++made)));
+}
+
+unsigned long long Texture::Serial(SDL_Texture* texture) {
+    return texture ? static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
+}
+
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-    if (t)
+    if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        NoteGpuTextureMade(t);
+    }
     return t;
 }
 

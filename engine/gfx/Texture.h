@@ -40,8 +40,15 @@ class Texture {
 
     static constexpr int kDissolveSteps = 16;
 
+    // Numbers a GPU texture just made (pictures and text alike) with a serial of its own: a new one may
+    // reuse a freed one's address, and the serial tells them apart.
+    static void NoteGpuTextureMade(SDL_Texture* texture);
+    // The serial of a GPU texture (0 for one not numbered).
+    static unsigned long long Serial(SDL_Texture* texture);
+
   private:
     SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface);
+    static inline unsigned long long made = 0;
     SDL_Surface* surface;
     int width = 0, height = 0;
     SDL_Renderer* owner = nullptr;

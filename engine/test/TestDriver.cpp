@@ -1,5 +1,7 @@
 #include "engine/test/TestDriver.h"
 
+#include <SDL.h>
+
 #include "engine/app/Input.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -115,6 +117,16 @@ Text* FirstText(Widget* w) {
 std::string TestDriver::TextOf(Widget* w) const {
     Text* t = FirstText(w);
     return t ? t->PlainText() : "";
+}
+
+Color TestDriver::ShownColor(Vec2 p) {
+    const float k = app.CanvasScale();
+    const Vec2 o = app.CanvasOrigin();
+    const SDL_Rect px{static_cast<int>(o.x + p.x * k), static_cast<int>(o.y + p.y * k), 1, 1};
+    Uint8 rgba[4] = {0, 0, 0, 0};
+    if (!app.Renderer() || SDL_RenderReadPixels(app.Renderer(), &px, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0)
+        return {0, 0, 0, 0};
+    return {rgba[0] / 255.f, rgba[1] / 255.f, rgba[2] / 255.f, rgba[3] / 255.f};
 }
 
 bool TestDriver::Screenshot(const std::string& path) {

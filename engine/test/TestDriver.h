@@ -2,6 +2,7 @@
 // Drives a headless app in tests: steps frames and time, finds widgets, presses and drags, reads texts,
 // saves screenshots.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,11 @@ class TestDriver {
     // The plain text of a Text widget (or of the first Text below the widget).
     std::string TextOf(Widget* w) const;
     std::string TextOf(const std::string& name) const { return TextOf(Find(name)); }
+
+    // The colour on screen at a canvas point as the frames so far left it (reading draws nothing).
+    Color ShownColor(Vec2 canvasPoint);
+    // Frames the app has drawn (a frame that would change nothing on screen draws nothing).
+    uint64_t DrawnFrames() const { return app.DrawnFrames(); }
 
     // Draws a frame and saves it as PNG.
     bool Screenshot(const std::string& path);

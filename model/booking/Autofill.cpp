@@ -253,6 +253,9 @@ bool Autofill(const BookingContext& context, RandomSource& random, const Autofil
     // Merchandise table.
     table.Fill(options.merchSpots, player, context.show);
 
+    // The price and the paid show are stored together: a quit between them would have the show's
+    // autofill paid for again.
+    const Transaction group = player.WriteGroup();
     if (!show.autofill)
         player.SetCash(player.Cash() - options.price);
     show.autofill = true;

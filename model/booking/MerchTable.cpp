@@ -7,6 +7,7 @@
 #include "model/progress/AchievementProgress.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
+#include "model/store/Transaction.h"
 
 namespace model::booking {
 
@@ -162,6 +163,8 @@ bool BuyMerchExpansion(KeyValueStore& store, PlayerController& player, int price
     const int index = price / 100000 - 1;
     if (index < 0 || index > 3 || player.Cash() < price)
         return false;
+    // The expansion and its price are stored together.
+    const Transaction group(store);
     store.SetBool(MerchExpansionKey(index), true);
     player.SetCash(player.Cash() - price);
     AchievementProgress(player).CheckBasedAchievement(AchievementType::Bestseller);

@@ -26,6 +26,7 @@
 #include "model/show/ResultIndex.h"
 #include "model/show/Calendar.h"
 #include "model/show/Segment.h"
+#include "model/store/Transaction.h"
 
 namespace model {
 
@@ -113,6 +114,9 @@ class PlayerController {
     }
     // The store the state is kept in; null while none is set.
     KeyValueStore* StoreInUse() const { return storeOverride; }
+    // Groups the writes made while it lives into one atomic commit on the player's store: a paid change
+    // keeps it for its price and its saves, so a quit between them stores neither.
+    Transaction WriteGroup() const { return Transaction(Store()); }
     // Run on every achievement LoadMyAchievements brings in (the game context installs the
     // collection-based check); none = the achievements are loaded as stored.
     void SetAchievementCheck(std::function<void(Achievement&)> check) { achievementCheck = std::move(check); }

@@ -9,6 +9,7 @@
 #include "model/player/PlayerController.h"
 #include "model/rivals/RivalState.h"
 #include "model/store/KeyValueStore.h"
+#include "model/store/Transaction.h"
 
 namespace model::rivals {
 
@@ -66,9 +67,12 @@ bool BuyBlock(PlayerController& player, KeyValueStore& store, int rival, int blo
     const int32_t price = BlockPrice(block);
     if (player.Cash() < price)
         return false;
+    // The block and its price are stored together: a quit between them neither gives it away nor
+    // takes the cash for nothing.
+    Transaction transaction(store);
     store.SetBool(BlockKey(rival, block), true);
     player.SetCash(player.Cash() - price);
-    return true;
+    return transaction.Commit();
 }
 
 bool CanSend(const PlayerController& player, int rival) {
@@ -207,6 +211,9 @@ bool ReturnRoster(PlayerController& player, int rival, int slot) {
         now.PopBase = Clamp(now.PopBase + loan.pop, card->stats.PopBase, now.PopMax);
         now.MicBase = Clamp(now.MicBase + loan.mic, card->stats.MicBase, now.MicMax);
     }
+    // The pay, the freed slot and the gained stats are stored together: a quit between them would
+    // leave the loan to be returned, and paid, once more.
+    const Transaction group = player.WriteGroup();
     player.SetCash(static_cast<int32_t>(std::min<int64_t>(int64_t{player.Cash()} + loan.cash, INT32_MAX)));
     loans[static_cast<size_t>(slot)] = nullptr;
     player.SaveFedsCards();

@@ -47,7 +47,8 @@ std::string BlockLabel(bool bought, int block);
 std::string BlockConfirmText(int32_t price, const std::string& acronym);
 // The price of block 0 to 3: 100000, 200000 ...
 int32_t BlockPrice(int block);
-// Takes the block's price and marks it bought; false (nothing changed) when the cash is short.
+// Takes the block's price and marks it bought, together; false (nothing changed) when the cash is
+// short, false too when the store refused them.
 bool BuyBlock(PlayerController& player, KeyValueStore& store, int rival, int block);
 
 // The send button of a rival's first page: 60 wrestler cards owned, or a wrestler already lent there.
@@ -76,8 +77,8 @@ int32_t GetCash(WrestlerBaseCard::Status status, RandomSource& random);
 std::shared_ptr<Roster> AddRoster(PlayerController& player, int rival, int fed, int slot,
                                   const WrestlerBaseCard& card, RandomSource& random);
 // Ends a finished loan: the owned card gains its bonuses (within its base and ceiling), the cash is
-// paid, the slot empties, and the lists and the collection are saved. A card no longer owned still
-// pays and frees the slot. False when the slot holds no finished loan.
+// paid, the slot empties, and the lists and the collection are saved, all in one transaction. A card
+// no longer owned still pays and frees the slot. False when the slot holds no finished loan.
 bool ReturnRoster(PlayerController& player, int rival, int slot);
 
 // Counts every loan of both rivals down by one show and saves both lists (false when the store

@@ -137,6 +137,8 @@ ChangeResult ChangeAlign(PlayerController& player, WrestlerBaseCard& w, int32_t 
     int32_t price = card_changes::kAlignPricePerStep * steps;
     if (player.Cash() < price)
         return ChangeResult::NotEnoughCash;
+    // The price and the change are stored together.
+    const Transaction group = player.WriteGroup();
     w.currentCharacterAllignment = static_cast<Align>(align);
     player.SetCash(player.Cash() - price);
     player.SaveMyCards();
@@ -152,6 +154,8 @@ ChangeResult ChangeStatus(PlayerController& player, WrestlerBaseCard& w, int32_t
     int32_t price = card_changes::kStatusPricePerStep * steps;
     if (player.Cash() < price)
         return ChangeResult::NotEnoughCash;
+    // The price and the change are stored together.
+    const Transaction group = player.WriteGroup();
     w.currentCharacterStatus = static_cast<Status>(status);
     player.SetCash(player.Cash() - price);
     player.SaveMyCards();
@@ -163,6 +167,8 @@ ChangeResult Promote(PlayerController& player, WrestlerBaseCard& w) {
         return ChangeResult::Nothing;
     if (player.Tokens() <= 0)
         return ChangeResult::NotEnoughTokens;
+    // The token and the upgrade are stored together.
+    const Transaction group = player.WriteGroup();
     w.currentCharacterStatus = static_cast<Status>(static_cast<int32_t>(w.currentCharacterStatus) + 1);
     w.maxCharacterStatus = static_cast<Status>(static_cast<int32_t>(w.maxCharacterStatus) + 1);
     w.currentStats.MicMax += 5;
@@ -202,6 +208,8 @@ ChangeResult BuyGimmick(PlayerController& player, const WrestlerBaseCard& inUse,
     if (inMap != player.MyGimmicks.end() && inMap->second == gimmick->id)
         return ChangeResult::Nothing;
     std::shared_ptr<WrestlerBaseCard> card = player.GetWrestlerCard(gimmick->id);
+    // The price (cash or a gimmick token), the card and the gimmick in use are stored together.
+    const Transaction group = player.WriteGroup();
     if (card) {
         if (player.Cash() < card_changes::kGimmickSwitchPrice)
             return ChangeResult::NotEnoughCash;

@@ -10,6 +10,7 @@
 #include "model/player/PlayerController.h"
 #include "model/progress/AchievementProgress.h"
 #include "model/store/KeyValueStore.h"
+#include "model/store/Transaction.h"
 
 namespace model {
 
@@ -315,6 +316,9 @@ ShopResult Shop::BuyCard(int slot) {
     std::shared_ptr<BaseCard> card = storeCards[static_cast<size_t>(slot)];
     if (player.Cash() < card->cashCost || player.Tokens() < card->tokenCost)
         return ShopResult::NotEnough;
+    // The price, the card and the purchase mark are stored together: a quit between them neither
+    // takes the price for nothing nor gives the card away.
+    Transaction transaction(store);
     storePurchases[static_cast<size_t>(slot)] = 1;
     player.SetCash(player.Cash() - card->cashCost);
     player.SetTokens(player.Tokens() - card->tokenCost);
@@ -322,15 +326,19 @@ ShopResult Shop::BuyCard(int slot) {
     player.SaveMyCards();
     AchievementProgress(player).CheckAchievements();
     StorePurchases();
+    transaction.Commit();
     return ShopResult::Done;
 }
 
 ShopResult Shop::TradeToken() {
     if (player.Tokens() <= 0)
         return ShopResult::NotEnough;
+    // The cash and the token are stored together.
+    Transaction transaction(store);
     int32_t cash = player.Cash();
     player.SetCash(cash > INT32_MAX - shop::kTradeCash ? INT32_MAX : cash + shop::kTradeCash);
     player.SetTokens(player.Tokens() - 1);
+    transaction.Commit();
     return ShopResult::Done;
 }
 

@@ -135,6 +135,8 @@ TrainOutcome Train(PlayerController& player, const DataLoader& catalogue, Wrestl
         out.result = ClinicResult::NotEnough;
         return out;
     }
+    // The price and the change are stored together.
+    const Transaction group = player.WriteGroup();
     switch (stat) {
         case TrainStat::Skill:
             ++w.currentStats.SkillBase;
@@ -169,6 +171,8 @@ ClinicResult Heal(PlayerController& player, WrestlerBaseCard& w) {
     int32_t cost = HealCost(w);
     if (cost < 0 || player.Cash() < cost)
         return ClinicResult::NotEnough;
+    // The price and the change are stored together.
+    const Transaction group = player.WriteGroup();
     player.SetCash(player.Cash() - cost);
     Injuries(player).HealInjured(w.characterNumber);
     player.SaveMyCards();

@@ -1,6 +1,6 @@
 #pragma once
-// The storyline links the simulation seats within one show: by default the links of the programme
-// that applies in the game (DataLoader::GetProgram); a test may install its own query.
+// The storyline links one show run seats: by default the links of the programme that applies in the
+// game (DataLoader::GetProgram); a run may be given its own query (a test's links).
 
 #include <cstdint>
 #include <functional>
@@ -19,16 +19,20 @@ class ProgramLinks {
     // Links of the applicable programme whose target is the segment with this id, in programme order.
     using Query = std::function<std::vector<Program::Month>(const GameContext& game, int32_t segmentId)>;
 
-    // Installs the query (an empty one goes back to the programme of the game).
-    static void SetQuery(Query query);
-    // The query installed now (empty when none is).
-    static Query CurrentQuery();
+    // The links of the game's programme, or those query answers when it is given. The game must
+    // outlive the object.
+    explicit ProgramLinks(const GameContext& game, Query query = {});
+
     // The links targeting the segment.
-    static std::vector<Program::Month> LinksTo(const GameContext& game, int32_t segmentId);
+    std::vector<Program::Month> LinksTo(int32_t segmentId) const;
     // The links targeting the segment whose source lies in the same show; none in the tutorial.
-    static std::vector<Program::Month> SameShowLinksTo(const GameContext& game, int32_t segmentId);
+    std::vector<Program::Month> SameShowLinksTo(int32_t segmentId) const;
     // The segment receives a contender from the same show (false in the tutorial).
-    static bool IsProgramOccupied(const GameContext& game, int32_t segmentId);
+    bool IsProgramOccupied(int32_t segmentId) const;
+
+  private:
+    const GameContext& game;
+    Query query;
 };
 
 }  // namespace sim

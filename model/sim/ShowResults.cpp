@@ -111,8 +111,8 @@ void SeedTournament(const GameContext& game, const Show& show, Segment& s) {
 
 // Seats the contenders that earlier segments of this show produce, by the storyline's links: each
 // link names its source segment and the slot it fills; what the source lacks leaves the slot empty.
-void SeedStoryline(const GameContext& game, const Show& show, Segment& s) {
-    const auto links = sim::ProgramLinks::SameShowLinksTo(game, s.id);
+void SeedStoryline(const sim::ProgramLinks& storyline, const Show& show, Segment& s) {
+    const auto links = storyline.SameShowLinksTo(s.id);
     if (links.empty())
         return;
     EnsureSlots(s);
@@ -164,6 +164,10 @@ bool IsRivalShow(const Show& show) {
 }  // namespace
 
 void ShowResults::GenerateShowResults(Show& show, GameContext& game) {
+    GenerateShowResults(show, game, sim::ProgramLinks(game));
+}
+
+void ShowResults::GenerateShowResults(Show& show, GameContext& game, const sim::ProgramLinks& storyline) {
     if (show.showFinished)
         return;
     const DataLoader* catalogue = &game.catalogue;
@@ -182,7 +186,7 @@ void ShowResults::GenerateShowResults(Show& show, GameContext& game) {
         if (s.isTournamentMatch)
             SeedTournament(game, show, s);
         if (!rivalShow)
-            SeedStoryline(game, show, s);
+            SeedStoryline(storyline, show, s);
         SegmentResults::GetResults(s, game);
         show.showRating += s.segmentRating;
         for (const auto& card : s.cards) {

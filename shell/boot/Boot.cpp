@@ -77,8 +77,9 @@ int32_t AsInt(const nlohmann::json& o, const char* key) {
 
 }  // namespace
 
-Boot::Boot(GameServer& server_, model::GameContext& game, BootView& view_, Options options_)
+Boot::Boot(GameServer& server_, ServerSync& sync_, model::GameContext& game, BootView& view_, Options options_)
     : server(server_),
+      sync(sync_),
       loader(game.catalogue),
       player(game.player),
       store(game.store),
@@ -87,8 +88,8 @@ Boot::Boot(GameServer& server_, model::GameContext& game, BootView& view_, Optio
       cache(options.cacheFolder) {
     model::DataLoader::realtimeClock = [] { return engine::Time::RealtimeSinceStartup(); };
     // Token reports name the player by the support key of the account signed in at that moment.
-    player.SetSupportKeySource([] { return ServerSync::Get().SupportKey(); });
-    GameService& service = GameService::Get();
+    player.SetSupportKeySource([s = &sync] { return s->SupportKey(); });
+    GameService& service = sync.Service();
     connectedId = service.OnConnected([this] { Connected(); });
     disconnectedId = service.OnDisconnected([this] { Disconnected(); });
     if (service.IsConnected())
@@ -99,8 +100,8 @@ Boot::Boot(GameServer& server_, model::GameContext& game, BootView& view_, Optio
 
 Boot::~Boot() {
     engine::Routines::StopAll(this);
-    GameService::Get().Remove(connectedId);
-    GameService::Get().Remove(disconnectedId);
+    sync.Service().Remove(connectedId);
+    sync.Service().Remove(disconnectedId);
 }
 
 void Boot::Connected() {
@@ -122,7 +123,7 @@ void Boot::Reconnect() {
 void Boot::Restore() {
     if (store) {
         store->DeleteKey(model::player_keys::kCardsCount);
-        store->SetString(ServerSync::kLastAccount, ServerSync::Get().AccountName());
+        store->SetString(ServerSync::kLastAccount, sync.AccountName());
     }
     view.Restart();
 }
@@ -335,7 +336,6 @@ engine::Routine Boot::LoadXMLs() {
 engine::Routine Boot::StartCheck() {
     while (socialState == SocialState::UNDEFINED)
         co_await engine::EndOfFrame();
-    ServerSync& sync = ServerSync::Get();
     view.SetSupportKey(sync.SupportKey());
     model::Form check;
     check.push_back({"PlayerID", sync.AccountName()});
@@ -368,7 +368,6 @@ engine::Routine Boot::StartCheck() {
 }
 
 engine::Routine Boot::GetLoad() {
-    ServerSync& sync = ServerSync::Get();
     std::string reply;
     model::Form form;
     form.push_back({"PlayerID", sync.AccountName()});
@@ -388,7 +387,6 @@ engine::Routine Boot::GetLoad() {
 }
 
 engine::Routine Boot::GetUpdate() {
-    ServerSync& sync = ServerSync::Get();
     model::Form form;
     form.push_back({"PlayerID", sync.AccountName()});
     form.push_back({"LastDevice", engine::Platform::DeviceId()});

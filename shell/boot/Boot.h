@@ -26,6 +26,7 @@ class PlayerController;
 namespace shell {
 
 class GameServer;
+class ServerSync;
 
 class Boot {
   public:
@@ -56,8 +57,9 @@ class Boot {
     static constexpr const char* kReloadText =
         "Your game will be loaded from latest cloud save for this account.";
 
-    // Boots the game of the context (its catalogue, player state and saved game).
-    Boot(GameServer& server, model::GameContext& game, BootView& view, Options options);
+    // Boots the game of the context (its catalogue, player state and saved game); sync names the
+    // player (its game service) and carries the uploads.
+    Boot(GameServer& server, ServerSync& sync, model::GameContext& game, BootView& view, Options options);
     ~Boot();
     Boot(const Boot&) = delete;
     Boot& operator=(const Boot&) = delete;
@@ -109,6 +111,7 @@ class Boot {
     std::string Service(std::string text) const;
 
     GameServer& server;
+    ServerSync& sync;
     model::DataLoader& loader;
     model::PlayerController& player;
     model::KeyValueStore* const store;

@@ -56,7 +56,7 @@ GameRunner::~GameRunner() {
     Unload();
     if (hook)
         app.RemoveFrameHook(hook);
-    GameServer::SetCurrent(nullptr);
+    sync.SetServer(nullptr);
 }
 
 bool GameRunner::Init(std::string* error) {
@@ -77,17 +77,17 @@ bool GameRunner::Init(std::string* error) {
             *error = "the cipher key and IV must each be Base64 of 32 bytes";
         return false;
     }
-    GameService::Get().SetAccount(settings.GetString(Settings::kAccountId, ""));
+    service.SetAccount(settings.GetString(Settings::kAccountId, ""));
     web = std::make_shared<engine::WebClient>();
     server = std::make_unique<GameServer>(web, *game, *objects);
-    GameServer::SetCurrent(server.get());
+    sync.SetServer(server.get());
     reporter = std::make_shared<shell::WebGameServerClient>(web, *game);
     hook = app.AddFrameHook([this] { Frame(); });
     return true;
 }
 
 void GameRunner::Frame() {
-    GameService::Get().Update();
+    service.Update();
     web->Poll();
     // Replies are polled each frame: the loop does not sleep while requests are out.
     if (web->Active() > 0)
@@ -105,7 +105,7 @@ engine::Routine GameRunner::Rebuild() {
 }
 
 void GameRunner::Load() {
-    scene = std::make_unique<MainScene>(app.Root(), &store, reporter, server.get());
+    scene = std::make_unique<MainScene>(app.Root(), &store, reporter, server.get(), &sync);
     std::string tables = settings.GetString("tables", defaultTables);
     try {
         scene->UI().SetSchemes(model::ColourSchemeTable::Parse("colour_schemes.json",
@@ -114,7 +114,6 @@ void GameRunner::Load() {
         std::fprintf(stderr, "ringside-game: %s\n", e.what());
     }
     view = std::make_unique<SceneBootView>(*scene, [this] { RequestRestart(); });
-    ServerSync& sync = ServerSync::Get();
     sync.onReconnectPrompt = [this](const std::string& message) {
         if (!view || !scene)
             return;
@@ -130,15 +129,15 @@ void GameRunner::Load() {
     options.onSoundBundle = [this](const model::Bundle& b) { scene->LoadSounds(b); };
     options.onDataBundle = [](const model::Bundle& b) { DataPictures::SetBundle(b); };
     scene->Player().Start();
-    boot = std::make_unique<Boot>(*server, scene->Context(), *view, options);
+    boot = std::make_unique<Boot>(*server, sync, scene->Context(), *view, options);
     view->SetBoot(boot.get());
     boot->Start();
 }
 
 void GameRunner::Unload() {
     // A new controller starts without device checks or uploads under way.
-    ServerSync::Get().StopAll();
-    ServerSync::Get().onReconnectPrompt = nullptr;
+    sync.StopAll();
+    sync.onReconnectPrompt = nullptr;
     boot.reset();
     view.reset();
     scene.reset();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "shell/net/GameService.h"
+#include "shell/net/ServerSync.h"
 
 namespace engine {
 class App;
@@ -57,6 +59,9 @@ class GameRunner {
     model::Settings& settings;
     model::KeyValueStore& store;
     std::string defaultTables, defaultSound;
+    // The game service of the process and the uploads of the running game (they outlive a rebuild).
+    GameService service;
+    ServerSync sync{service};
     std::shared_ptr<engine::WebClient> web;
     std::unique_ptr<GameServer> server;
     std::shared_ptr<shell::WebGameServerClient> reporter;

@@ -8,10 +8,6 @@
 
 namespace shell {
 
-namespace {
-GameServer* current = nullptr;
-}
-
 GameServer::GameServer(std::shared_ptr<engine::WebClient> web, engine::ServerAddress game,
                        engine::ServerAddress objectStore)
     : web_(std::move(web)), game_(std::move(game)), objectStore_(std::move(objectStore)) {}
@@ -47,13 +43,6 @@ float GameServer::RetryDelay(int failures) {
         return 0.f;
     float delay = 0.25f * std::pow(2.f, static_cast<float>(std::min(failures - 1, 8)));
     return std::min(delay, 4.f);
-}
-
-GameServer* GameServer::Current() {
-    return current;
-}
-void GameServer::SetCurrent(GameServer* server) {
-    current = server;
 }
 
 }  // namespace shell

@@ -43,10 +43,6 @@ class GameServer {
     // Seconds to wait after the given number of failed tries in a row: 0.25 s doubling, at most 4 s.
     static float RetryDelay(int failures);
 
-    // The server of the run (nullptr before the boot installs one).
-    static GameServer* Current();
-    static void SetCurrent(GameServer* server);
-
   private:
     // A request that was refused before it started (an address that leaves the base path).
     engine::WebRequestPtr Failed(const std::string& url);

@@ -4,11 +4,6 @@
 
 namespace shell {
 
-GameService& GameService::Get() {
-    static GameService service;
-    return service;
-}
-
 void GameService::Authenticate() {
     pending = account.empty() ? Pending::Disconnect : Pending::Connect;
 }

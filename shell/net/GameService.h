@@ -16,8 +16,11 @@ class GameService {
   public:
     using Handler = std::function<void()>;
 
-    // The service of the process.
-    static GameService& Get();
+    // One per process, made by the game's composition root (GameRunner) and handed to the boot and
+    // the server sync.
+    GameService() = default;
+    GameService(const GameService&) = delete;
+    GameService& operator=(const GameService&) = delete;
 
     // The account the next sign-in uses ("" signs in nobody).
     void SetAccount(const std::string& accountId) { account = accountId; }

@@ -45,17 +45,14 @@ model::KeyValueStore* ServerSync::Store() const {
     return game ? game->store : nullptr;
 }
 
+ServerSync::ServerSync(GameService& service_) : service(service_) {}
+
 ServerSync::~ServerSync() {
     engine::Routines::StopAll(this);
 }
 
-ServerSync& ServerSync::Get() {
-    static ServerSync sync;
-    return sync;
-}
-
 std::string ServerSync::AccountName() const {
-    return GameService::Get().PlayerId();
+    return service.PlayerId();
 }
 
 std::string ServerSync::SupportKeyOf(const std::string& account) {
@@ -103,7 +100,7 @@ void ServerSync::SaveManagerFocus() {
 }
 
 void ServerSync::Start(Upload kind) {
-    if (!CanUpload() || !GameServer::Current())
+    if (!CanUpload() || !server)
         return;
     Store()->SetString(kLastAccount, AccountName());
     unsigned generation = ++generations[static_cast<int>(kind)];
@@ -130,7 +127,7 @@ model::Form ServerSync::BuildForm(Upload kind) const {
     const bool shop = kind == Upload::Shop;
     const bool manager = kind == Upload::Manager;
     auto add = [&](const char* name, std::string value) { form.push_back({name, std::move(value)}); };
-    std::string account = GameService::Get().PlayerId();
+    std::string account = service.PlayerId();
 
     add("PlayerID", account);
     add("SupportID", SupportKeyOf(account));
@@ -211,7 +208,6 @@ engine::Routine ServerSync::SendUpload(Upload kind, unsigned generation) {
     // Everything the caller changes in this frame goes into the form.
     co_await engine::EndOfFrame();
     for (int attempt = 1;; ++attempt) {
-        GameServer* server = GameServer::Current();
         if (!server)
             co_return;
         // Built again at each attempt, so a retry carries the state of its own time.
@@ -250,7 +246,6 @@ engine::Routine ServerSync::SendUpload(Upload kind, unsigned generation) {
 engine::Routine ServerSync::CheckForDevice() {
     for (;;) {
         co_await engine::WaitForRealSeconds(kDeviceCheckSeconds);
-        GameServer* server = GameServer::Current();
         if (!server || !Store() || !Store()->GetBool(kIsTutorialComplete, false) || AccountName().empty())
             continue;
         model::Form form;

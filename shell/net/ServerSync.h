@@ -20,6 +20,9 @@ class KeyValueStore;
 
 namespace shell {
 
+class GameServer;
+class GameService;
+
 class ServerSync {
   public:
     // Stored keys of the uploads.
@@ -35,13 +38,17 @@ class ServerSync {
     // The three uploads.
     enum class Upload { Save, Shop, Manager };
 
-    ServerSync() = default;
+    // The sync of the game service's player; the composition root (GameRunner, a test) owns it.
+    explicit ServerSync(GameService& service);
     ~ServerSync();
     ServerSync(const ServerSync&) = delete;
     ServerSync& operator=(const ServerSync&) = delete;
 
-    // The client of the run (the boot makes a new one at every start).
-    static ServerSync& Get();
+    // The game service whose player the uploads name.
+    GameService& Service() const { return service; }
+    // Where the uploads and device checks go (none = nothing is sent).
+    void SetServer(GameServer* value) { server = value; }
+    GameServer* Server() const { return server; }
 
     // The signed-in player's id from the game service, "" while not connected.
     std::string AccountName() const;
@@ -89,6 +96,8 @@ class ServerSync {
 
   private:
     model::KeyValueStore* Store() const;
+    GameService& service;
+    GameServer* server = nullptr;
     model::GameContext* game = nullptr;
     void Start(Upload kind);
     engine::Routine SendUpload(Upload kind, unsigned generation);

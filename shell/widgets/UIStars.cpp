@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/gfx/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -126,7 +127,9 @@ UIStars::UIStars(GameContext& context_) : context(context_) {
             }));
         }
         stars.push_back(back->Add<engine::Image>("Star" + std::to_string(i + 1), [&](engine::Image& img) {
-            img.Place({0.5f, 0}, {x, y}, {96, 96});
+            // Pivoted at its centre, so that the newest star turns in place.
+            img.Place({0.5f, 0}, {x, y + 48}, {96, 96});
+            img.pivot = {0.5f, 0.5f};
             img.preserveAspect = true;
             img.raycastTarget = false;
         }));
@@ -197,7 +200,7 @@ void UIStars::Draw() {
     glow->SetActive(newest > 0);
     if (newest > 0) {
         spinning = stars[static_cast<size_t>(newest - 1)];
-        glow->anchoredPosition = spinning->anchoredPosition + engine::Vec2{0, -18};
+        glow->anchoredPosition = spinning->anchoredPosition + engine::Vec2{0, -66};
         glow->color = model::menu::IsCheckpoint(newest) ? Style::achieved : Style::gold;
         glow->color.a = 0.6f;
     }
@@ -213,6 +216,9 @@ void UIStars::Update(float dt) {
         spin -= 0.1f;
         spinning->rotation += 15;
     }
+    // The loop may sleep until the next turn.
+    if (engine::Time::TimeScale() > 0)
+        engine::Time::RequestFrameIn((0.1f - spin) / engine::Time::TimeScale());
 }
 
 }  // namespace shell

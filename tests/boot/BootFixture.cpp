@@ -30,7 +30,7 @@ std::string ReadText(const fs::path& p) {
 }
 }  // namespace
 
-Device::Device(const fs::path& folder_) : folder(folder_) {
+Device::Device(const fs::path& folder_, shell::ServerSync& sync_) : folder(folder_), sync(sync_) {
     fs::create_directories(folder);
     store = model::SqliteStore::Open((folder / "save.db").string());
     player = std::make_unique<model::PlayerController>();
@@ -40,13 +40,13 @@ Device::Device(const fs::path& folder_) : folder(folder_) {
 }
 
 Device::~Device() {
-    if (shell::ServerSync::Get().Game() == game.get())
-        shell::ServerSync::Get().Attach(nullptr);
+    if (sync.Game() == game.get())
+        sync.Attach(nullptr);
 }
 
 void Device::Activate() {
     engine::Platform::SetUserDataDir(folder.string());
-    shell::ServerSync::Get().Attach(game.get());
+    sync.Attach(game.get());
     player->Start();
 }
 
@@ -65,24 +65,24 @@ void BootFixture::SetUp() {
     gameServer = std::make_unique<shell::GameServer>(
         web, *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port)),
         *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(port)));
-    shell::GameServer::SetCurrent(gameServer.get());
-    shell::GameService::Get().Reset();
-    shell::ServerSync::Get().StopAll();
-    shell::ServerSync::Get().log.clear();
-    shell::ServerSync::Get().onReconnectPrompt = nullptr;
+    sync.SetServer(gameServer.get());
+    gameService.Reset();
+    sync.StopAll();
+    sync.log.clear();
+    sync.onReconnectPrompt = nullptr;
     engine::Time::Reset();
 }
 
 void BootFixture::TearDown() {
-    shell::ServerSync::Get().StopAll();
-    shell::ServerSync::Get().retrySeconds = 30.f;
-    shell::ServerSync::Get().onReconnectPrompt = nullptr;
+    sync.StopAll();
+    sync.retrySeconds = 30.f;
+    sync.onReconnectPrompt = nullptr;
     engine::Routines::Clear();
-    shell::GameServer::SetCurrent(nullptr);
+    sync.SetServer(nullptr);
     gameServer.reset();
     web.reset();
     StopServer();
-    shell::GameService::Get().Reset();
+    gameService.Reset();
     std::error_code ec;
     fs::remove_all(root, ec);
 }
@@ -130,12 +130,12 @@ std::unique_ptr<shell::Boot> BootFixture::MakeBoot(Device& device, const std::st
     options.appVersion = appVersion;
     options.cacheFolder = (device.folder / "cache").string();
     options.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-    return std::make_unique<shell::Boot>(*gameServer, *device.game, view, options);
+    return std::make_unique<shell::Boot>(*gameServer, sync, *device.game, view, options);
 }
 
 void BootFixture::Frame() {
     engine::Time::Advance(1.f / 60);
-    shell::GameService::Get().Update();
+    gameService.Update();
     web->PollFor(std::chrono::milliseconds(1));
     engine::Routines::Update();
     engine::Routines::EndOfFrame();

@@ -20,6 +20,8 @@
 #include "server/PlayerStore.h"
 #include "server/ServerSettings.h"
 #include "shell/boot/Boot.h"
+#include "shell/net/GameService.h"
+#include "shell/net/ServerSync.h"
 #include "shell/boot/BootView.h"
 #include "shell/net/GameServer.h"
 
@@ -52,12 +54,14 @@ class RecordingView : public shell::BootView {
 
 // One installed game on one device: its data folder, store, player state and catalogue.
 struct Device {
-    explicit Device(const std::filesystem::path& folder);
+    // sync is the uploads' client of the test; it outlives the device.
+    Device(const std::filesystem::path& folder, shell::ServerSync& sync);
     ~Device();
     // Makes this device the one the uploads read (device id, its game).
     void Activate();
 
     std::filesystem::path folder;
+    shell::ServerSync& sync;
     std::unique_ptr<model::SqliteStore> store;
     model::Session session;
     std::unique_ptr<model::PlayerController> player;
@@ -92,6 +96,9 @@ class BootFixture : public ::testing::Test {
     int port = 0;
     std::shared_ptr<engine::WebClient> web;
     std::unique_ptr<shell::GameServer> gameServer;
+    // The game service and the uploads' client the boots and devices of the test share.
+    shell::GameService gameService;
+    shell::ServerSync sync{gameService};
     RecordingView view;
     std::string cacheFolder;
 };

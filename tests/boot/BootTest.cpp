@@ -43,7 +43,7 @@ TEST_F(BootFixture, FreshBootReachesTheMainMenu) {
     b.id = 8;
     settings.inbox = {a, b};
     StartServer(settings);
-    Device device(root / "a");
+    Device device(root / "a", sync);
     device.store->SetBool("Inbox8", true);
     auto boot = MakeBoot(device);
     ASSERT_TRUE(RunBoot(*boot));
@@ -81,7 +81,7 @@ TEST_F(BootFixture, AClosedGameStopsAtTheNotice) {
     server::ServerSettings settings;
     settings.closed = "Back <b>soon</b>";
     StartServer(settings);
-    Device device(root / "a");
+    Device device(root / "a", sync);
     auto boot = MakeBoot(device);
     ASSERT_TRUE(RunBoot(*boot));
     EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::Closed);
@@ -94,7 +94,7 @@ TEST_F(BootFixture, AnOlderAppStopsAtTheUpdateNoticeANewerOneGoesOn) {
     server::ServerSettings settings;
     settings.version = "1.5.0";
     StartServer(settings);
-    Device device(root / "a");
+    Device device(root / "a", sync);
     {
         auto boot = MakeBoot(device, "1.4.9");
         ASSERT_TRUE(RunBoot(*boot));
@@ -109,7 +109,7 @@ TEST_F(BootFixture, AnOlderAppStopsAtTheUpdateNoticeANewerOneGoesOn) {
 }
 
 TEST_F(BootFixture, ASecondBootWithTheSameManifestDownloadsNothing) {
-    Device device(root / "a");
+    Device device(root / "a", sync);
     {
         auto boot = MakeBoot(device);
         ASSERT_TRUE(RunBoot(*boot));
@@ -139,7 +139,7 @@ TEST_F(BootFixture, ASecondBootWithTheSameManifestDownloadsNothing) {
 
 TEST_F(BootFixture, ABundleWithoutAchievementsGivesAnEmptyListAndTheBootGoesOn) {
     Publish("", "achievements.xml");
-    Device device(root / "a");
+    Device device(root / "a", sync);
     auto boot = MakeBoot(device);
     ASSERT_TRUE(RunBoot(*boot));
     EXPECT_EQ(boot->GetOutcome(), Boot::Outcome::MainMenu);
@@ -148,7 +148,7 @@ TEST_F(BootFixture, ABundleWithoutAchievementsGivesAnEmptyListAndTheBootGoesOn) 
     EXPECT_EQ(device.loader->achievements.Size(), 0u);
     // Any other file is required: without it the bundle is refused and fetched again.
     Publish("", "venues.xml");
-    Device other(root / "b");
+    Device other(root / "b", sync);
     auto refused = MakeBoot(other);
     EXPECT_FALSE(RunBoot(*refused, 3));
     EXPECT_GT(refused->retries, 0);
@@ -172,8 +172,8 @@ void SeedGame(Device& device) {
 }
 
 TEST_F(BootFixture, ASaveUploadedByOneDeviceIsRestoredByAnotherWhichThenOwnsTheAccount) {
-    shell::GameService::Get().SetAccount("player-one");
-    Device first(root / "a");
+    gameService.SetAccount("player-one");
+    Device first(root / "a", sync);
     {
         auto boot = MakeBoot(first);
         ASSERT_TRUE(RunBoot(*boot));
@@ -182,14 +182,13 @@ TEST_F(BootFixture, ASaveUploadedByOneDeviceIsRestoredByAnotherWhichThenOwnsTheA
     SeedGame(first);
     std::string cards = shell::SaveStrings::Cards(*first.player);
     std::string stats = shell::SaveStrings::Stats(*first.player);
-    auto& sync = shell::ServerSync::Get();
     sync.Save();
     ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 10));
     EXPECT_EQ(first.store->GetString("LastAccount"), "player-one");
     EXPECT_GT(first.store->GetInt("LastUpdate"), 0);
 
     // A fresh device signed in to the same account restores it at boot.
-    Device second(root / "b");
+    Device second(root / "b", sync);
     {
         auto boot = MakeBoot(second);
         ASSERT_TRUE(RunBoot(*boot));
@@ -251,14 +250,14 @@ class BadServer {
 };
 
 TEST_F(BootFixture, UnderABadServerTheBootKeepsRetryingAndTheSaveStaysWhole) {
-    Device device(root / "a");
+    Device device(root / "a", sync);
     SeedGame(device);
     std::string cardsBefore = device.store->GetString("MyModernCards");
     for (auto [status, body] : {std::pair<int, std::string>{500, "oops"}, {404, "null"}}) {
         BadServer bad(status, body);
         auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(bad.port));
         shell::GameServer badServer(web, address, address);
-        auto boot = std::make_unique<shell::Boot>(badServer, *device.game, view, [&] {
+        auto boot = std::make_unique<shell::Boot>(badServer, sync, *device.game, view, [&] {
             Boot::Options o;
             o.cacheFolder = (device.folder / "cache").string();
             o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
@@ -299,16 +298,16 @@ TEST_F(BootFixture, AHungConnectionTimesOutAndIsTriedAgain) {
     auto quick = std::make_shared<engine::WebClient>(options);
     shell::GameServer hung(quick, silent, silent);
     hung.requestTimeout = std::chrono::milliseconds(300);
-    Device device(root / "a");
+    Device device(root / "a", sync);
     Boot::Options o;
     o.cacheFolder = (device.folder / "cache").string();
     o.tablesFolder = (fs::path(RINGSIDE_SOURCE_DIR) / "data/tables").string();
-    Boot boot(hung, *device.game, view, o);
+    Boot boot(hung, sync, *device.game, view, o);
     boot.Start();
     bool retried = false;
     for (int i = 0; i < 20000 && !retried; ++i) {
         engine::Time::Advance(1.f / 60);
-        shell::GameService::Get().Update();
+        gameService.Update();
         quick->PollFor(std::chrono::milliseconds(1));
         engine::Routines::Update();
         engine::Routines::EndOfFrame();
@@ -330,11 +329,10 @@ class CheckTest : public BootFixture {
   protected:
     // Device A uploads a save of account "player-one".
     void UploadFrom(Device& device) {
-        shell::GameService::Get().SetAccount("player-one");
+        gameService.SetAccount("player-one");
         auto boot = MakeBoot(device);
         ASSERT_TRUE(RunBoot(*boot));
         SeedGame(device);
-        auto& sync = shell::ServerSync::Get();
         size_t before = sync.log.size();
         sync.Save();
         ASSERT_TRUE(RunUntil([&] { return sync.log.size() == before + 1; }, 10));
@@ -342,9 +340,9 @@ class CheckTest : public BootFixture {
 };
 
 TEST_F(CheckTest, AGameNeverUploadedMeetsACloudSaveWithTheCollisionWarningThenRestores) {
-    Device first(root / "a");
+    Device first(root / "a", sync);
     UploadFrom(first);
-    Device second(root / "b");
+    Device second(root / "b", sync);
     second.Activate();
     second.player->NewGame();
     second.store->SetBool("AccountManagment", true);  // played here, never uploaded
@@ -368,9 +366,9 @@ TEST_F(CheckTest, AGameNeverUploadedMeetsACloudSaveWithTheCollisionWarningThenRe
 }
 
 TEST_F(CheckTest, AnOlderCloudCopyFromAnotherDeviceIsClaimedAndTheLocalGameStays) {
-    Device first(root / "a");
+    Device first(root / "a", sync);
     UploadFrom(first);
-    Device second(root / "b");
+    Device second(root / "b", sync);
     second.Activate();
     second.player->NewGame();
     second.player->SetCash(50);
@@ -381,7 +379,6 @@ TEST_F(CheckTest, AnOlderCloudCopyFromAnotherDeviceIsClaimedAndTheLocalGameStays
     EXPECT_EQ(second.player->Cash(), 50);
     // player_update made this device the owner: the first device's uploads are now refused.
     first.Activate();
-    auto& sync = shell::ServerSync::Get();
     size_t before = sync.log.size();
     sync.SaveShop();
     ASSERT_TRUE(RunUntil([&] { return sync.log.size() == before + 1; }, 10));
@@ -389,7 +386,7 @@ TEST_F(CheckTest, AnOlderCloudCopyFromAnotherDeviceIsClaimedAndTheLocalGameStays
 }
 
 TEST_F(CheckTest, OnTheOwningDeviceMoreCloudCardsOrAnotherAccountsGameBringTheCloudSave) {
-    Device device(root / "a");
+    Device device(root / "a", sync);
     UploadFrom(device);
     const int32_t cloudCards = device.store->GetInt("MyCardsCount");
     ASSERT_GT(cloudCards, 1);
@@ -421,7 +418,7 @@ TEST_F(CheckTest, OnTheOwningDeviceMoreCloudCardsOrAnotherAccountsGameBringTheCl
 }
 
 TEST_F(CheckTest, SignedOutAfterAnUploadShowsTheNotConnectedWarning) {
-    Device device(root / "a");
+    Device device(root / "a", sync);
     device.store->SetString("LastAccount", "player-one");
     auto boot = MakeBoot(device);
     ASSERT_TRUE(RunBoot(*boot));
@@ -454,8 +451,8 @@ void SeedCareer(Device& device) {
 
 // The save of a twenty-year career goes through real HTTP whole, and another device restores it.
 TEST_F(BootFixture, ATwentyYearCareerSaveIsUploadedWholeAndRestored) {
-    shell::GameService::Get().SetAccount("career");
-    Device first(root / "a");
+    gameService.SetAccount("career");
+    Device first(root / "a", sync);
     {
         auto boot = MakeBoot(first);
         ASSERT_TRUE(RunBoot(*boot));
@@ -464,7 +461,6 @@ TEST_F(BootFixture, ATwentyYearCareerSaveIsUploadedWholeAndRestored) {
     std::string shows = shell::SaveStrings::Shows(*first.player);
     std::string cards = shell::SaveStrings::Cards(*first.player);
     ASSERT_GT(shows.size(), std::size_t{16} << 10) << "a career's shows are far past 8 KB";
-    auto& sync = shell::ServerSync::Get();
     sync.Save();
     ASSERT_TRUE(RunUntil([&] { return sync.log.size() == 1; }, 20));
     EXPECT_EQ(sync.log.back(), "ok");
@@ -474,7 +470,7 @@ TEST_F(BootFixture, ATwentyYearCareerSaveIsUploadedWholeAndRestored) {
         stored[name] = value;
     EXPECT_EQ(stored["Shows"], shows);
 
-    Device second(root / "b");
+    Device second(root / "b", sync);
     {
         auto boot = MakeBoot(second);
         ASSERT_TRUE(RunBoot(*boot, 60));
@@ -518,8 +514,8 @@ class FlakyServer {
 
 // An upload answered with an error status is a failed upload: "LastUpdate" stays, and it is sent again.
 TEST_F(BootFixture, AnUploadRefusedWithAnErrorStatusFailsAndIsSentAgain) {
-    shell::GameService::Get().SetAccount("player-one");
-    Device device(root / "a");
+    gameService.SetAccount("player-one");
+    Device device(root / "a", sync);
     {
         auto boot = MakeBoot(device);
         ASSERT_TRUE(RunBoot(*boot));
@@ -528,8 +524,7 @@ TEST_F(BootFixture, AnUploadRefusedWithAnErrorStatusFailsAndIsSentAgain) {
     FlakyServer flaky(2);
     auto address = *engine::ServerAddress::Parse("127.0.0.1:" + std::to_string(flaky.port));
     shell::GameServer flakyServer(web, address, address);
-    shell::GameServer::SetCurrent(&flakyServer);
-    auto& sync = shell::ServerSync::Get();
+    sync.SetServer(&flakyServer);
     sync.retrySeconds = 0.5f;
 
     sync.Save();
@@ -546,7 +541,7 @@ TEST_F(BootFixture, AnUploadRefusedWithAnErrorStatusFailsAndIsSentAgain) {
     ASSERT_TRUE(RunUntil([&] { return flaky.posts.load() == 3 + shell::ServerSync::kUploadAttempts; }, 20));
     EXPECT_FALSE(RunUntil([&] { return flaky.posts.load() > 3 + shell::ServerSync::kUploadAttempts; }, 3));
     sync.retrySeconds = 30.f;
-    shell::GameServer::SetCurrent(gameServer.get());
+    sync.SetServer(gameServer.get());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class SceneBootTest : public BootFixture {
 TEST_F(SceneBootTest, AFreshGameBootsFromTheLoadingScreenToTheMainMenu) {
     engine::TestDriver driver;
     ASSERT_TRUE(driver.Ok());
-    Device device(root / "scene");
+    Device device(root / "scene", sync);
     model::Settings settings = Settings();
     shell::GameRunner runner(driver.GetApp(), settings, *device.store, "", "");
     std::string error;

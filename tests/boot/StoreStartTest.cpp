@@ -15,7 +15,7 @@ namespace boottest {
 namespace {
 
 TEST_F(BootFixture, ACachePathThatIsAFileStopsTheBootWithAMessage) {
-    Device device(root / "a");
+    Device device(root / "a", sync);
     fs::create_directories(device.folder);
     std::ofstream(device.folder / "cache") << "a file, not a folder";
     auto boot = MakeBoot(device);

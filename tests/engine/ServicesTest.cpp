@@ -365,6 +365,8 @@ TEST(EngineApp, RunsFramesOnTheRealClockUntilQuitAndSleepsWhileNothingMoves) {
     // Nothing moves: the loop sleeps until the routine's wait is due instead of drawing frames.
     app.Shutdown();
     ASSERT_TRUE(app.Init(cfg)) << app.Error();
+    // The first frame draws, and a frame that drew asks for one more; that one finds nothing new.
+    app.Step(1.f / 60);
     app.Step(1.f / 60);
     EXPECT_GT(app.IdleSeconds(), 0);
     EXPECT_LE(app.IdleSeconds(), App::kMaxIdleSeconds);
@@ -397,6 +399,9 @@ TEST(EngineApp, AnIdleWaitEndsWhenAnEventIsQueued) {
 TEST(EngineApp, WhatMovesKeepsTheLoopAwake) {
     TestDriver d;
     App& app = d.GetApp();
+    // The first frame draws and asks for one more, which finds nothing new.
+    d.Step();
+    EXPECT_EQ(app.IdleSeconds(), 0);
     d.Step();
     EXPECT_DOUBLE_EQ(app.IdleSeconds(), App::kMaxIdleSeconds);
     // A routine's timed wait is the deadline; a wait for the next frame or a condition keeps it awake.

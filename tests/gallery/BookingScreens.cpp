@@ -2,6 +2,7 @@
 // and the results in the gallery, then the segment setups, a slot's selector and the merchandise table. One file, so the entries run in this order: booking first, then
 // the show that is played from it.
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -103,8 +104,16 @@ shell::UIShowSetup& OpenWeek(gallery::Context& ctx, bool booked) {
                 break;
         }
         for (size_t slot : slots) {
-            if (slot < seg->cards.size() && !seg->cards[slot])
-                seg->cards[slot] = men[next++ % men.size()];
+            if (slot >= seg->cards.size() || seg->cards[slot])
+                continue;
+            // A man the template has already booked in this segment is passed over.
+            for (size_t tries = 0; tries < men.size(); ++tries) {
+                const auto& man = men[next++ % men.size()];
+                if (std::find(seg->cards.begin(), seg->cards.end(), man) == seg->cards.end()) {
+                    seg->cards[slot] = man;
+                    break;
+                }
+            }
         }
         seg->isPendingSetup = false;
     }

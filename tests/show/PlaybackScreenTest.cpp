@@ -225,3 +225,34 @@ TEST_F(PlaybackScreenTest, DecemberPayPerViewAdvancesTheYearWithGiftsAndUnlocks)
 }
 
 }  // namespace
+
+namespace {
+
+// A singles match fills one row of the card: the hidden third slot of the layout adds no empty row,
+// so its text starts where a triple threat's does, one row of slots below the title.
+TEST_F(PlaybackScreenTest, ResultCardsGrowOnlyWithTheRowsTheyShow) {
+    auto show = Simulated(0);
+    auto finished = [](T type, std::vector<std::vector<int32_t>> teams) {
+        auto s = std::make_shared<Segment>();
+        s->segmentType = type;
+        s->cardIDs = {226};
+        s->team1IDs = teams[0];
+        s->team2IDs = teams[1];
+        if (teams.size() > 2)
+            s->team3IDs = teams[2];
+        s->winnerIDs = teams[0];
+        s->segmentFinished = true;
+        return s;
+    };
+    auto singles = finished(T::MATCH, {{1}, {2}});
+    auto triple = finished(T::MATCH3, {{1}, {2}, {3}});
+    engine::Widget* parent = ui().GetScreen(shell::ScreenType::ShowResults);
+    auto* one = shell::AddResultDisplay(parent, show, singles, loader(), false);
+    auto* three = shell::AddResultDisplay(parent, show, triple, loader(), false);
+    ASSERT_NE(one->segmentText, nullptr);
+    ASSERT_NE(three->segmentText, nullptr);
+    EXPECT_FLOAT_EQ(one->segmentText->anchoredPosition.y, three->segmentText->anchoredPosition.y);
+    EXPECT_LT(one->segmentText->anchoredPosition.y, 108 + 2 * 400);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "model/booking/Autofill.h"
 #include "model/booking/ShowBooking.h"
 #include "model/core/Random.h"
+#include "model/player/FailingStore.h"
 
 namespace booking_test {
 namespace {
@@ -251,6 +252,19 @@ TEST_F(AutofillWorld, ShortOfCashChangesNothing) {
     EXPECT_EQ(show->venueCard, 0);
     EXPECT_FALSE(show->autofill);
     EXPECT_EQ(player->Cash(), 100);
+}
+
+// The price and the show that was paid for are stored together: when the show list's write is
+// refused (as by a quit at that moment) the stored cash is untouched, so the autofill is not paid twice.
+TEST_F(AutofillWorld, ThePriceIsStoredOnlyWithThePaidShow) {
+    Build(3, false);
+    model::testing::FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(5000);
+    failing.failingKeys = {model::player_keys::kShows};
+    model::SeededRandom random(1);
+    model::booking::Autofill(Context(), random, {500, 5, {}});
+    EXPECT_EQ(failing.GetInt(model::player_keys::kCash), 5000);
 }
 
 TEST_F(AutofillWorld, RichRosterBooksEverySegment) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SegmentWorld.h"
+#include "model/player/FailingStore.h"
 
 namespace booking_test {
 namespace {
@@ -309,6 +310,15 @@ TEST_F(SetupRulesTest, MerchExpansions) {
     EXPECT_FALSE(model::booking::BuyMerchExpansion(*store, *player, model::booking::MerchExpansionPrice(3)));
     EXPECT_FALSE(store->GetBool("AddMerchTable2", false));
     EXPECT_EQ(player->Cash(), 150000);
+
+    // The expansion is stored only with its price: a refused cash write (as a quit at that moment)
+    // leaves it unbought.
+    model::testing::FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(250000);
+    failing.failingKeys = {model::player_keys::kCash};
+    model::booking::BuyMerchExpansion(failing, *player, model::booking::MerchExpansionPrice(1));
+    EXPECT_FALSE(failing.GetBool("AddMerchTable0", false));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "RivalsFixture.h"
 #include "model/codec/Helper.h"
+#include "model/player/FailingStore.h"
 #include "model/player/Injuries.h"
 #include "model/player/PlayerCodec.h"
 #include "model/rivals/Loans.h"
@@ -221,6 +222,30 @@ TEST_F(LoansTest, AReturnKeepsStatsWithinBaseAndCeiling) {
     ASSERT_TRUE(ReturnRoster(*player, 2, 3));
     EXPECT_EQ(player->Cash(), cash + 100);
     EXPECT_EQ(player->Fed2RosterCards[3], nullptr);
+}
+
+// A return or a block purchase is stored whole or not at all: a refused last write (as a quit at that
+// moment) leaves neither the pay without the freed slot, which would pay the loan again after a
+// restart, nor the block without its price.
+TEST_F(LoansTest, AReturnAndABlockAreStoredWholeOrNotAtAll) {
+    Own(2);
+    model::testing::FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(1000);
+    player->Fed1RosterCards[0] = std::make_shared<Roster>(Loan(100, 0, 90, 1, 0, 1, 20));
+    ASSERT_TRUE(player->SaveFedsCards());
+    ASSERT_TRUE(player->SaveMyCards());
+    const std::string loans = failing.GetString(player_keys::kFed1Roster);
+    failing.failingKeys = {player_keys::kCards};
+    ReturnRoster(*player, 1, 0);
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 1000);
+    EXPECT_TRUE(failing.GetString(player_keys::kFed1Roster) == loans) << "the returned loan was stored";
+
+    failing.failingKeys = {player_keys::kCash};
+    player->SetCash(400000);
+    failing.values[player_keys::kCash] = int32_t{400000};
+    EXPECT_FALSE(BuyBlock(*player, failing, 1, 0));
+    EXPECT_FALSE(BlockBought(failing, 1, 0));
 }
 
 TEST_F(LoansTest, BlocksAreBoughtForGoodAndPerRival) {

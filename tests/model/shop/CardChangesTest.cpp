@@ -2,6 +2,7 @@
 // second press of any confirm changes nothing.
 
 #include "../collection/CollectionFixture.h"
+#include "model/player/FailingStore.h"
 #include "model/shop/CardChanges.h"
 
 namespace model::testing {
@@ -79,6 +80,22 @@ TEST_F(CardChangesTest, TurningChargesFiveThousandPerStepOnceAndIsSaved) {
     // A card that is not the player's own object is never changed.
     auto printed = catalogue.wrestlers.Get(5);
     EXPECT_EQ(ChangeAlign(*player, *printed, 0), ChangeResult::Nothing);
+}
+
+// A paid change is stored with its price or not at all: when the collection's write is refused (as by a
+// quit at that moment) the stored cash and tokens are untouched.
+TEST_F(CardChangesTest, APriceIsStoredOnlyWithWhatItPaidFor) {
+    Own({1});
+    auto ace = OwnedWrestler(1);
+    FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(100000);
+    player->SetTokens(3);
+    failing.failingKeys = {player_keys::kCards};
+    ChangeAlign(*player, *ace, 4);
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 100000);
+    Promote(*player, *ace);
+    EXPECT_EQ(failing.GetInt(player_keys::kTokens), 3);
 }
 
 TEST_F(CardChangesTest, TheStatusSliderWalksBackIntoTheReachedRange) {

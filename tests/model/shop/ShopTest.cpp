@@ -5,6 +5,7 @@
 
 #include "../collection/CollectionFixture.h"
 #include "model/core/Random.h"
+#include "model/player/FailingStore.h"
 #include "model/shop/Shop.h"
 
 namespace model::testing {
@@ -245,6 +246,35 @@ TEST_F(ShopTest, BuyingRechecksTheSlotAndNeverGoesBelowZero) {
     EXPECT_TRUE(restarted.Bought(0));
     EXPECT_TRUE(restarted.Bought(1));
     EXPECT_FALSE(restarted.CanBuy(0));
+}
+
+// A purchase and a token trade are stored whole or not at all: a refused last write (as a quit at that
+// moment) never leaves the price paid without the card, nor the cash without the token spent.
+TEST_F(ShopTest, APurchaseAndATradeAreStoredWholeOrNotAtAll) {
+    Own({34});
+    FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(5000);
+    player->SetTokens(1);
+    ASSERT_TRUE(player->SaveMyCards());
+    failing.SetInt("StoreIDs0", 40);
+    failing.SetInt("StoreIDs1", 41);
+    failing.SetInt("ShopTimer", static_cast<int32_t>(kDay + 43200));
+    ScriptedRandom none;
+    Shop shop(failing, catalogue, *player);
+    shop.Start(kDay, none);
+    const std::string cards = failing.GetString(player_keys::kCards);
+    failing.failingKeys = {player_keys::kCards};
+    shop.BuyCard(0);
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 5000);
+    EXPECT_TRUE(failing.GetString(player_keys::kCards) == cards) << "the card was stored";
+    const auto marks = failing.GetBytes("StorePurchases");
+    EXPECT_TRUE(marks.empty() || marks[0] == 0);
+
+    failing.failingKeys = {player_keys::kTokens};
+    shop.TradeToken();
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 5000);
+    EXPECT_EQ(failing.GetInt(player_keys::kTokens), 1);
 }
 
 TEST_F(ShopTest, TheTokenTradeAndThePaidRefresh) {

@@ -2,6 +2,7 @@
 // merchandise gift, and the clinic.
 
 #include "../collection/CollectionFixture.h"
+#include "model/player/FailingStore.h"
 #include "model/player/Injuries.h"
 #include "model/shop/Training.h"
 
@@ -122,6 +123,21 @@ TEST_F(TrainingTest, TrainingToTheCeilingsGivesTheMerchCardOnce) {
     reloaded.Start();
     reloaded.Init();
     EXPECT_EQ(reloaded.GetWrestlerCard(1)->currentStats.PopBase, ace->currentStats.PopMax);
+}
+
+// A training and a heal are stored with their price or not at all: when the collection's write is
+// refused (as by a quit at that moment) the stored cash is untouched.
+TEST_F(TrainingTest, APriceIsStoredOnlyWithWhatItPaidFor) {
+    Own({1, 6});
+    FailingStore failing;
+    player->SetStore(&failing);
+    player->SetCash(100000);
+    failing.failingKeys = {player_keys::kCards};
+    Train(*player, catalogue, *OwnedWrestler(1), TrainStat::Pop);
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 100000);
+    Injuries(*player).SetSkitInjured(6, 2);
+    Heal(*player, *OwnedWrestler(6));
+    EXPECT_EQ(failing.GetInt(player_keys::kCash), 100000);
 }
 
 TEST_F(TrainingTest, HealingCostsAThousandPerShowAndHealsThePersonOnce) {

@@ -274,9 +274,9 @@ class StorylineSeatingTest : public ShowResultsTest {
   protected:
     void Link(Program::Month link) { links.push_back(link); }
 
-    void SetUp() override {
-        ShowResultsTest::SetUp();
-        sim::ProgramLinks::SetQuery([this](const GameContext&, int32_t segmentId) {
+    // The run's storyline: the links of the test.
+    sim::ProgramLinks Storyline() const {
+        return sim::ProgramLinks(*game, [this](const GameContext&, int32_t segmentId) {
             std::vector<Program::Month> to;
             for (const auto& l : links) {
                 if (l.where[1] == static_cast<float>(segmentId + 1))
@@ -322,7 +322,7 @@ TEST_F(StorylineSeatingTest, SourceAndSlotComeFromTheLink) {
     show.segments = {micSource, matchSource, titleMatch, plain};
     auto seeded = std::make_shared<SeededRandom>(3);
     ScopedRandom scope(seeded);
-    ShowResults::GenerateShowResults(show, *game);
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     EXPECT_EQ(titleMatch->cards[4], x);
     EXPECT_TRUE(titleMatch->programCards[4]);
     EXPECT_EQ(titleMatch->cards[2], old);
@@ -348,7 +348,7 @@ TEST_F(StorylineSeatingTest, ASourceWithoutTheWinnersLeavesTheSlotsEmpty) {
     show.segments = {single, tagTitle, orphan};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    ShowResults::GenerateShowResults(show, *game);
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     // One winner for two places: slot 6 gets him, slot 7 is left empty.
     EXPECT_EQ(tagTitle->cards[6], x);
     EXPECT_EQ(tagTitle->cards[7], nullptr);
@@ -364,14 +364,14 @@ TEST_F(StorylineSeatingTest, NothingIsSeatedInTheTutorial) {
     target->id = 1;
     target->isTitleMatch = true;
     Link({"", Title::TAG, {1, 1, 0}, {1, 2, 4}});
-    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    EXPECT_TRUE(Storylines::IsProgramOccupied(1));
     session.isTutorial = true;
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    EXPECT_FALSE(Storylines::IsProgramOccupied(1));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    ShowResults::GenerateShowResults(show, *game);
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     EXPECT_EQ(target->cards[4], old);
 }
 
@@ -485,8 +485,8 @@ TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
     target->isTitleMatch = true;
     target->titleMatchType = Title::WORLD;
     ASSERT_TRUE(Storylines::IsProgramOccupied(*game, 1));
-    ASSERT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 0));
+    ASSERT_TRUE(sim::ProgramLinks(*game).IsProgramOccupied(1));
+    EXPECT_FALSE(sim::ProgramLinks(*game).IsProgramOccupied(0));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(8);
@@ -497,7 +497,7 @@ TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
 
     // Another week of the month seats nothing here.
     week->number = 1;
-    EXPECT_FALSE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    EXPECT_FALSE(sim::ProgramLinks(*game).IsProgramOccupied(1));
 }
 
 }  // namespace

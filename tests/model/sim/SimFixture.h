@@ -82,8 +82,6 @@ class SimFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         PendingWrites::Discard();
-        savedLinks = sim::ProgramLinks::CurrentQuery();
-        sim::ProgramLinks::SetQuery({});
         store = SqliteStore::Open(":memory:");
         ASSERT_NE(store, nullptr);
         player = std::make_unique<PlayerController>();
@@ -98,7 +96,6 @@ class SimFixture : public ::testing::Test {
         player.reset();
         store.reset();
         PendingWrites::Discard();
-        sim::ProgramLinks::SetQuery(savedLinks);
     }
 
     // Gives the player the card (the player's own copy keeps these stats).
@@ -122,8 +119,6 @@ class SimFixture : public ::testing::Test {
     std::unique_ptr<PlayerController> player;
     std::unique_ptr<GameContext> game;
     std::unique_ptr<ScopedRandom> scope;
-    // The storyline query installed before the test, put back after it.
-    sim::ProgramLinks::Query savedLinks;
 };
 
 }  // namespace model::simtest

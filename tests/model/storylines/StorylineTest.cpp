@@ -206,8 +206,9 @@ TEST_F(StorylineTest, SameShowLinksAreLeftToTheSimulation) {
     EXPECT_TRUE(Storylines::IsProgramOccupied(*game, 1, 4));
 
     // The simulation reads the same links through its query.
-    ASSERT_EQ(sim::ProgramLinks::SameShowLinksTo(*game, 1).size(), 1u);
-    EXPECT_TRUE(sim::ProgramLinks::IsProgramOccupied(*game, 1));
+    const sim::ProgramLinks storyline(*game);
+    ASSERT_EQ(storyline.SameShowLinksTo(1).size(), 1u);
+    EXPECT_TRUE(Storylines::IsProgramOccupied(1));
 }
 
 TEST_F(StorylineTest, LinksToMissingShowsSegmentsOrCardsChangeNothing) {
