@@ -364,9 +364,9 @@ TEST_F(StorylineSeatingTest, NothingIsSeatedInTheTutorial) {
     target->id = 1;
     target->isTitleMatch = true;
     Link({"", Title::TAG, {1, 1, 0}, {1, 2, 4}});
-    EXPECT_TRUE(Storylines::IsProgramOccupied(1));
+    EXPECT_TRUE(Storyline().IsProgramOccupied(1));
     session.isTutorial = true;
-    EXPECT_FALSE(Storylines::IsProgramOccupied(1));
+    EXPECT_FALSE(Storyline().IsProgramOccupied(1));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(4);

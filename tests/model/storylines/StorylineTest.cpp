@@ -208,7 +208,7 @@ TEST_F(StorylineTest, SameShowLinksAreLeftToTheSimulation) {
     // The simulation reads the same links through its query.
     const sim::ProgramLinks storyline(*game);
     ASSERT_EQ(storyline.SameShowLinksTo(1).size(), 1u);
-    EXPECT_TRUE(Storylines::IsProgramOccupied(1));
+    EXPECT_TRUE(storyline.IsProgramOccupied(1));
 }
 
 TEST_F(StorylineTest, LinksToMissingShowsSegmentsOrCardsChangeNothing) {
