@@ -61,6 +61,7 @@ LAYERS = {
         ["rivalshows", "activity"],
         ["cloud"],
         ["booking", "menu"],
+        ["tutorial"],
     ],
     "engine": [
         ["core"],

@@ -5,7 +5,9 @@
 #include "engine/app/App.h"
 #include "engine/ui/Text.h"
 #include "model/player/PlayerController.h"
+#include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
+#include "shell/UITutorial.h"
 #include "shell/net/ServerSync.h"
 
 namespace shell {
@@ -59,6 +61,8 @@ void GameController::Update() {
 
 void GameController::Init() {
     context.player.Init();
+    if (tutorial)
+        tutorial->Init();
     if (context.sync)
         context.sync->StartDeviceCheck();
 }
@@ -77,6 +81,10 @@ void GameController::SaveManagerFocus() {
 }
 std::string GameController::AccountName() const {
     return context.sync ? context.sync->AccountName() : std::string();
+}
+std::string GameController::LastAccount() const {
+    // The key the last upload wrote, in this game's own store.
+    return context.store ? context.store->GetString(ServerSync::kLastAccount, "") : std::string();
 }
 std::string GameController::SupportKey() const {
     return ServerSync::SupportKeyOf(AccountName());

@@ -35,7 +35,8 @@ class GameController {
     void Update();
 
     // ---- The game server (carried by shell/net/ServerSync) ----
-    // Starts a played game: the player's state from the store, then one device check.
+    // Starts a played game: the player's state from the store, the tutorial unless it is complete,
+    // then one device check.
     void Init();
     // The full save upload (sets "AccountManagment" first), the shop upload and the manager-focus upload.
     void Save();
@@ -43,6 +44,8 @@ class GameController {
     void SaveManagerFocus();
     // The signed-in player's id ("" while not connected) and its MD5 support key.
     std::string AccountName() const;
+    // The account of the last upload ("" when the save was never uploaded).
+    std::string LastAccount() const;
     std::string SupportKey() const;
 
   private:

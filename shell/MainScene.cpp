@@ -14,6 +14,7 @@
 #include "shell/Style.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "shell/UITutorial.h"
 #include "shell/net/ServerSync.h"
 
 namespace shell {
@@ -62,6 +63,9 @@ MainScene::MainScene(engine::Widget* canvas, model::KeyValueStore* store,
     context->ui = ui.get();
     context->hud = hud.get();
     context->game = game.get();
+    // Over the pop-up: its pointer shows the pop-up's buttons too.
+    tutorial = safeArea->Add<UITutorial>("Tutorial", *context);
+    game->tutorial = tutorial;
     game->AddCashLabel(hud->cashLabel);
     game->AddTokenLabel(hud->tokenLabel);
     game->AddGimmickLabel(hud->gimmickLabel);
@@ -93,6 +97,8 @@ MainScene::~MainScene() {
     context->player.SetCommissionerChanged(nullptr);
     if (context->sync && context->sync->Game() == context.get())
         context->sync->Attach(nullptr);
+    if (game)
+        game->tutorial = nullptr;
     context->game = nullptr;
     context->hud = nullptr;
     context->ui = nullptr;

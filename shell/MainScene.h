@@ -30,6 +30,7 @@ class ServerSync;
 class SoundController;
 class UIController;
 class UIPopUp;
+class UITutorial;
 
 class MainScene {
   public:
@@ -59,6 +60,8 @@ class MainScene {
     GameController& Game() const { return *game; }
     // The pop-up screen.
     UIPopUp& PopUp() const { return *popUp; }
+    // The first-play tutorial.
+    UITutorial& Tutorial() const { return *tutorial; }
 
   private:
     // A write to the saved game failed: the pop-up tells the player (once the pop-up is free).
@@ -71,6 +74,7 @@ class MainScene {
     engine::Widget* safeArea = nullptr;
     engine::Image* background = nullptr;
     UIPopUp* popUp = nullptr;
+    UITutorial* tutorial = nullptr;
     std::unique_ptr<UIController> ui;
     std::unique_ptr<HUDController> hud;
     std::unique_ptr<GameController> game;

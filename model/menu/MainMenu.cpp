@@ -38,6 +38,9 @@ NextScreen NextStep(KeyValueStore& store) {
 void StartNewGame(PlayerController& player, KeyValueStore& store, rivals::RivalState& rivals, Session& session) {
     player.NewGame();
     rivals.Reset(session);
+    // A tutorial left half-way starts again from its first step.
+    session.isTutorial = false;
+    session.index = 0;
     store.SetInt(player_keys::kFavoriteSortOption, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/HUDController.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
+#include "shell/UITutorial.h"
 #include "shell/widgets/Dialog.h"
 #include "shell/widgets/UIStars.h"
 
@@ -113,6 +114,9 @@ void UIMain::OnNewGame() {
     if (!context.store)
         return;
     model::menu::StartNewGame(context.player, *context.store, context.rivals, context.session);
+    // A tutorial left half-way in this run lets go of its buttons; the new game starts it afresh.
+    if (context.game && context.game->tutorial)
+        context.game->tutorial->Stop();
     if (context.hud)
         context.hud->Disable();
     if (UIController* ui = Screens())

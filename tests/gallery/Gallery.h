@@ -70,6 +70,10 @@ std::shared_ptr<model::BaseCard> OwnedOfKind(Context& ctx, model::CardType type)
 
 std::vector<Entry>& Registry();
 
+// Runs once the current picture is taken: undoes what an entry changed for its picture alone, so the
+// later entries of the state see the game as it was.
+void AfterPicture(std::function<void()> undo);
+
 struct Registrar {
     Registrar(std::string name, std::vector<State> states, std::function<void(Context&)> show) {
         Registry().push_back({std::move(name), std::move(states), std::move(show)});

@@ -47,6 +47,17 @@ std::vector<Entry>& Registry() {
     return entries;
 }
 
+namespace {
+std::vector<std::function<void()>>& Undos() {
+    static std::vector<std::function<void()>> undos;
+    return undos;
+}
+}  // namespace
+
+void AfterPicture(std::function<void()> undo) {
+    Undos().push_back(std::move(undo));
+}
+
 // An owned card of a kind, gained from the catalogue when the game has none yet.
 std::shared_ptr<model::BaseCard> OwnedOfKind(Context& ctx, model::CardType type) {
     for (const auto& c : ctx.player.OwnedCards()) {
@@ -138,6 +149,9 @@ int DrawState(engine::TestDriver& driver, const model::Bundle& bundle, const Opt
                 ++written;
             else
                 std::fprintf(stderr, "ringside-gallery: could not write %s\n", path.c_str());
+            for (auto& undo : Undos())
+                undo();
+            Undos().clear();
         }
     }
     return written;

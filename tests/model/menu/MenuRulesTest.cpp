@@ -56,7 +56,12 @@ TEST_F(MenuRulesTest, NewGameClearsTheStoreAndSeedsIt) {
     store->SetBool(menu::kIsGameStarted, true);
     store->SetBool("Inbox7", true);
     player.SetCash(55);
+    // A tutorial left half-way in this run.
+    session.isTutorial = true;
+    session.index = 12;
     menu::StartNewGame(player, *store, rivals, session);
+    EXPECT_FALSE(session.isTutorial);
+    EXPECT_EQ(session.index, 0);
     EXPECT_FALSE(store->HasKey(menu::kIsGameStarted));
     EXPECT_FALSE(store->HasKey("Inbox7"));
     EXPECT_EQ(store->GetInt("Cash", -1), 10000);
