@@ -15,6 +15,8 @@
 #include "model/session/Session.h"
 #include "model/playback/Playback.h"
 #include "model/results/AfterShow.h"
+#include "model/session/Session.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
@@ -39,7 +41,7 @@ struct Career {
         std::vector<std::shared_ptr<Show>> played;
         for (int i = 0; i < 8; ++i) {
             auto show = booked::PayPerView(catalogue);
-            show->GenerateShowResults(*game);
+            ShowResults::GenerateShowResults(*show, *game);
             playback::PlayToEnd(*show);
             AfterShow::SetUpSegmentID(*show);
             played.push_back(show);
@@ -70,7 +72,7 @@ void BM_AfterShowBookkeeping960(benchmark::State& state) {
         auto show = booked::PayPerView(career.catalogue);
         show->currentWeek = 1;
         show->isP4V = false;
-        show->GenerateShowResults(*career.game);
+        ShowResults::GenerateShowResults(*show, *career.game);
         playback::PlayToEnd(*show);
         career.player.MyShows.back() = show;
         state.ResumeTiming();
@@ -84,7 +86,7 @@ void BM_PlaybackBattleRoyal20(benchmark::State& state) {
     ScopedRandom random(std::make_shared<SeededRandom>(43));
     Career career;
     auto show = booked::PayPerView(career.catalogue);
-    show->GenerateShowResults(*career.game);
+    ShowResults::GenerateShowResults(*show, *career.game);
     std::shared_ptr<Segment> royal;
     for (auto& s : show->segments) {
         if (s->segmentType == Segment::SegmentType::BATTLE_ROYAL_20)

@@ -14,6 +14,7 @@
 #include "model/core/Random.h"
 #include "model/session/Session.h"
 #include "model/show/Calendar.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/SqliteStore.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
@@ -39,7 +40,7 @@ void BM_PlaybackFrameBattleRoyal(benchmark::State& state) {
         context.player.Start();
         booked::OwnAll(context.player, context.catalogue);
         auto show = booked::PayPerView(context.catalogue);
-        show->GenerateShowResults(context);
+        ShowResults::GenerateShowResults(*show, context);
         // Only the battle royal, with values that keep it playing for the whole measurement.
         std::shared_ptr<Segment> royal;
         for (auto& s : show->segments) {

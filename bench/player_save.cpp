@@ -10,8 +10,10 @@
 #include <string>
 
 #include "model/cards/WrestlerBaseCard.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
+#include "model/rivals/Loans.h"
 #include "model/show/Show.h"
 #include "model/store/SqliteStore.h"
 #include "tests/fixtures/CareerShows.h"
@@ -96,8 +98,8 @@ void AfterShowSaveAt960(benchmark::State& state) {
     career.player.MyShows.push_back(PlayedShow(959));
     for (auto _ : state) {
         career.player.MyShows.back()->showEarnings += 1;
-        career.player.UpdateInjured();
-        career.player.UpdateOtherFeds();
+        Injuries(career.player).UpdateInjured();
+        rivals::UpdateOtherFeds(career.player);
         career.player.SaveMyShows();
         career.player.SaveMyCards();
         career.player.SetCash(career.player.Cash() + 1);

@@ -17,6 +17,7 @@
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/WrestlerRecords.h"
 #include "model/session/Session.h"
 #include "model/show/Show.h"
 #include "model/stats/StatTables.h"
@@ -121,9 +122,9 @@ void BM_WinLossOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetWinLossString(*c.player));
+            benchmark::DoNotOptimize(WrestlerRecords::GetWinLossString(*w, *c.player));
             for (int32_t year = 0; year < static_cast<int32_t>(state.range(0)) / 48; ++year)
-                benchmark::DoNotOptimize(w->GetWinLossData(*c.player, year, true));
+                benchmark::DoNotOptimize(WrestlerRecords::GetWinLossData(*w, *c.player, year, true));
         }
     }
 }
@@ -151,8 +152,8 @@ void BM_FormRanksOfEveryWrestler(benchmark::State& state) {
     const auto wrestlers = c.player->GetWrestlers();
     for (auto _ : state) {
         for (const auto& w : wrestlers) {
-            benchmark::DoNotOptimize(w->GetRank(*c.game, 48));
-            benchmark::DoNotOptimize(w->GetWinLossLatestRating(*c.player, 48));
+            benchmark::DoNotOptimize(WrestlerRecords::GetRank(*w, *c.game, 48));
+            benchmark::DoNotOptimize(WrestlerRecords::GetWinLossLatestRating(*w, *c.player, 48));
         }
     }
 }

@@ -7,7 +7,9 @@
 
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/session/Session.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
@@ -42,7 +44,7 @@ void BM_PayPerView(benchmark::State& state) {
     ScopedRandom scope(std::make_shared<SeededRandom>(1980));
     for (auto _ : state) {
         booked::ClearResults(*show);
-        show->GenerateShowResults(*world.game);
+        ShowResults::GenerateShowResults(*show, *world.game);
         benchmark::DoNotOptimize(show->showEarnings);
     }
     state.SetItemsProcessed(state.iterations());
@@ -59,9 +61,9 @@ void BM_Career960(benchmark::State& state) {
         for (int week = 0; week < 960; ++week) {
             booked::ClearResults(*show);
             show->isP4V = week % 4 == 3;
-            show->GenerateShowResults(*world.game);
+            ShowResults::GenerateShowResults(*show, *world.game);
             cash += show->showEarnings;
-            world.player->UpdateInjured();
+            Injuries(*world.player).UpdateInjured();
         }
         world.player->Pending().Discard();
         benchmark::DoNotOptimize(cash);

@@ -13,6 +13,7 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "model/storylines/Storylines.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -136,7 +137,7 @@ bool UISegment::IsContender() const {
     if (!currentSegment || !setupButton || !setupButton->interactable)
         return false;
     const model::DataLoader* loader = &context.catalogue;
-    if (!loader || !loader->IsProgramContender(context, currentSegment->id))
+    if (!loader || !model::Storylines::IsProgramContender(context, currentSegment->id))
         return false;
     currentSegment->segmentProgram = true;
     return true;

@@ -21,6 +21,7 @@
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
 #include "model/store/KeyValueStore.h"
+#include "model/storylines/Storylines.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -153,7 +154,8 @@ model::booking::BookingContext UISegmentSetup::MakeContext() {
     const model::GameContext* game = &context;
     return model::booking::BookingContext(
         context, show, previous,
-        [game](int segment, int slot) { return game->catalogue.IsProgramOccupied(*game, segment, slot); }, merch);
+        [game](int segment, int slot) { return model::Storylines::IsProgramOccupied(*game, segment, slot); },
+        merch);
 }
 
 void UISegmentSetup::SetData(const std::shared_ptr<UISegment>& display) {
@@ -348,7 +350,8 @@ void UISegmentSetup::UpdateDisplay() {
         belt->sprite = BookingLook::BeltPicture(beltIndex);
     const UIController* ui = Screens();
     const bool fromSetup = ui && ui->Previous() && ui->Previous()->screenType == ScreenType::ShowSetup;
-    const std::string description = seg.segmentProgram ? context.catalogue.ProgramDescription(context, seg.id) : "";
+    const std::string description =
+        seg.segmentProgram ? model::Storylines::ProgramDescription(context, seg.id) : "";
     program->SetActive(seg.segmentProgram && fromSetup && !description.empty());
     programDescription->SetText(description);
 }

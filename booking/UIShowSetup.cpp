@@ -21,7 +21,9 @@
 #include "model/progress/AchievementProgress.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/KeyValueStore.h"
+#include "model/storylines/Storylines.h"
 #include "shell/GameContext.h"
 #include "shell/Style.h"
 #include "shell/UIController.h"
@@ -267,8 +269,8 @@ void UIShowSetup::SetShowLogo(const engine::Image* a, const engine::Image* b, co
 }
 
 bool UIShowSetup::CheckShowReady() {
-    const model::DataLoader& catalogue = context.catalogue;
-    return rules::IsShowReady(CurrentShow().get(), [&](int id) { return catalogue.IsProgramOccupied(context, id); });
+    return rules::IsShowReady(CurrentShow().get(),
+                              [&](int id) { return model::Storylines::IsProgramOccupied(context, id); });
 }
 
 void UIShowSetup::Clear() {
@@ -284,7 +286,7 @@ void UIShowSetup::Clear() {
     UpdateShow(false);
     UpdateVenue();
     if (show)
-        show->SetProgramSegments(context);
+        model::Storylines::SetProgramSegments(*show, context);
     showButton->interactable = CheckShowReady();
 }
 
@@ -523,12 +525,12 @@ void UIShowSetup::Autofill() {
     const model::GameContext* game = &context;
     const rules::BookingContext booking(
         context, show, previous,
-        [game](int segment, int slot) { return game->catalogue.IsProgramOccupied(*game, segment, slot); },
+        [game](int segment, int slot) { return model::Storylines::IsProgramOccupied(*game, segment, slot); },
         table ? &table->table : nullptr);
     rules::AutofillOptions options;
     options.price = GetAutofillCost();
     options.merchSpots = context.store ? rules::MerchSpots(*context.store) : 5;
-    options.setProgramSegments = [game](model::Show& s) { s.SetProgramSegments(*game); };
+    options.setProgramSegments = [game](model::Show& s) { model::Storylines::SetProgramSegments(s, *game); };
     if (!rules::Autofill(booking, model::Random::Source(), options)) {
         autofillNotEnough.root->SetActive(true);
         autofillNotEnough.root->SetAsLastSibling();
@@ -590,7 +592,7 @@ void UIShowSetup::StartShow() {
         return;
     if (auto* playback = Screens() ? Screens()->GetScreenAs<UIShow>(ScreenType::Show) : nullptr)
         playback->show = show;
-    show->GenerateShowResults(context);
+    model::ShowResults::GenerateShowResults(*show, context);
     if (Screens())
         Screens()->Open(ScreenType::Show, 0.15f);
 }

@@ -15,6 +15,7 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/collection/CardBackTexts.h"
+#include "model/collection/Favorites.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
@@ -394,7 +395,7 @@ bool WrestlerCardView::MarkOn(int list) const {
     const model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return false;
-    return list == 1 ? player->IsFavorite(card->id) : player->IsFavorite2(card->id);
+    return list == 1 ? model::Favorites::IsFavorite(*player, card->id) : model::Favorites::IsFavorite2(*player, card->id);
 }
 
 void WrestlerCardView::SelectMisc() {
@@ -417,10 +418,10 @@ void WrestlerCardView::SwitchFavorite() {
     model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return;
-    if (player->IsFavorite(card->id))
-        player->RemoveFavorite(card->id);
+    if (model::Favorites::IsFavorite(*player, card->id))
+        model::Favorites(*player).RemoveFavorite(card->id);
     else
-        player->AddFavorite(card->id);
+        model::Favorites(*player).AddFavorite(card->id);
     SelectMisc();
 }
 
@@ -428,10 +429,10 @@ void WrestlerCardView::SwitchFavorite2() {
     model::PlayerController* player = cards::Player(context);
     if (!player || !card)
         return;
-    if (player->IsFavorite2(card->id))
-        player->RemoveFavorite2(card->id);
+    if (model::Favorites::IsFavorite2(*player, card->id))
+        model::Favorites(*player).RemoveFavorite2(card->id);
     else
-        player->AddFavorite2(card->id);
+        model::Favorites(*player).AddFavorite2(card->id);
     SelectMisc();
 }
 

@@ -8,6 +8,7 @@
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
+#include "model/records/WrestlerRecords.h"
 #include "model/rivals/Loans.h"
 #include "model/rivals/RivalState.h"
 #include "model/rivals/RivalText.h"
@@ -76,7 +77,9 @@ std::vector<TagTeam> TagContenders(const GameContext& game) {
             if (!one || !two || !one->gender || !two->gender)
                 continue;
             seen.emplace_back(a, b);
-            teams.push_back({one->GetTagRank(game, 15) + two->GetTagRank(game, 15), one, two});
+            teams.push_back(
+                {WrestlerRecords::GetTagRank(*one, game, 15) + WrestlerRecords::GetTagRank(*two, game, 15),
+                 one, two});
         }
     });
     std::stable_sort(teams.begin(), teams.end(), [](const auto& x, const auto& y) { return x.rank > y.rank; });
@@ -220,14 +223,16 @@ std::pair<std::shared_ptr<T>, int> RankedPick(const std::vector<std::shared_ptr<
 
 std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
     const auto [w, k] = RankedPick(
-        player.GetWrestlers(), [&](const WrestlerBaseCard& c) { return c.GetWinLossLatestRating(player, 10); }, 2,
+        player.GetWrestlers(),
+        [&](const WrestlerBaseCard& c) { return WrestlerRecords::GetWinLossLatestRating(c, player, 10); }, 2,
         static_cast<size_t>(page - 5));
     if (!w)
         return std::nullopt;
     ActivityPage p;
     p.headerColor = page;
     p.header = "On the Rise!";
-    p.description = w->name + " is " + w->GetWinLossLatestString(player, 10) + " in recent matches!";
+    p.description =
+        w->name + " is " + WrestlerRecords::GetWinLossLatestString(*w, player, 10) + " in recent matches!";
     p.wrestlers = {{w->id}};
     p.pages = Counter(page - 4, k);
     return p;
@@ -235,7 +240,8 @@ std::optional<ActivityPage> ShowRise(int page, const PlayerController& player) {
 
 std::optional<ActivityPage> ShowFeuds(int page, const PlayerController& player) {
     const auto [card, k] = RankedPick(
-        player.GetCardType(CardType::FEUD), [&](const BaseCard& c) { return c.GetShowsPlayed(player, 5); }, 0,
+        player.GetCardType(CardType::FEUD),
+        [&](const BaseCard& c) { return WrestlerRecords::GetShowsPlayed(c, player, 5); }, 0,
         static_cast<size_t>(page - 8));
     const auto* feud = dynamic_cast<const FlavorBaseCard*>(card.get());
     if (feud == nullptr)
@@ -307,7 +313,7 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> GetContenders(const GameContext& 
     });
     std::vector<std::pair<float, std::shared_ptr<WrestlerBaseCard>>> ranked;
     for (const auto& w : list)
-        ranked.emplace_back(w->GetRank(game, count), w);
+        ranked.emplace_back(WrestlerRecords::GetRank(*w, game, count), w);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first > b.first;

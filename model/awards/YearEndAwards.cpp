@@ -6,6 +6,7 @@
 #include "model/cards/BaseCard.h"
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/player/PlayerController.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model::awards {
 
@@ -90,13 +91,21 @@ bool AwardSlots::Ready() const {
 AwardPoints AwardPoints::FromRecords(const PlayerController& player) {
     const PlayerController* pl = &player;
     AwardPoints p;
-    p.match = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetWinMatchPoints(*pl, y); };
-    p.tag = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetWinTagPoints(*pl, y); };
-    p.team = [pl](const WrestlerBaseCard& w, int32_t y, const WrestlerBaseCard& partner) {
-        return w.GetWinTeamPoints(*pl, y, partner);
+    p.match = [pl](const WrestlerBaseCard& w, int32_t y) {
+        return WrestlerRecords::GetWinMatchPoints(w, *pl, y);
     };
-    p.popular = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetPopularPoints(*pl, y); };
-    p.hated = [pl](const WrestlerBaseCard& w, int32_t y) { return w.GetHatedPoints(*pl, y); };
+    p.tag = [pl](const WrestlerBaseCard& w, int32_t y) {
+        return WrestlerRecords::GetWinTagPoints(w, *pl, y);
+    };
+    p.team = [pl](const WrestlerBaseCard& w, int32_t y, const WrestlerBaseCard& partner) {
+        return WrestlerRecords::GetWinTeamPoints(w, *pl, y, partner);
+    };
+    p.popular = [pl](const WrestlerBaseCard& w, int32_t y) {
+        return WrestlerRecords::GetPopularPoints(w, *pl, y);
+    };
+    p.hated = [pl](const WrestlerBaseCard& w, int32_t y) {
+        return WrestlerRecords::GetHatedPoints(w, *pl, y);
+    };
     return p;
 }
 

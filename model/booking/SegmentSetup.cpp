@@ -5,6 +5,7 @@
 #include "model/booking/MerchTable.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/flavor/FlavorRequirements.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
@@ -793,15 +794,15 @@ bool SegmentSetup::CheckTagFeudPlayable(const FlavorBaseCard& card, int slot) co
     }
     // 2. Women.
     if (!IsTalk(type) && filter != CardFilter::WRESTLERS_ALL && filter != CardFilter::WRESTLERS_LADIES &&
-        card.IsFemaleFlavor(context.game))
+        FlavorRequirements::IsFemaleFlavor(card, context.game))
         return false;
     if (filter == CardFilter::WRESTLERS_LADIES &&
-        (!card.IsFemaleFlavor(context.game) || HasMan(card, context.catalogue)))
+        (!FlavorRequirements::IsFemaleFlavor(card, context.game) || HasMan(card, context.catalogue)))
         return false;
     // 3. Feuds.
     if (card.cardType == CardType::FEUD) {
         if (!card.IsContainRequirements(tagteam3) && tagteam1.empty() && tagteam2.empty() &&
-            card.IsWrestlersFitFilter(context.game, filter))
+            FlavorRequirements::IsWrestlersFitFilter(card, context.game, filter))
             return true;
         return card.IsMetRequirements(tagteam1, tagteam2) ||
                (isRevertFeud(card.id) && card.IsMetRequirements(tagteam2, tagteam1));
@@ -809,7 +810,7 @@ bool SegmentSetup::CheckTagFeudPlayable(const FlavorBaseCard& card, int slot) co
     if (card.cardType != CardType::TAG_TEAM)
         return false;
     // 4. Tag teams.
-    if (seg.segmentProgram && card.IsChampTeam(context.game))
+    if (seg.segmentProgram && FlavorRequirements::IsChampTeam(card, context.game))
         return false;
     const bool free = !card.IsContainRequirements(tagteam3);
     if (OpenFilter(filter)) {

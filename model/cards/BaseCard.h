@@ -61,8 +61,6 @@ class BaseCard {
 
     // A deep copy of the same kind.
     virtual std::shared_ptr<BaseCard> Clone() const;
-    // Finished shows among the latest count of the player's shows in which this card was in a match.
-    int32_t GetShowsPlayed(const PlayerController& player, int32_t count) const;
 
     // Name of the front picture in the card-art atlas.
     std::string FrontImageName() const { return stringID; }

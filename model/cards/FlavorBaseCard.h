@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,6 @@
 #include "model/core/CardFilter.h"
 
 namespace model {
-
-class GameContext;
 
 // Kinds FLAVOR, EVENT, SPONSOR, MERCH, TAG_TEAM and FEUD.
 class FlavorBaseCard : public BaseCard {
@@ -59,14 +58,12 @@ class FlavorBaseCard : public BaseCard {
     bool IsContainRequirementsMS(const std::vector<std::string>& team1) const;
     // A trio member is in team1.
     bool IsContainRequirementsCMS(const std::vector<std::string>& team1) const;
-    // A member of A or B holds a title.
-    bool IsChampTeam(const GameContext& game) const;
-    // A member is a woman (A and B first, then the catalogue's trio members).
-    bool IsFemaleFlavor(const GameContext& game) const;
-    // The members of A and B are fit for a segment's wrestler filter.
-    bool IsWrestlersFitFilter(const GameContext& game, CardFilter filter) const;
     // The partner of member id: the first of B when A holds id, else the first of A.
     int32_t SecondTagTeamID(int32_t id) const;
+    // The entries of a member list split at "," with no trimming; an empty text is one empty entry.
+    static std::vector<std::string> Members(const std::string& text);
+    // An entry read as a decimal integer, or nothing.
+    static std::optional<int32_t> MemberNumber(const std::string& entry);
 
     template <class V>
     void Describe(V& v) {

@@ -12,8 +12,6 @@
 
 namespace model {
 
-class GameContext;
-
 class FlavorBaseCard;
 class WrestlerBaseCard;
 
@@ -45,33 +43,6 @@ class MatchBaseCard : public BaseCard {
     // Flavour cards of the underdogs (entries may be null).
     using FlavorList = std::vector<std::shared_ptr<FlavorBaseCard>>;
 
-    // Sum of flavor's wrestlerBonuses.Push over the side's wrestlers the manager focuses on.
-    int BonusManager(const GameContext& game, const Side& team, const FlavorBaseCard& flavor) const;
-    // The side's push: wrestlers' push, style and hardcore bonuses, titles, +2 for same-faction partners.
-    int GetCombinedPush(const GameContext& game, const Side& team) const;
-    // The favoured side, team1 or team2 itself; a tie is decided by one draw.
-    const Side& GetMatchFavorite(const GameContext& game, const Side& team1,
-                                 const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
-                                 const std::shared_ptr<FlavorBaseCard>& flavor2) const;
-    // The favoured side of three; a tie at the top is decided by one draw among all three.
-    const Side& GetMatchFavorite(const GameContext& game, const Side& team1,
-                                 const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& team2,
-                                 const std::shared_ptr<FlavorBaseCard>& flavor2, const Side& team3,
-                                 const std::shared_ptr<FlavorBaseCard>& flavor3) const;
-    // 20 - the favourites' push + the underdogs' push.
-    int GetMatchTarget(const GameContext& game, const Side& favorite,
-                       const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& underdog,
-                       const FlavorList& flavor2) const;
-    // The winning side; may set segment.DisQualify.
-    Side GetWinner(const GameContext& game, const Side& favorite, const Side& underdog, int target,
-                   Segment& segment) const;
-    // The segment rating of a match; grows the wrestlers' skill.
-    int RateMatch(const GameContext& game, const Side& favorite, const Side& underdog,
-                  const std::shared_ptr<FlavorBaseCard>& fFlavor, const FlavorList& uFlavors,
-                  std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonuses) const;
-    // The rating of a battle royal (empty entries are not rated); at most six entrants grow.
-    int RateMatch(const Side& wrestlers, std::vector<int32_t>& wrestlerRatings,
-                  std::vector<Segment::ResultBonus>& bonuses) const;
     // Permutes a in place so that no element keeps its place.
     static void Shuffle(std::vector<int32_t>& a);
 

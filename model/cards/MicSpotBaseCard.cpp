@@ -1,5 +1,7 @@
 #include "model/cards/MicSpotBaseCard.h"
 
+#include "model/core/Random.h"
+
 namespace model {
 
 bool IsInActiveYears(int32_t firstActiveYear, int32_t lastActiveYear, int32_t year) {
@@ -16,6 +18,16 @@ bool MicSpotBaseCard::IsActiveNow(const CardUse& now) const {
 
 std::shared_ptr<BaseCard> MicSpotBaseCard::Clone() const {
     return std::make_shared<MicSpotBaseCard>(*this);
+}
+
+bool MicSpotBaseCard::GetPassCheck() const {
+    if (passCheck == "EASY")
+        return true;
+    if (passCheck == "MEDIUM")
+        return Random::Value() <= 0.75f;
+    if (passCheck == "HARD")
+        return Random::Value() <= 0.5f;
+    return false;
 }
 
 }  // namespace model

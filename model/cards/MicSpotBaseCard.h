@@ -52,13 +52,6 @@ class MicSpotBaseCard : public BaseCard {
     bool IsActiveNow(const CardUse& now) const override;
     std::shared_ptr<BaseCard> Clone() const override;
 
-    // Sum of flavor's wrestlerBonuses.Mic over the wrestlers the manager focuses on.
-    int BonusManager(const GameContext& game, const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
-                     const FlavorBaseCard& flavor) const;
-    // The segment rating; grows the wrestlers' mic and sets lastCheckPassed.
-    int RateMicSpot(const GameContext& game, const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
-                    const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
-                    std::vector<Segment::ResultBonus>& bonuses);
     // The card's pass check: "EASY" passes, "MEDIUM" and "HARD" draw once, anything else fails.
     bool GetPassCheck() const;
 

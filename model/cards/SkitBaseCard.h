@@ -51,14 +51,6 @@ class SkitBaseCard : public BaseCard {
     bool IsActiveNow(const CardUse& now) const override;
     std::shared_ptr<BaseCard> Clone() const override;
 
-    // Sum of flavor's wrestlerBonuses.Pop over the wrestlers the manager focuses on.
-    int BonusManager(const GameContext& game, const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
-                     const FlavorBaseCard& flavor) const;
-    // The segment rating; grows the wrestlers' pop and sets lastCheckPassed.
-    int RateSkit(const GameContext& game, const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
-                 const std::shared_ptr<FlavorBaseCard>& flavorCard, std::vector<int32_t>& wrestlerRatings,
-                 std::vector<Segment::ResultBonus>& bonuses);
-
     template <class V>
     void Describe(V& v) {
         BaseCard::Describe(v);

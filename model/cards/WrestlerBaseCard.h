@@ -127,28 +127,6 @@ class WrestlerBaseCard : public BaseCard {
     void IncreaseMicRating(int32_t segmentRating);
     void IncreasePopRating(int32_t segmentRating);
 
-    // ---- Records over the player's finished shows (a show counts once as a win or a loss) ----
-    // Wins (win true) or losses of the shows of year index year.
-    int32_t GetWinLossData(const PlayerController& player, int32_t year, bool win) const;
-    // Wins, "\n", losses over every show.
-    std::string GetWinLossString(const PlayerController& player) const;
-    // Wins, "-", losses over the latest count shows.
-    std::string GetWinLossLatestString(const PlayerController& player, int32_t count) const;
-    // Wins minus losses over the latest count shows.
-    int32_t GetWinLossLatestRating(const PlayerController& player, int32_t count) const;
-    // Award points of the year: singles, tag, tag team with a partner, most popular, most hated.
-    float GetWinMatchPoints(const PlayerController& player, int32_t year) const;
-    float GetWinTagPoints(const PlayerController& player, int32_t year) const;
-    float GetWinTeamPoints(const PlayerController& player, int32_t year, const WrestlerBaseCard& wrestler) const;
-    float GetPopularPoints(const PlayerController& player, int32_t year) const;
-    float GetHatedPoints(const PlayerController& player, int32_t year) const;
-    // Form rank over the latest count shows (all two- and three-sided matches, or tag matches only).
-    float GetRank(const GameContext& game, int32_t count) const;
-    float GetTagRank(const GameContext& game, int32_t count) const;
-    // Weight of a beaten team by its members' current status on the owned cards.
-    static float StatusRank(const GameContext& game, Segment::SegmentType segmentType,
-                            const std::vector<int32_t>& team);
-
     template <class V>
     void Describe(V& v) {
         BaseCard::Describe(v);

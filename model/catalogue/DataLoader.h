@@ -91,20 +91,6 @@ class DataLoader {
     // True for the attack skits 292 to 296.
     static bool CheckMinMaxIDs(int32_t id);
     static bool CheckFlavorIDs(int32_t id);
-
-    // ---- Storyline queries on the programme of the week the game books and the player's month
-    // (defined with the storylines; no week or programme answers nothing) ----
-    // The links whose target is the segment, in programme order.
-    std::vector<Program::Month> GetProgram(const GameContext& game, int32_t segment) const;
-    // The segment produces a contender (false in the tutorial).
-    bool IsProgramContender(const GameContext& game, int32_t segment) const;
-    // The segment, or that slot of it, receives a contender from the same show (false in the tutorial).
-    bool IsProgramOccupied(const GameContext& game, int32_t segment) const;
-    bool IsProgramOccupied(const GameContext& game, int32_t segment, int32_t slot) const;
-    // The description of the first link from the segment; "" in the tutorial.
-    std::string ProgramDescription(const GameContext& game, int32_t segment) const;
-    // The programme that applies now, or null.
-    const Program* CurrentProgram(const GameContext& game) const;
 };
 
 }  // namespace model

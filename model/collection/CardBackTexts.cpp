@@ -11,6 +11,7 @@
 #include "model/cards/VenueBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model {
 
@@ -224,7 +225,7 @@ WrestlerBackTexts WrestlerBack(const WrestlerBaseCard& card, const DataLoader& c
     t.hardcore = w.hardcore;
     t.mirrored = w.id == 32;
     t.style = w.wrestlerType;
-    t.winLoss = player ? w.GetWinLossString(*player) : "0\n0";
+    t.winLoss = player ? WrestlerRecords::GetWinLossString(w, *player) : "0\n0";
     if (t.owned) {
         t.skill = std::to_string(w.CurrentSkill());
         t.mic = std::to_string(w.CurrentMic());

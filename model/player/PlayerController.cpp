@@ -991,40 +991,6 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetFactionWrest
 
 // ---- Injuries ----
 
-void PlayerController::UpdateInjured() {
-    for (const auto& wrestler : GetWrestlers()) {
-        if (!wrestler->injured)
-            continue;
-        // A stored injury without shows left ends here rather than counting below zero.
-        wrestler->injureDuration = std::max(0, wrestler->injureDuration - 1);
-        wrestler->injured = wrestler->injureDuration > 0;
-    }
-}
-
-void PlayerController::HealInjured(int32_t charID) {
-    for (const auto& wrestler : GetWrestlers()) {
-        if (wrestler->characterNumber != charID)
-            continue;
-        wrestler->injured = false;
-        wrestler->injureDuration = 0;
-    }
-}
-
-void PlayerController::SetInjured(int32_t charID) {
-    SetSkitInjured(charID, Random::RangeInclusive(2, 10) - 1);
-}
-
-void PlayerController::SetSkitInjured(int32_t charID, int32_t duration) {
-    for (const auto& wrestler : GetWrestlers()) {
-        if (wrestler->characterNumber != charID)
-            continue;
-        wrestler->injured = true;
-        wrestler->injureDuration = duration + 1;
-        wrestler->injureCount += 1;
-        wrestler->injureType = Random::RangeInclusive(1, 16);
-    }
-}
-
 // ---- Title holders ----
 
 std::shared_ptr<WrestlerBaseCard>& PlayerController::ChampSlot(Segment::TitleMatchType type) {
@@ -1178,50 +1144,6 @@ void PlayerController::ShuffleSponsors() {
 
 bool PlayerController::IsInOtherFed(int32_t num) const {
     return HoldsCharacter(Fed1RosterCards, num) || HoldsCharacter(Fed2RosterCards, num);
-}
-
-bool PlayerController::UpdateOtherFeds() {
-    for (auto* list : {&Fed1RosterCards, &Fed2RosterCards}) {
-        for (const auto& loan : *list) {
-            if (loan)
-                loan->CountDown();
-        }
-    }
-    return SaveFedsCards();
-}
-
-// ---- Favourites ----
-
-bool PlayerController::AddFavorite(int32_t id) {
-    if (IsFavorite(id))
-        return SaveUnsaved();
-    FavoriteCards.push_back(id);
-    return SaveMyFavoriteCards();
-}
-
-bool PlayerController::AddFavorite2(int32_t id) {
-    if (IsFavorite2(id))
-        return SaveUnsaved();
-    Favorite2Cards.push_back(id);
-    return SaveMyFavoriteCards();
-}
-
-bool PlayerController::RemoveFavorite(int32_t id) {
-    std::erase(FavoriteCards, id);
-    return SaveMyFavoriteCards();
-}
-
-bool PlayerController::RemoveFavorite2(int32_t id) {
-    std::erase(Favorite2Cards, id);
-    return SaveMyFavoriteCards();
-}
-
-bool PlayerController::IsFavorite(int32_t id) const {
-    return std::find(FavoriteCards.begin(), FavoriteCards.end(), id) != FavoriteCards.end();
-}
-
-bool PlayerController::IsFavorite2(int32_t id) const {
-    return std::find(Favorite2Cards.begin(), Favorite2Cards.end(), id) != Favorite2Cards.end();
 }
 
 }  // namespace model

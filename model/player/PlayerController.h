@@ -277,15 +277,6 @@ class PlayerController {
     static std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(const DataLoader& catalogue,
                                                                               const std::string& id);
 
-    // ---- Injuries (per character: every owned card of the person) ----
-    // Counts the injuries of the owned wrestlers down by one show.
-    void UpdateInjured();
-    void HealInjured(int32_t charID);
-    // Injures for 2 to 10 shows (one draw), each card with its own injury type.
-    void SetInjured(int32_t charID);
-    // Injures for duration + 1 shows.
-    void SetSkitInjured(int32_t charID, int32_t duration);
-
     // ---- Title holders ----
     // The holder of the title's slot; WORLD for a type outside the six.
     std::shared_ptr<WrestlerBaseCard> GetChamp(Segment::TitleMatchType type) const;
@@ -309,20 +300,10 @@ class PlayerController {
     // ---- Loans ----
     // A wrestler of character num is on loan to either rival.
     virtual bool IsInOtherFed(int32_t num) const;
-    // Counts every loan down by one show and saves both lists (false when the store refused them).
-    bool UpdateOtherFeds();
     // Exactly kRosterSlots entries: a short list is padded with empty slots; loans beyond the last slot
     // move into free slots (none lost while one is free); counts and bonuses are brought into their
     // ranges. True when anything changed.
     static bool NormaliseLoans(std::vector<std::shared_ptr<Roster>>& loans);
-
-    // ---- Favourites (each saves both lists; false when the store refused them) ----
-    bool AddFavorite(int32_t id);
-    bool AddFavorite2(int32_t id);
-    bool RemoveFavorite(int32_t id);
-    bool RemoveFavorite2(int32_t id);
-    bool IsFavorite(int32_t id) const;
-    bool IsFavorite2(int32_t id) const;
 
   private:
     // What a save writes: the clearing of a new game, each scalar, each collection. Written in this

@@ -1,4 +1,4 @@
-// The record predicates of one show.
+#include "model/records/ShowRecords.h"
 
 #include "model/cards/BaseCard.h"
 #include "model/cards/WrestlerBaseCard.h"
@@ -9,37 +9,37 @@ namespace model {
 
 using history::Holds;
 
-bool Show::IsPlayed(const BaseCard& card) const {
-    for (const auto& s : segments) {
+bool ShowRecords::IsPlayed(const Show& show, const BaseCard& card) {
+    for (const auto& s : show.segments) {
         if (s && s->IsMatchLike() && Holds(s->cardIDs, card.id))
             return true;
     }
     return false;
 }
 
-bool Show::IsWinner(const WrestlerBaseCard& wrestler) const {
-    return IsWinnerSegment(wrestler) != nullptr;
+bool ShowRecords::IsWinner(const Show& show, const WrestlerBaseCard& wrestler) {
+    return IsWinnerSegment(show, wrestler) != nullptr;
 }
 
-std::shared_ptr<Segment> Show::IsWinnerSegment(const WrestlerBaseCard& wrestler) const {
-    for (const auto& s : segments) {
+std::shared_ptr<Segment> ShowRecords::IsWinnerSegment(const Show& show, const WrestlerBaseCard& wrestler) {
+    for (const auto& s : show.segments) {
         if (s && s->IsMatchLike() && Holds(s->winnerIDs, wrestler.id))
             return s;
     }
     return nullptr;
 }
 
-std::shared_ptr<Segment> Show::IsPHSegment(const WrestlerBaseCard& wrestler) const {
-    for (const auto& s : segments) {
+std::shared_ptr<Segment> ShowRecords::IsPHSegment(const Show& show, const WrestlerBaseCard& wrestler) {
+    for (const auto& s : show.segments) {
         if (s && !s->IsMatchLike() && Holds(s->cardIDs, wrestler.id))
             return s;
     }
     return nullptr;
 }
 
-bool Show::IsLoser(const WrestlerBaseCard& wrestler) const {
+bool ShowRecords::IsLoser(const Show& show, const WrestlerBaseCard& wrestler) {
     bool lost = false;
-    for (const auto& s : segments) {
+    for (const auto& s : show.segments) {
         if (!s || !s->IsMatchLike())
             continue;
         if (Holds(s->winnerIDs, wrestler.id))

@@ -1,5 +1,4 @@
-// The records of one card over the player's finished shows: shows played, wins and losses, award
-// points and form ranks.
+#include "model/records/WrestlerRecords.h"
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "model/game/GameContext.h"
 #include "model/player/PlayerController.h"
 #include "model/records/History.h"
+#include "model/records/ShowRecords.h"
 #include "model/show/Show.h"
 
 namespace model {
@@ -75,7 +75,7 @@ float Rank(const GameContext& game, const WrestlerBaseCard& w, int32_t count, Co
             }
             for (const auto* team : {&s->team1IDs, &s->team2IDs, &s->team3IDs}) {
                 if (!Holds(*team, w.id))
-                    rank += WrestlerBaseCard::StatusRank(game, s->segmentType, *team);
+                    rank += WrestlerRecords::StatusRank(game, s->segmentType, *team);
             }
         }
     }
@@ -88,7 +88,7 @@ float TalkPoints(const PlayerController& player, const WrestlerBaseCard& w, int3
         return 0.0f;
     float points = 0.0f;
     for (const Show* show : history::YearWindow(player.MyShows, year)) {
-        if (auto s = show->IsPHSegment(w))
+        if (auto s = ShowRecords::IsPHSegment(*show, w))
             points += Stars(*s);
     }
     return points;
@@ -96,34 +96,38 @@ float TalkPoints(const PlayerController& player, const WrestlerBaseCard& w, int3
 
 }  // namespace
 
-int32_t BaseCard::GetShowsPlayed(const PlayerController& player, int32_t count) const {
-    return history::LatestResults(player, id, count).played;
+int32_t WrestlerRecords::GetShowsPlayed(const BaseCard& card, const PlayerController& player, int32_t count) {
+    return history::LatestResults(player, card.id, count).played;
 }
 
-int32_t WrestlerBaseCard::GetWinLossData(const PlayerController& player, int32_t year, bool win) const {
-    const auto c = history::YearResults(player, id, year);
+int32_t WrestlerRecords::GetWinLossData(const WrestlerBaseCard& w, const PlayerController& player,
+                                        int32_t year, bool win) {
+    const auto c = history::YearResults(player, w.id, year);
     return win ? c.wins : c.losses;
 }
 
-std::string WrestlerBaseCard::GetWinLossString(const PlayerController& player) const {
-    const auto c = history::AllResults(player, id);
+std::string WrestlerRecords::GetWinLossString(const WrestlerBaseCard& w, const PlayerController& player) {
+    const auto c = history::AllResults(player, w.id);
     return std::to_string(c.wins) + "\n" + std::to_string(c.losses);
 }
 
-std::string WrestlerBaseCard::GetWinLossLatestString(const PlayerController& player, int32_t count) const {
-    const auto c = history::LatestResults(player, id, count);
+std::string WrestlerRecords::GetWinLossLatestString(const WrestlerBaseCard& w, const PlayerController& player,
+                                                    int32_t count) {
+    const auto c = history::LatestResults(player, w.id, count);
     return std::to_string(c.wins) + "-" + std::to_string(c.losses);
 }
 
-int32_t WrestlerBaseCard::GetWinLossLatestRating(const PlayerController& player, int32_t count) const {
-    const auto c = history::LatestResults(player, id, count);
+int32_t WrestlerRecords::GetWinLossLatestRating(const WrestlerBaseCard& w, const PlayerController& player,
+                                                int32_t count) {
+    const auto c = history::LatestResults(player, w.id, count);
     return c.wins - c.losses;
 }
 
-float WrestlerBaseCard::GetWinMatchPoints(const PlayerController& player, int32_t year) const {
+float WrestlerRecords::GetWinMatchPoints(const WrestlerBaseCard& w, const PlayerController& player,
+                                         int32_t year) {
     float points = 0.0f;
     for (const Show* show : history::YearWindow(player.MyShows, year)) {
-        auto s = show->IsWinnerSegment(*this);
+        auto s = ShowRecords::IsWinnerSegment(*show, w);
         if (!s)
             continue;
         if (s->isTitleMatch) {
@@ -138,10 +142,11 @@ float WrestlerBaseCard::GetWinMatchPoints(const PlayerController& player, int32_
     return points;
 }
 
-float WrestlerBaseCard::GetWinTagPoints(const PlayerController& player, int32_t year) const {
+float WrestlerRecords::GetWinTagPoints(const WrestlerBaseCard& w, const PlayerController& player,
+                                       int32_t year) {
     float points = 0.0f;
     for (const Show* show : history::YearWindow(player.MyShows, year)) {
-        auto s = show->IsWinnerSegment(*this);
+        auto s = ShowRecords::IsWinnerSegment(*show, w);
         if (!s)
             continue;
         if (s->isTitleMatch) {
@@ -154,39 +159,41 @@ float WrestlerBaseCard::GetWinTagPoints(const PlayerController& player, int32_t 
     return points;
 }
 
-float WrestlerBaseCard::GetWinTeamPoints(const PlayerController& player, int32_t year,
-                                         const WrestlerBaseCard& wrestler) const {
-    if (wrestler.id == id)
+float WrestlerRecords::GetWinTeamPoints(const WrestlerBaseCard& w, const PlayerController& player,
+                                        int32_t year, const WrestlerBaseCard& wrestler) {
+    if (wrestler.id == w.id)
         return 0.0f;
     float points = 0.0f;
     for (const Show* show : history::YearWindow(player.MyShows, year)) {
-        auto s = show->IsWinnerSegment(*this);
-        if (s && s->segmentType == Type::TAG_MATCH && show->IsWinner(wrestler))
+        auto s = ShowRecords::IsWinnerSegment(*show, w);
+        if (s && s->segmentType == Type::TAG_MATCH && ShowRecords::IsWinner(*show, wrestler))
             points += Stars(*s);
     }
     return points;
 }
 
-float WrestlerBaseCard::GetPopularPoints(const PlayerController& player, int32_t year) const {
-    return TalkPoints(player, *this, year, Align::Honorable, Align::Tweener);
+float WrestlerRecords::GetPopularPoints(const WrestlerBaseCard& w, const PlayerController& player,
+                                        int32_t year) {
+    return TalkPoints(player, w, year, Align::Honorable, Align::Tweener);
 }
 
-float WrestlerBaseCard::GetHatedPoints(const PlayerController& player, int32_t year) const {
-    return TalkPoints(player, *this, year, Align::Tweener, Align::Dirty);
+float WrestlerRecords::GetHatedPoints(const WrestlerBaseCard& w, const PlayerController& player,
+                                      int32_t year) {
+    return TalkPoints(player, w, year, Align::Tweener, Align::Dirty);
 }
 
-float WrestlerBaseCard::GetRank(const GameContext& game, int32_t count) const {
-    return Rank(game, *this, count, [](Type t) {
+float WrestlerRecords::GetRank(const WrestlerBaseCard& w, const GameContext& game, int32_t count) {
+    return Rank(game, w, count, [](Type t) {
         return t == Type::MATCH || t == Type::TAG_MATCH || t == Type::MATCH3 || t == Type::TAG3_MATCH;
     });
 }
 
-float WrestlerBaseCard::GetTagRank(const GameContext& game, int32_t count) const {
-    return Rank(game, *this, count, [](Type t) { return t == Type::TAG_MATCH; });
+float WrestlerRecords::GetTagRank(const WrestlerBaseCard& w, const GameContext& game, int32_t count) {
+    return Rank(game, w, count, [](Type t) { return t == Type::TAG_MATCH; });
 }
 
-float WrestlerBaseCard::StatusRank(const GameContext& game, Segment::SegmentType segmentType,
-                                   const std::vector<int32_t>& team) {
+float WrestlerRecords::StatusRank(const GameContext& game, Segment::SegmentType segmentType,
+                                  const std::vector<int32_t>& team) {
     float sum = 0.0f;
     for (int32_t id : team)
         sum += Weight(game, id);

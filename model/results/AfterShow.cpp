@@ -9,7 +9,9 @@
 #include "model/cards/WrestlerBaseCard.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/player/Injuries.h"
 #include "model/progress/AchievementProgress.h"
+#include "model/rivals/Loans.h"
 #include "model/session/Session.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Show.h"
@@ -204,8 +206,8 @@ bool AfterShow::FinishShow(PlayerController& player, Show& show, KeyValueStore& 
             ok = player.SaveMyAchievements() && ok;
         }
 
-        player.UpdateInjured();
-        player.UpdateOtherFeds();
+        Injuries(player).UpdateInjured();
+        rivals::UpdateOtherFeds(player);
         ok = player.SaveMyShows() && ok;
         ok = player.SaveMyCards() && ok;
         player.SetCash(AddClamped(player.Cash(), show.showEarnings));

@@ -221,6 +221,16 @@ bool ReturnRoster(PlayerController& player, int rival, int slot) {
     return true;
 }
 
+bool UpdateOtherFeds(PlayerController& player) {
+    for (auto* list : {&player.Fed1RosterCards, &player.Fed2RosterCards}) {
+        for (const auto& loan : *list) {
+            if (loan)
+                loan->CountDown();
+        }
+    }
+    return player.SaveFedsCards();
+}
+
 int32_t EarnedSoFar(const Roster& loan) {
     const float share = static_cast<float>(loan.shows) / -48.0f + 1.0f;
     return static_cast<int32_t>(std::ceil(share * static_cast<float>(loan.cash)));

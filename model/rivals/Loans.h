@@ -81,6 +81,10 @@ std::shared_ptr<Roster> AddRoster(PlayerController& player, int rival, int fed, 
 // no longer owned still pays and frees the slot. False when the slot holds no finished loan.
 bool ReturnRoster(PlayerController& player, int rival, int slot);
 
+// Counts every loan of both rivals down by one show and saves both lists (false when the store
+// refused them).
+bool UpdateOtherFeds(PlayerController& player);
+
 // The cash a loan has earned so far (the whole reward at 0 shows).
 int32_t EarnedSoFar(const Roster& loan);
 // A filled slot's label; blackText writes "ready to return" in black.

@@ -18,6 +18,7 @@
 #include "model/results/AfterShow.h"
 #include "model/rivals/RivalText.h"
 #include "model/show/Show.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/KeyValueStore.h"
 
 namespace model::rivals {
@@ -392,7 +393,7 @@ void BookRivalShow(Show& show, const OtherFed& fed, int rival, const DataLoader&
 void PlayRivalShow(GameContext& game, Show& show, OtherFed& fed, int rival, RandomSource& random) {
     {
         const BorrowedRandom lend(random);
-        show.GenerateShowResults(game);
+        ShowResults::GenerateShowResults(show, game);
     }
     float ratings = 0;
     for (const auto& seg : show.segments) {

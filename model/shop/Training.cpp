@@ -6,6 +6,7 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/collection/CollectionList.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerController.h"
 
 namespace model {
@@ -173,7 +174,7 @@ ClinicResult Heal(PlayerController& player, WrestlerBaseCard& w) {
     // The price and the change are stored together.
     const Transaction group = player.WriteGroup();
     player.SetCash(player.Cash() - cost);
-    player.HealInjured(w.characterNumber);
+    Injuries(player).HealInjured(w.characterNumber);
     player.SaveMyCards();
     return ClinicResult::Done;
 }

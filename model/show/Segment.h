@@ -213,9 +213,6 @@ class Segment {
 
     // Fraction of five stars for segmentRating.
     float GetStarRating() const;
-
-    // Computes this segment's results for the game; defined with the simulation.
-    void GetResults(GameContext& game);
 };
 
 }  // namespace model

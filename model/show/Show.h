@@ -20,9 +20,6 @@ std::string BonusSlotKey(int slot, int weekNumber);
 
 class GameContext;
 class KeyValueStore;
-namespace sim {
-class ProgramLinks;
-}
 
 // A weekly television show or the monthly pay-per-view.
 class Show {
@@ -116,30 +113,10 @@ class Show {
     // none) not yet used on this show.
     void AddSegment(const std::shared_ptr<Segment>& seg, int weekNumber, KeyValueStore* store);
 
-    // Writes the contenders of earlier weeks into this show's slots; defined with the storylines.
-    void SetProgramSegments(const GameContext& game);
-    // Computes the whole show once for the game, seating the storyline links of the game's programme;
-    // defined with the simulation.
-    void GenerateShowResults(GameContext& game);
-    // The same with the storyline links the run is given.
-    void GenerateShowResults(GameContext& game, const sim::ProgramLinks& storyline);
-
     // Fraction of five stars for showRating.
     float GetStarRating() const;
     // Earnings multiplier of showRating.
     float GetMultRating() const;
-
-    // ---- Records (match segments are every type but mic spots and skits) ----
-    // The card is booked in a match segment.
-    bool IsPlayed(const BaseCard& card) const;
-    // The wrestler won a match segment.
-    bool IsWinner(const WrestlerBaseCard& wrestler) const;
-    // The first match segment the wrestler won, or null.
-    std::shared_ptr<Segment> IsWinnerSegment(const WrestlerBaseCard& wrestler) const;
-    // The first mic spot or skit with the wrestler, or null.
-    std::shared_ptr<Segment> IsPHSegment(const WrestlerBaseCard& wrestler) const;
-    // The wrestler won no match segment and was on a side of one.
-    bool IsLoser(const WrestlerBaseCard& wrestler) const;
 
   private:
     static inline std::atomic<uint64_t> resultsGeneration{0};

@@ -1,4 +1,4 @@
-// The match rules of the match card: favourite, target, winner, ratings.
+#include "model/sim/MatchRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,7 +29,7 @@ constexpr size_t kBattleRoyalGrowers = 6;
 
 int FlavorPush(const GameContext& game, const MatchBaseCard& match, const Side& side,
                const std::shared_ptr<FlavorBaseCard>& flavor) {
-    return flavor ? flavor->bonuses.Push + match.BonusManager(game, side, *flavor) : 0;
+    return flavor ? flavor->bonuses.Push + MatchRules::BonusManager(match, game, side, *flavor) : 0;
 }
 
 // Index of the favoured side among values; ties at the top go to one draw over all sides.
@@ -209,17 +209,8 @@ int TeamSkill(const std::shared_ptr<FlavorBaseCard>& flavor) {
 
 }  // namespace
 
-int MatchBaseCard::EffectiveSkill(const WrestlerBaseCard& wrestler) const {
-    int e = wrestler.CurrentSkill();
-    if (wrestler.wrestlerType == wrestlerType)
-        e += bonuses.Skill;
-    if (wrestler.hardcore)
-        e += hardcore.Skill;
-    return e;
-}
-
-int MatchBaseCard::BonusManager(const GameContext& game, const Side& team,
-                                const FlavorBaseCard& flavor) const {
+int MatchRules::BonusManager(const MatchBaseCard&, const GameContext& game, const Side& team,
+                             const FlavorBaseCard& flavor) {
     int sum = 0;
     for (const auto& w : team) {
         if (w && sim::FocusSet(game, flavor.id, w->id))
@@ -228,16 +219,16 @@ int MatchBaseCard::BonusManager(const GameContext& game, const Side& team,
     return sum;
 }
 
-int MatchBaseCard::GetCombinedPush(const GameContext& game, const Side& team) const {
+int MatchRules::GetCombinedPush(const MatchBaseCard& match, const GameContext& game, const Side& team) {
     int push = 0;
     for (const auto& w : team) {
         if (!w)
             continue;
         push += w->Push();
-        if (w->wrestlerType == wrestlerType)
-            push += bonuses.Push;
+        if (w->wrestlerType == match.wrestlerType)
+            push += match.bonuses.Push;
         if (w->hardcore)
-            push += hardcore.Push;
+            push += match.hardcore.Push;
         push += sim::TitlePush(game, *w);
     }
     if (team.size() >= 2 && team[0] && team[1] && team[0]->faction == team[1]->faction)
@@ -245,42 +236,42 @@ int MatchBaseCard::GetCombinedPush(const GameContext& game, const Side& team) co
     return push;
 }
 
-const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
-    const GameContext& game, const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
-    const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2) const {
-    const int a = GetCombinedPush(game, team1) + FlavorPush(game, *this, team1, flavor1);
-    const int b = GetCombinedPush(game, team2) + FlavorPush(game, *this, team2, flavor2);
+const Side& MatchRules::GetMatchFavorite(const MatchBaseCard& match, const GameContext& game,
+                                         const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
+                                         const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2) {
+    const int a = GetCombinedPush(match, game, team1) + FlavorPush(game, match, team1, flavor1);
+    const int b = GetCombinedPush(match, game, team2) + FlavorPush(game, match, team2, flavor2);
     return FavoriteIndex({a, b}) == 0 ? team1 : team2;
 }
 
-const MatchBaseCard::Side& MatchBaseCard::GetMatchFavorite(
-    const GameContext& game, const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
-    const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2, const Side& team3,
-    const std::shared_ptr<FlavorBaseCard>& flavor3) const {
-    const int a = GetCombinedPush(game, team1) + FlavorPush(game, *this, team1, flavor1);
-    const int b = GetCombinedPush(game, team2) + FlavorPush(game, *this, team2, flavor2);
-    const int c = GetCombinedPush(game, team3) + FlavorPush(game, *this, team3, flavor3);
+const Side& MatchRules::GetMatchFavorite(const MatchBaseCard& match, const GameContext& game,
+                                         const Side& team1, const std::shared_ptr<FlavorBaseCard>& flavor1,
+                                         const Side& team2, const std::shared_ptr<FlavorBaseCard>& flavor2,
+                                         const Side& team3, const std::shared_ptr<FlavorBaseCard>& flavor3) {
+    const int a = GetCombinedPush(match, game, team1) + FlavorPush(game, match, team1, flavor1);
+    const int b = GetCombinedPush(match, game, team2) + FlavorPush(game, match, team2, flavor2);
+    const int c = GetCombinedPush(match, game, team3) + FlavorPush(game, match, team3, flavor3);
     const size_t index = FavoriteIndex({a, b, c});
     return index == 0 ? team1 : index == 1 ? team2 : team3;
 }
 
-int MatchBaseCard::GetMatchTarget(const GameContext& game, const Side& favorite,
-                                  const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& underdog,
-                                  const FlavorList& flavor2) const {
-    const int f = GetCombinedPush(game, favorite) + FlavorPush(game, *this, favorite, flavor1);
-    int u = GetCombinedPush(game, underdog);
+int MatchRules::GetMatchTarget(const MatchBaseCard& match, const GameContext& game, const Side& favorite,
+                               const std::shared_ptr<FlavorBaseCard>& flavor1, const Side& underdog,
+                               const FlavorList& flavor2) {
+    const int f = GetCombinedPush(match, game, favorite) + FlavorPush(game, match, favorite, flavor1);
+    int u = GetCombinedPush(match, game, underdog);
     for (const auto& c : flavor2)
-        u += FlavorPush(game, *this, underdog, c);
+        u += FlavorPush(game, match, underdog, c);
     return 20 - f + u;
 }
 
-MatchBaseCard::Side MatchBaseCard::GetWinner(const GameContext& game, const Side& favorite,
-                                             const Side& underdog, int target, Segment& segment) const {
+Side MatchRules::GetWinner(const MatchBaseCard& match, const GameContext& game, const Side& favorite,
+                           const Side& underdog, int target, Segment& segment) {
     const int x = Random::RangeInclusive(1, 20);
     const int y = Random::RangeInclusive(1, 20);
     const float v = Random::Value();
-    if (v >= 0.95f && id == kPlainMatchCard && !segment.isTournamentMatch && !segment.isEliminationMatch &&
-        !game.session.isTutorial)
+    if (v >= 0.95f && match.id == kPlainMatchCard && !segment.isTournamentMatch &&
+        !segment.isEliminationMatch && !game.session.isTutorial)
         segment.DisQualify = Random::RangeInclusive(1, 5);
     if (x + y > target)
         return favorite;
@@ -291,10 +282,10 @@ MatchBaseCard::Side MatchBaseCard::GetWinner(const GameContext& game, const Side
     return underdog;
 }
 
-int MatchBaseCard::RateMatch(const GameContext& game, const Side& favorite, const Side& underdog,
-                             const std::shared_ptr<FlavorBaseCard>& fFlavor, const FlavorList& uFlavors,
-                             std::vector<int32_t>& wrestlerRatings,
-                             std::vector<Segment::ResultBonus>& bonusLines) const {
+int MatchRules::RateMatch(const MatchBaseCard& match, const GameContext& game, const Side& favorite,
+                          const Side& underdog, const std::shared_ptr<FlavorBaseCard>& fFlavor,
+                          const FlavorList& uFlavors, std::vector<int32_t>& wrestlerRatings,
+                          std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
     bonusLines.clear();
     std::vector<int32_t> ratings;
@@ -303,7 +294,8 @@ int MatchBaseCard::RateMatch(const GameContext& game, const Side& favorite, cons
         for (const auto& w : side) {
             if (!w)
                 continue;
-            const auto p = sim::PerformanceRoll(EffectiveSkill(*w) + teamSkill, w->MaxSkill(), kSkillDivisor);
+            const auto p =
+                sim::PerformanceRoll(match.EffectiveSkill(*w) + teamSkill, w->MaxSkill(), kSkillDivisor);
             w->IncreaseSkillRating(p.growth);
             ratings.push_back(p.rating);
             sum += p.rating;
@@ -380,22 +372,23 @@ int MatchBaseCard::RateMatch(const GameContext& game, const Side& favorite, cons
     return sim::VarianceBand(average);
 }
 
-int MatchBaseCard::RateMatch(const Side& wrestlers, std::vector<int32_t>& wrestlerRatings,
-                             std::vector<Segment::ResultBonus>& bonusLines) const {
+int MatchRules::RateMatch(const MatchBaseCard& match, const Side& wrestlers,
+                          std::vector<int32_t>& wrestlerRatings,
+                          std::vector<Segment::ResultBonus>& bonusLines) {
     bonusLines.clear();
     const size_t n = wrestlers.size();
     wrestlerRatings.assign(n, 0);
     std::vector<int32_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = static_cast<int32_t>(i);
-    Shuffle(order);
+    MatchBaseCard::Shuffle(order);
     int sum = 0;
     size_t walked = 0;
     for (int32_t index : order) {
         const auto& w = wrestlers[static_cast<size_t>(index)];
         if (!w)
             continue;
-        const auto p = sim::PerformanceRoll(EffectiveSkill(*w), w->MaxSkill(), kSkillDivisor);
+        const auto p = sim::PerformanceRoll(match.EffectiveSkill(*w), w->MaxSkill(), kSkillDivisor);
         if (walked < kBattleRoyalGrowers)
             w->IncreaseSkillRating(p.growth);
         ++walked;
@@ -405,13 +398,6 @@ int MatchBaseCard::RateMatch(const Side& wrestlers, std::vector<int32_t>& wrestl
     if (walked == 0)
         return 0;
     return static_cast<int>(static_cast<float>(sum) / static_cast<float>(walked));
-}
-
-void MatchBaseCard::Shuffle(std::vector<int32_t>& a) {
-    for (size_t i = a.size(); i-- > 1;) {
-        const auto j = static_cast<size_t>(Random::RangeInclusive(0, static_cast<int>(i) - 1));
-        std::swap(a[i], a[j]);
-    }
 }
 
 }  // namespace model

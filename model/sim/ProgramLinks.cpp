@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "model/game/GameContext.h"
+#include "model/storylines/Storylines.h"
 
 namespace model::sim {
 
 ProgramLinks::ProgramLinks(const GameContext& game_, Query query_) : game(game_), query(std::move(query_)) {}
 
 std::vector<Program::Month> ProgramLinks::LinksTo(int32_t segmentId) const {
-    return query ? query(game, segmentId) : game.catalogue.GetProgram(game, segmentId);
+    return query ? query(game, segmentId) : Storylines::GetProgram(game, segmentId);
 }
 
 std::vector<Program::Month> ProgramLinks::SameShowLinksTo(int32_t segmentId) const {

@@ -1,4 +1,4 @@
-// The results of one booked segment: sides, injuries, winners, ratings, growth, titles.
+#include "model/sim/SegmentResults.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,9 +12,12 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerController.h"
 #include "model/show/Segment.h"
+#include "model/sim/MatchRules.h"
 #include "model/sim/SimContext.h"
+#include "model/sim/TalkRatings.h"
 #include "model/store/PendingWrites.h"
 
 namespace model {
@@ -92,7 +95,7 @@ void InjuryRoll(GameContext& game, const Segment& s, const MatchBaseCard& match,
     if (match.injuryChance >= (1.0f - v) * 100.0f && !side[i]->IsLocal()) {
         injured[i] = true;
         if (!s.isFedSegment)
-            game.player.SetInjured(side[i]->characterNumber);
+            Injuries(game.player).SetInjured(side[i]->characterNumber);
     }
 }
 
@@ -177,7 +180,7 @@ void SinglesResults(GameContext& game, Segment& s) {
         if (!FirstMonthByYearIndex(game))
             InjuryRoll(game, s, match, s.team3, s.team3Injured, 0);
         const auto f7 = SlotCard<FlavorBaseCard>(s, 7);
-        const Side& fav = match.GetMatchFavorite(game, s.team1, f3, s.team2, f5, s.team3, f7);
+        const Side& fav = MatchRules::GetMatchFavorite(match, game, s.team1, f3, s.team2, f5, s.team3, f7);
         s.underdogs.clear();
         if (&fav == &s.team1) {
             fFlavor = f3;
@@ -197,19 +200,19 @@ void SinglesResults(GameContext& game, Segment& s) {
         }
         s.favorites = fav;
     } else {
-        const Side& fav = match.GetMatchFavorite(game, s.team1, f3, s.team2, f5);
+        const Side& fav = MatchRules::GetMatchFavorite(match, game, s.team1, f3, s.team2, f5);
         const bool first = &fav == &s.team1;
         s.favorites = fav;
         s.underdogs = first ? s.team2 : s.team1;
         fFlavor = first ? f3 : f5;
         uFlavors = {first ? f5 : f3};
     }
-    s.matchTarget = match.GetMatchTarget(game, s.favorites, fFlavor, s.underdogs, uFlavors);
-    s.winners = match.GetWinner(game, s.favorites, s.underdogs, s.matchTarget, s);
+    s.matchTarget = MatchRules::GetMatchTarget(match, game, s.favorites, fFlavor, s.underdogs, uFlavors);
+    s.winners = MatchRules::GetWinner(match, game, s.favorites, s.underdogs, s.matchTarget, s);
     if (triple)
         s.team3SkillChange = Skills(s.team3);
-    const int rating = match.RateMatch(game, s.favorites, s.underdogs, fFlavor, uFlavors,
-                                       s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = MatchRules::RateMatch(match, game, s.favorites, s.underdogs, fFlavor, uFlavors,
+                                             s.segmentWrestlerRatings, s.segmentBonuses);
     if (triple)
         SkillChange(s.team3SkillChange, s.team3);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
@@ -251,18 +254,18 @@ void TagResults(GameContext& game, Segment& s) {
     }
     const auto f5 = SlotCard<FlavorBaseCard>(s, 5);
     const auto f9 = SlotCard<FlavorBaseCard>(s, 9);
-    const Side& fav = match.GetMatchFavorite(game, s.team1, f5, s.team2, f9);
+    const Side& fav = MatchRules::GetMatchFavorite(match, game, s.team1, f5, s.team2, f9);
     const bool first = &fav == &s.team1;
     s.favorites = fav;
     s.underdogs = first ? s.team2 : s.team1;
     const auto fFlavor = first ? f5 : f9;
     const MatchBaseCard::FlavorList uFlavors{first ? f9 : f5};
-    s.matchTarget = match.GetMatchTarget(game, s.favorites, fFlavor, s.underdogs, uFlavors);
-    s.winners = match.GetWinner(game, s.favorites, s.underdogs, s.matchTarget, s);
+    s.matchTarget = MatchRules::GetMatchTarget(match, game, s.favorites, fFlavor, s.underdogs, uFlavors);
+    s.winners = MatchRules::GetWinner(match, game, s.favorites, s.underdogs, s.matchTarget, s);
     s.team1SkillChange = Skills(s.team1);
     s.team2SkillChange = Skills(s.team2);
-    const int rating = match.RateMatch(game, s.favorites, s.underdogs, fFlavor, uFlavors,
-                                       s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = MatchRules::RateMatch(match, game, s.favorites, s.underdogs, fFlavor, uFlavors,
+                                             s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     SkillChange(s.team1SkillChange, s.team1);
     SkillChange(s.team2SkillChange, s.team2);
@@ -280,8 +283,8 @@ void MicSpotResults(GameContext& game, Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentMic());
-    const int rating = card->RateMicSpot(game, s.team1, SlotCard<FlavorBaseCard>(s, 6),
-                                         s.segmentWrestlerRatings, s.segmentBonuses);
+    const int rating = TalkRatings::RateMicSpot(*card, game, s.team1, SlotCard<FlavorBaseCard>(s, 6),
+                                                s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (s.GetStarRating() == 0.0f)
@@ -310,8 +313,8 @@ void SkitResults(GameContext& game, Segment& s) {
     std::vector<int32_t> start;
     for (const auto& w : s.team1)
         start.push_back(w->CurrentPop());
-    const int rating = card->RateSkit(game, s.team1, SlotCard<FlavorBaseCard>(s, 7), s.segmentWrestlerRatings,
-                                      s.segmentBonuses);
+    const int rating = TalkRatings::RateSkit(*card, game, s.team1, SlotCard<FlavorBaseCard>(s, 7),
+                                             s.segmentWrestlerRatings, s.segmentBonuses);
     s.segmentRating = s.Duplicate ? 0.0f : static_cast<float>(rating);
     s.segmentPassed = card->lastCheckPassed;
     if (DataLoader::CheckFlavorIDs(card->id)) {
@@ -321,7 +324,7 @@ void SkitResults(GameContext& game, Segment& s) {
         for (size_t i = 0; i < static_cast<size_t>(attack.injured) && i < s.team1.size(); ++i) {
             s.team1Injured[i] = true;
             if (!s.isFedSegment)
-                game.player.SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
+                Injuries(game.player).SetSkitInjured(s.team1[i]->characterNumber, attack.duration);
         }
         s.segmentRating = std::max(attack.minimum, s.segmentRating);
     }
@@ -394,42 +397,42 @@ void BattleRoyalResults(GameContext&, Segment& s) {
     s.matchTarget = static_cast<int32_t>(c);
     s.team1SkillChange = Skills(s.team1);
     s.segmentRating =
-        static_cast<float>(match.RateMatch(s.team1, s.segmentWrestlerRatings, s.segmentBonuses));
+        static_cast<float>(MatchRules::RateMatch(match, s.team1, s.segmentWrestlerRatings, s.segmentBonuses));
     SkillChange(s.team1SkillChange, s.team1);
 }
 
 }  // namespace
 
-void Segment::GetResults(GameContext& game) {
-    if (segmentFinished)
+void SegmentResults::GetResults(Segment& segment, GameContext& game) {
+    if (segment.segmentFinished)
         return;
-    const int type = static_cast<int>(segmentType);
-    if (cards.empty() || type < 0 || type > static_cast<int>(SegmentType::TAG2_MATCH)) {
-        segmentFinished = true;
+    const int type = static_cast<int>(segment.segmentType);
+    if (segment.cards.empty() || type < 0 || type > static_cast<int>(Segment::SegmentType::TAG2_MATCH)) {
+        segment.segmentFinished = true;
         return;
     }
-    switch (segmentType) {
-        case SegmentType::MATCH:
-        case SegmentType::MATCH3:
-            SinglesResults(game, *this);
+    switch (segment.segmentType) {
+        case Segment::SegmentType::MATCH:
+        case Segment::SegmentType::MATCH3:
+            SinglesResults(game, segment);
             break;
-        case SegmentType::TAG_MATCH:
-        case SegmentType::TAG2_MATCH:
-        case SegmentType::TAG3_MATCH:
-            TagResults(game, *this);
+        case Segment::SegmentType::TAG_MATCH:
+        case Segment::SegmentType::TAG2_MATCH:
+        case Segment::SegmentType::TAG3_MATCH:
+            TagResults(game, segment);
             break;
-        case SegmentType::MIC_SPOT:
-            MicSpotResults(game, *this);
+        case Segment::SegmentType::MIC_SPOT:
+            MicSpotResults(game, segment);
             break;
-        case SegmentType::SKIT:
-            SkitResults(game, *this);
+        case Segment::SegmentType::SKIT:
+            SkitResults(game, segment);
             break;
-        case SegmentType::BATTLE_ROYAL_10:
-        case SegmentType::BATTLE_ROYAL_20:
-            BattleRoyalResults(game, *this);
+        case Segment::SegmentType::BATTLE_ROYAL_10:
+        case Segment::SegmentType::BATTLE_ROYAL_20:
+            BattleRoyalResults(game, segment);
             break;
     }
-    segmentFinished = true;
+    segment.segmentFinished = true;
 }
 
 }  // namespace model

@@ -1,4 +1,4 @@
-// A whole show's results: seeding, every segment, the gate and the earnings.
+#include "model/sim/ShowResults.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "model/show/Attendance.h"
 #include "model/show/Show.h"
 #include "model/sim/ProgramLinks.h"
+#include "model/sim/SegmentResults.h"
 #include "model/sim/SimContext.h"
 #include "model/store/PendingWrites.h"
 
@@ -162,66 +163,32 @@ bool IsRivalShow(const Show& show) {
 
 }  // namespace
 
-Attendance& Attendance::GetAttendance(int32_t cost, int32_t maxCap, int32_t totaldraw, bool duplicate) {
-    int tier = 0;
-    for (int threshold : {120, 110, 100, 90, 80, 70, 60}) {
-        if (totaldraw > threshold) {
-            tier = (threshold - 50) / 10;
-            break;
-        }
-    }
-    const int roll = tier + Random::RangeInclusive(1, 9);
-    if (roll <= 1) {
-        attendanceModifier = 0.25f;
-        attandanceString = "Poor Attendance";
-    } else if (roll <= 3) {
-        attendanceModifier = 0.5f;
-        attandanceString = duplicate ? "Poor Attendance" : "Decent Crowd";
-    } else if (roll <= 7) {
-        attendanceModifier = 0.75f;
-        attandanceString = duplicate ? "Decent Crowd" : "Great Crowd";
-    } else {
-        attendanceModifier = 1.0f;
-        attandanceString = duplicate ? "Great Crowd" : "Sold Out!";
-    }
-    cashEarnedGross = static_cast<int32_t>(static_cast<float>(maxCap / 10) * attendanceModifier *
-                                           (duplicate ? 0.5f : 1.0f));
-    venueCost = cost;
-    return *this;
+void ShowResults::GenerateShowResults(Show& show, GameContext& game) {
+    GenerateShowResults(show, game, sim::ProgramLinks(game));
 }
 
-Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate) const {
-    Attendance gate;
-    gate.GetAttendance(costToPlay, capacity, totaldraw, duplicate);
-    return gate;
-}
-
-void Show::GenerateShowResults(GameContext& game) {
-    GenerateShowResults(game, sim::ProgramLinks(game));
-}
-
-void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& storyline) {
-    if (showFinished)
+void ShowResults::GenerateShowResults(Show& show, GameContext& game, const sim::ProgramLinks& storyline) {
+    if (show.showFinished)
         return;
     const DataLoader* catalogue = &game.catalogue;
     // A rival federation's show reads and writes nothing of the player's: no storyline, no commissioner,
     // no earnings-doubling counter.
-    const bool rivalShow = IsRivalShow(*this);
-    showRating = 0.0f;
-    int64_t drawSum = totalDraw;
+    const bool rivalShow = IsRivalShow(show);
+    show.showRating = 0.0f;
+    int64_t drawSum = show.totalDraw;
     int wrestlerCount = 0;
     int segmentCount = 0;
-    for (const auto& seg : segments) {
+    for (const auto& seg : show.segments) {
         if (!seg)
             continue;
         ++segmentCount;
         Segment& s = *seg;
         if (s.isTournamentMatch)
-            SeedTournament(game, *this, s);
+            SeedTournament(game, show, s);
         if (!rivalShow)
-            SeedStoryline(storyline, *this, s);
-        s.GetResults(game);
-        showRating += s.segmentRating;
+            SeedStoryline(storyline, show, s);
+        SegmentResults::GetResults(s, game);
+        show.showRating += s.segmentRating;
         for (const auto& card : s.cards) {
             if (!card)
                 continue;
@@ -229,13 +196,13 @@ void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& story
                 case CardType::MATCH:
                 case CardType::MIC_SPOT:
                 case CardType::SKIT:
-                    matchesCost += card->CostToPlay();
+                    show.matchesCost += card->CostToPlay();
                     break;
                 case CardType::SPONSOR:
                 case CardType::MERCH:
                 case CardType::FEUD:
                     if (const auto* flavor = dynamic_cast<const FlavorBaseCard*>(card.get()))
-                        sponsorCost += flavor->bonuses.Cash;
+                        show.sponsorCost += flavor->bonuses.Cash;
                     break;
                 case CardType::WRESTLER:
                     if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(card.get())) {
@@ -248,15 +215,15 @@ void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& story
             }
         }
     }
-    showRating = segmentCount == 0 ? 0.0f : showRating / static_cast<float>(segmentCount);
-    totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
+    show.showRating = segmentCount == 0 ? 0.0f : show.showRating / static_cast<float>(segmentCount);
+    show.totalDraw = wrestlerCount == 0 ? 0 : Clamp(drawSum / wrestlerCount);
 
     if (!rivalShow) {
         const int32_t index = game.player.Commissioner();
         if (index >= 0 && static_cast<size_t>(index) < catalogue->commisioners.size()) {
             for (const auto& bonus : catalogue->commisioners[static_cast<size_t>(index)].bonuses) {
                 if (bonus.bonusType == BonusValue::BonusType::CASH)
-                    commishCost += bonus.value;
+                    show.commishCost += bonus.value;
             }
         }
     }
@@ -266,21 +233,21 @@ void Show::GenerateShowResults(GameContext& game, const sim::ProgramLinks& story
         game.player.Pending().StageInt(kDoublingCounter, std::max(0, doubling - 1));
 
     // A venue the catalogue does not hold takes no gate and costs nothing.
-    const auto venue = catalogue ? catalogue->venues.Get(venueCard) : nullptr;
-    showAttendance = venue ? venue->GetAttendanceResults(totalDraw, Duplicate) : Attendance{};
+    const auto venue = catalogue ? catalogue->venues.Get(show.venueCard) : nullptr;
+    show.showAttendance = venue ? venue->GetAttendanceResults(show.totalDraw, show.Duplicate) : Attendance{};
 
-    const float mult = GetMultRating();
-    const int64_t income = int64_t{sponsorCost} + showAttendance.cashEarnedGross + commishCost;
+    const float mult = show.GetMultRating();
+    const int64_t income = int64_t{show.sponsorCost} + show.showAttendance.cashEarnedGross + show.commishCost;
     const auto scaled = static_cast<int64_t>(static_cast<double>(static_cast<float>(income) * mult));
-    int64_t earnings =
-        int64_t{merchEarnings} + (isP4V ? 2 : 1) * scaled - matchesCost - showAttendance.venueCost;
+    int64_t earnings = int64_t{show.merchEarnings} + (show.isP4V ? 2 : 1) * scaled - show.matchesCost -
+                       show.showAttendance.venueCost;
     if (earnings >= 1 && doubling > 0)
         earnings *= 2;
 
-    showEarnings = Clamp(earnings);
-    ticketCost = showAttendance.cashEarnedGross;
-    venueCost = showAttendance.venueCost;
-    showFinished = true;
+    show.showEarnings = Clamp(earnings);
+    show.ticketCost = show.showAttendance.cashEarnedGross;
+    show.venueCost = show.showAttendance.venueCost;
+    show.showFinished = true;
     // A rival's show is in no result index of the player's.
     if (!rivalShow)
         Show::ResultsChanged();

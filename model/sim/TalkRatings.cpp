@@ -1,4 +1,4 @@
-// The ratings of mic spots (mic) and skits (pop).
+#include "model/sim/TalkRatings.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,30 +31,20 @@ int FocusSum(const GameContext& game, const Team& team, const FlavorBaseCard& fl
 
 }  // namespace
 
-int MicSpotBaseCard::BonusManager(const GameContext& game, const Team& team,
-                                  const FlavorBaseCard& flavor) const {
+int TalkRatings::BonusManager(const MicSpotBaseCard&, const GameContext& game, const Team& team,
+                              const FlavorBaseCard& flavor) {
     return FocusSum(game, team, flavor, flavor.wrestlerBonuses.Mic);
 }
 
-int SkitBaseCard::BonusManager(const GameContext& game, const Team& team,
-                               const FlavorBaseCard& flavor) const {
+int TalkRatings::BonusManager(const SkitBaseCard&, const GameContext& game, const Team& team,
+                              const FlavorBaseCard& flavor) {
     return FocusSum(game, team, flavor, flavor.wrestlerBonuses.Pop);
 }
 
-bool MicSpotBaseCard::GetPassCheck() const {
-    if (passCheck == "EASY")
-        return true;
-    if (passCheck == "MEDIUM")
-        return Random::Value() <= 0.75f;
-    if (passCheck == "HARD")
-        return Random::Value() <= 0.5f;
-    return false;
-}
-
-int MicSpotBaseCard::RateMicSpot(const GameContext& game, const Team& wrestlers,
-                                 const std::shared_ptr<FlavorBaseCard>& flavorCard,
-                                 std::vector<int32_t>& wrestlerRatings,
-                                 std::vector<Segment::ResultBonus>& bonusLines) {
+int TalkRatings::RateMicSpot(MicSpotBaseCard& mic, const GameContext& game, const Team& wrestlers,
+                             const std::shared_ptr<FlavorBaseCard>& flavorCard,
+                             std::vector<int32_t>& wrestlerRatings,
+                             std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
     bonusLines.clear();
     wrestlerRatings.assign(wrestlers.size(), 0);
@@ -65,14 +55,14 @@ int MicSpotBaseCard::RateMicSpot(const GameContext& game, const Team& wrestlers,
         if (!w)
             continue;
         auto p = sim::PerformanceRoll(w->CurrentMic(), w->MaxMic(), kTalkDivisor);
-        if (w->wrestlerType == bonuses.TypeBonusA || w->wrestlerType == bonuses.TypeBonusB) {
+        if (w->wrestlerType == mic.bonuses.TypeBonusA || w->wrestlerType == mic.bonuses.TypeBonusB) {
             styled = true;
             p.rating += 1;
             p.growth += 1;
             bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
         }
         if (flavorCard) {
-            const int x = flavorCard->bonuses.Mic + BonusManager(game, wrestlers, *flavorCard);
+            const int x = flavorCard->bonuses.Mic + BonusManager(mic, game, wrestlers, *flavorCard);
             p.rating += x;
             p.growth += x;
             if (x > 0)
@@ -84,17 +74,17 @@ int MicSpotBaseCard::RateMicSpot(const GameContext& game, const Team& wrestlers,
         sum += p.rating;
     }
     float average = wrestlers.empty() ? 0.0f : static_cast<float>(sum) / static_cast<float>(wrestlers.size());
-    const bool passed = GetPassCheck();
-    lastCheckPassed = styled || passed;
-    if (!lastCheckPassed)
+    const bool passed = mic.GetPassCheck();
+    mic.lastCheckPassed = styled || passed;
+    if (!mic.lastCheckPassed)
         average = std::max(0.0f, average - 4.0f);
     return sim::VarianceBand(average);
 }
 
-int SkitBaseCard::RateSkit(const GameContext& game, const Team& wrestlers,
-                           const std::shared_ptr<FlavorBaseCard>& flavorCard,
-                           std::vector<int32_t>& wrestlerRatings,
-                           std::vector<Segment::ResultBonus>& bonusLines) {
+int TalkRatings::RateSkit(SkitBaseCard& skit, const GameContext& game, const Team& wrestlers,
+                          const std::shared_ptr<FlavorBaseCard>& flavorCard,
+                          std::vector<int32_t>& wrestlerRatings,
+                          std::vector<Segment::ResultBonus>& bonusLines) {
     using BT = Segment::BonusType;
     bonusLines.clear();
     wrestlerRatings.assign(wrestlers.size(), 0);
@@ -105,14 +95,14 @@ int SkitBaseCard::RateSkit(const GameContext& game, const Team& wrestlers,
         if (!w)
             continue;
         auto p = sim::PerformanceRoll(w->CurrentPop(), w->MaxPop(), kTalkDivisor);
-        if (wrestlerType.find(w->wrestlerType) != std::string::npos) {
+        if (skit.wrestlerType.find(w->wrestlerType) != std::string::npos) {
             styled = true;
             p.rating += 1;
             p.growth += 1;
             bonusLines.push_back({BT::Wrestler, false, static_cast<int32_t>(i), w->id, 1.0f});
         }
         if (flavorCard) {
-            const int x = flavorCard->bonuses.Pop + BonusManager(game, wrestlers, *flavorCard);
+            const int x = flavorCard->bonuses.Pop + BonusManager(skit, game, wrestlers, *flavorCard);
             p.rating += x;
             p.growth += x;
             if (x > 0)
@@ -125,8 +115,8 @@ int SkitBaseCard::RateSkit(const GameContext& game, const Team& wrestlers,
     }
     float average = wrestlers.empty() ? 0.0f : static_cast<float>(sum) / static_cast<float>(wrestlers.size());
     const float v = Random::Value();
-    lastCheckPassed = styled || v <= 0.5f;
-    if (!lastCheckPassed)
+    skit.lastCheckPassed = styled || v <= 0.5f;
+    if (!skit.lastCheckPassed)
         average = std::max(0.0f, average - 10.0f);
     return sim::VarianceBand(average);
 }

@@ -9,6 +9,7 @@
 #include "model/catalogue/DataLoader.h"
 #include "model/player/PlayerController.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model::stats {
 
@@ -91,7 +92,8 @@ std::vector<WinLossRow> WinLossTable(const PlayerController& player, int32_t yea
     std::vector<WinLossRow> rows;
     for (const auto& card : player.GetWrestlers()) {
         if (card)
-            rows.push_back({card, card->GetWinLossData(player, year, true), card->GetWinLossData(player, year, false)});
+            rows.push_back({card, WrestlerRecords::GetWinLossData(*card, player, year, true),
+                            WrestlerRecords::GetWinLossData(*card, player, year, false)});
     }
     switch (order) {
         case WinLossOrder::Name:

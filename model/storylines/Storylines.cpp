@@ -1,5 +1,4 @@
-// The storyline programmes at run time: the queries on the programme of the week being booked (on
-// DataLoader) and the seating of contenders of earlier weeks (Show::SetProgramSegments).
+#include "model/storylines/Storylines.h"
 
 #include <cmath>
 #include <memory>
@@ -124,12 +123,12 @@ void ApplyLink(const PlayerController& player, Segment& s, const Program::Month&
 
 }  // namespace
 
-const Program* DataLoader::CurrentProgram(const GameContext& game) const {
+const Program* Storylines::CurrentProgram(const GameContext& game) {
     const auto& week = game.session.week;
     const PlayerController* player = &game.player;
     if (!week)
         return nullptr;
-    const auto& programs = tables.storylines.programs;
+    const auto& programs = game.catalogue.tables.storylines.programs;
     if (week->showTypeID < 0 || static_cast<size_t>(week->showTypeID) >= programs.size())
         return nullptr;
     const auto& months = programs[static_cast<size_t>(week->showTypeID)].program;
@@ -139,7 +138,7 @@ const Program* DataLoader::CurrentProgram(const GameContext& game) const {
     return &months[static_cast<size_t>(month)];
 }
 
-std::vector<Program::Month> DataLoader::GetProgram(const GameContext& game, int32_t segment) const {
+std::vector<Program::Month> Storylines::GetProgram(const GameContext& game, int32_t segment) {
     std::vector<Program::Month> links;
     const Program* program = CurrentProgram(game);
     if (!program)
@@ -152,7 +151,7 @@ std::vector<Program::Month> DataLoader::GetProgram(const GameContext& game, int3
     return links;
 }
 
-bool DataLoader::IsProgramContender(const GameContext& game, int32_t segment) const {
+bool Storylines::IsProgramContender(const GameContext& game, int32_t segment) {
     const Program* program = CurrentProgram(game);
     if (game.session.isTutorial || !program)
         return false;
@@ -164,7 +163,7 @@ bool DataLoader::IsProgramContender(const GameContext& game, int32_t segment) co
     return false;
 }
 
-bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment) const {
+bool Storylines::IsProgramOccupied(const GameContext& game, int32_t segment) {
     const Program* program = CurrentProgram(game);
     if (game.session.isTutorial || !program)
         return false;
@@ -176,7 +175,7 @@ bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment) con
     return false;
 }
 
-bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment, int32_t slot) const {
+bool Storylines::IsProgramOccupied(const GameContext& game, int32_t segment, int32_t slot) {
     const Program* program = CurrentProgram(game);
     if (game.session.isTutorial || !program)
         return false;
@@ -189,7 +188,7 @@ bool DataLoader::IsProgramOccupied(const GameContext& game, int32_t segment, int
     return false;
 }
 
-std::string DataLoader::ProgramDescription(const GameContext& game, int32_t segment) const {
+std::string Storylines::ProgramDescription(const GameContext& game, int32_t segment) {
     const Program* program = CurrentProgram(game);
     if (game.session.isTutorial || !program)
         return "";
@@ -201,15 +200,14 @@ std::string DataLoader::ProgramDescription(const GameContext& game, int32_t segm
     return "";
 }
 
-void Show::SetProgramSegments(const GameContext& game) {
-    const DataLoader* catalogue = &game.catalogue;
+void Storylines::SetProgramSegments(Show& show, const GameContext& game) {
     const PlayerController* player = &game.player;
     if (game.session.isTutorial)
         return;
-    for (const auto& s : segments) {
+    for (const auto& s : show.segments) {
         if (!s)
             continue;
-        for (const auto& link : catalogue->GetProgram(game, s->id))
+        for (const auto& link : GetProgram(game, s->id))
             ApplyLink(*player, *s, link);
     }
 }

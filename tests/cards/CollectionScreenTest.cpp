@@ -2,6 +2,7 @@
 // the counter and the select mode.
 
 #include "CardsFixture.h"
+#include "model/collection/Favorites.h"
 
 namespace cardstest {
 namespace {
@@ -132,14 +133,14 @@ TEST_F(CardsTest, FavouritesSurviveARestart) {
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(driver.Press(cell->favorite));
     ASSERT_TRUE(driver.Press(cell->favorite2));
-    EXPECT_TRUE(player().IsFavorite(1));
+    EXPECT_TRUE(model::Favorites::IsFavorite(player(), 1));
     player().LoadMyFavoriteCards();
-    EXPECT_TRUE(player().IsFavorite(1));
-    EXPECT_TRUE(player().IsFavorite2(1));
+    EXPECT_TRUE(model::Favorites::IsFavorite(player(), 1));
+    EXPECT_TRUE(model::Favorites::IsFavorite2(player(), 1));
     ASSERT_TRUE(driver.Press(cell->favorite));
     player().LoadMyFavoriteCards();
-    EXPECT_FALSE(player().IsFavorite(1));
-    EXPECT_TRUE(player().IsFavorite2(1));
+    EXPECT_FALSE(model::Favorites::IsFavorite(player(), 1));
+    EXPECT_TRUE(model::Favorites::IsFavorite2(player(), 1));
     // The favourites filter finds it.
     Choose(cards->filterPanel, "WRESTLERS");
     Choose(cards->wrestlerPanel, "FAVORITES 2");

@@ -7,6 +7,7 @@
 #include "cards/UIShop.h"
 #include "cards/UIShopInjured.h"
 #include "cards/UIShopTrain.h"
+#include "model/player/Injuries.h"
 #include "model/shop/CardChanges.h"
 #include "shell/MainScene.h"
 #include "shell/UIPopUp.h"
@@ -165,7 +166,7 @@ TEST_F(ShopScreenTest, TrainingToTheCapGivesTheMerchCardOnce) {
 
 TEST_F(ShopScreenTest, TheCardBackSendsAnInjuredWrestlerToTheClinicAndHealingIsPaidOnce) {
     OwnAll();
-    player().SetSkitInjured(6, 2);  // both Grims, 3 shows
+    model::Injuries(player()).SetSkitInjured(6, 2);  // both Grims, 3 shows
     player().SetCash(4000);
     OpenCollection();
     cards->SwitchToSelected(6);

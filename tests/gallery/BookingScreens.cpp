@@ -24,6 +24,7 @@
 #include "model/player/PlayerController.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "model/sim/ShowResults.h"
 #include "shell/GameContext.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
@@ -157,7 +158,7 @@ std::shared_ptr<model::Show> PlayedShow(gallery::Context& ctx) {
     ctx.player.MyShows[static_cast<size_t>(week->showID)] = show;
     ctx.scene.Context().session.week = week;
     model::ScopedRandom seeded(std::make_shared<model::SeededRandom>(1985));
-    show->GenerateShowResults(ctx.scene.Context());
+    model::ShowResults::GenerateShowResults(*show, ctx.scene.Context());
     return show;
 }
 

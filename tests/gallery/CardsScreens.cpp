@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerController.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/MainScene.h"
@@ -158,7 +159,7 @@ GALLERY_SCREEN(ShopClinic, {State::MidCareer}) {
     // Two of the roster hurt in the last show.
     auto wrestlers = ctx.player.GetWrestlers();
     for (size_t i = 0; i < wrestlers.size() && i < 2; ++i)
-        ctx.player.SetSkitInjured(wrestlers[i * 3 % wrestlers.size()]->characterNumber, static_cast<int32_t>(2 + i));
+        model::Injuries(ctx.player).SetSkitInjured(wrestlers[i * 3 % wrestlers.size()]->characterNumber, static_cast<int32_t>(2 + i));
     if (shell::UIShop* shop = Shop(ctx)) {
         shop->injuredTab->Click();
         ctx.Wait(0.6f);

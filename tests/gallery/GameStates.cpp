@@ -22,6 +22,7 @@
 #include "model/results/AfterShow.h"
 #include "model/show/Calendar.h"
 #include "model/show/Show.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/KeyValueStore.h"
 #include "shell/GameContext.h"
 #include "shell/MainScene.h"
@@ -97,7 +98,7 @@ void PlayShows(Context& ctx) {
             ctx.scene.Context().session.week = week;
             while (static_cast<int32_t>(ctx.player.MyShows.size()) < week->showID)
                 ctx.player.MyShows.push_back(nullptr);
-            show->GenerateShowResults(ctx.scene.Context());
+            model::ShowResults::GenerateShowResults(*show, ctx.scene.Context());
             // The saved id arrays the after-show bookkeeping writes (winners, sides).
             model::AfterShow::SetUpSegmentID(*show);
             if (static_cast<int32_t>(ctx.player.MyShows.size()) == week->showID)

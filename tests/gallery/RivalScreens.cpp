@@ -7,6 +7,7 @@
 #include "model/cards/CardKinds.h"
 #include "model/catalogue/DataLoader.h"
 #include "model/core/Random.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerController.h"
 #include "model/rivals/Loans.h"
 #include "model/rivals/RivalState.h"
@@ -76,7 +77,7 @@ void ShowPage(gallery::Context& ctx, int fed, int page) {
 void OwnHistory(gallery::Context& ctx) {
     auto wrestlers = ctx.player.GetWrestlers();
     if (wrestlers.size() >= 2)
-        ctx.player.SetSkitInjured(wrestlers[1]->characterNumber, 3);
+        model::Injuries(ctx.player).SetSkitInjured(wrestlers[1]->characterNumber, 3);
 }
 
 // Two loans: one just begun, one done and ready to return.
@@ -94,7 +95,7 @@ void Lend(gallery::Context& ctx) {
         model::rivals::AddRoster(ctx.player, 1, fed, slot, *w, random);
         if (slot == 0) {
             for (int show = 0; show < 48; ++show)
-                ctx.player.UpdateOtherFeds();
+                model::rivals::UpdateOtherFeds(ctx.player);
         }
         ++slot;
     }

@@ -16,6 +16,7 @@
 #include "engine/test/TestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "model/collection/Favorites.h"
 #include "model/game/GameContext.h"
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
@@ -104,7 +105,7 @@ class SaveFailure : public testing::Test {
 
 TEST_F(SaveFailure, TheStoreGoneReadOnlyTellsThePlayerLosesNothingAndTheNextSaveWritesIt) {
     ASSERT_TRUE(player().SetCash(500));
-    ASSERT_TRUE(player().AddFavorite(46));
+    ASSERT_TRUE(model::Favorites(player()).AddFavorite(46));
     driver.Step(2);
     EXPECT_EQ(Shown(), "");
 
@@ -122,7 +123,7 @@ TEST_F(SaveFailure, TheStoreGoneReadOnlyTellsThePlayerLosesNothingAndTheNextSave
     EXPECT_EQ(Shown(), model::kSaveFailedMessage);
 
     // More failing saves while the notice is up do not stack notices.
-    EXPECT_FALSE(player().AddFavorite(2));
+    EXPECT_FALSE(model::Favorites(player()).AddFavorite(2));
     driver.Step(3);
     EXPECT_EQ(Shown(), model::kSaveFailedMessage);
     ASSERT_TRUE(driver.Press(popUp().okay));

@@ -9,6 +9,7 @@
 #include "model/results/AfterShow.h"
 #include "model/show/Calendar.h"
 #include "model/sim/BookedShow.h"
+#include "model/sim/ShowResults.h"
 #include "shell/ShellFixture.h"
 #include "show/UIResult.h"
 #include "show/UIResultDisplay.h"
@@ -68,7 +69,7 @@ class PlaybackScreenTest : public shelltest::ShellTest {
         if (small)
             show->segments = {tag, show->segments[2]};
         model::ScopedRandom random(std::make_shared<model::SeededRandom>(99));
-        show->GenerateShowResults(context());
+        model::ShowResults::GenerateShowResults(*show, context());
         for (auto& s : show->segments) {
             const bool royal = s->segmentType == T::BATTLE_ROYAL_10;
             for (size_t i = 0; i < s->segmentWrestlerRatings.size(); ++i)

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fixtures/TwentyYearCareer.h"
+#include "model/records/WrestlerRecords.h"
 #include "model/stats/StatTables.h"
 #include "shell/ShellFixture.h"
 #include "shell/widgets/SmallWidgets.h"
@@ -71,8 +72,10 @@ TEST_F(RecordsScreens, TheWinLossTableOfTheSharedYear) {
     const auto byName = stats::WinLossTable(player(), 1, stats::WinLossOrder::Name);
     ASSERT_EQ(stats->GetNumberOfCells(*stats->scroller), static_cast<int>(byName.size()));
     EXPECT_EQ(CellText(stats->scroller->CellAt(0), "WrestlerName"), byName[0].card->name);
-    EXPECT_EQ(CellText(stats->scroller->CellAt(0), "Wins"), std::to_string(byName[0].card->GetWinLossData(player(), 1, true)));
-    EXPECT_EQ(CellText(stats->scroller->CellAt(1), "Losses"), std::to_string(byName[1].card->GetWinLossData(player(), 1, false)));
+    EXPECT_EQ(CellText(stats->scroller->CellAt(0), "Wins"),
+              std::to_string(model::WrestlerRecords::GetWinLossData(*byName[0].card, player(), 1, true)));
+    EXPECT_EQ(CellText(stats->scroller->CellAt(1), "Losses"),
+              std::to_string(model::WrestlerRecords::GetWinLossData(*byName[1].card, player(), 1, false)));
 
     ASSERT_TRUE(driver.Press(stats->sortWins));
     driver.Step();

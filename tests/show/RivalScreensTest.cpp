@@ -52,7 +52,7 @@ class RivalScreensTest : public shelltest::ShellTest {
         auto show = std::make_shared<model::Show>();
         show->showFinished = true;
         player().MyShows.push_back(show);
-        player().UpdateOtherFeds();
+        model::rivals::UpdateOtherFeds(player());
     }
 
     shell::UIActivity* activity = nullptr;

@@ -23,6 +23,7 @@
 #include "model/progress/AchievementProgress.h"
 #include "model/records/History.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/WrestlerRecords.h"
 #include "model/results/AfterShow.h"
 #include "model/rivals/Loans.h"
 #include "model/rivals/RivalState.h"
@@ -30,10 +31,12 @@
 #include "model/session/Session.h"
 #include "model/shop/Shop.h"
 #include "model/show/Show.h"
+#include "model/sim/ShowResults.h"
 #include "model/stats/StatTables.h"
 #include "model/store/KeyValueStore.h"
 #include "model/store/SqliteStore.h"
 #include "model/store/Transaction.h"
+#include "model/storylines/Storylines.h"
 #include "tests/model/GameData.h"
 
 namespace soak {
@@ -424,7 +427,7 @@ std::string Career::PlayWeek(int week) {
     auto show = model::booking::LoadWeekShow(*g.context, *calendarWeek);
     if (!show)
         return where + "the week has no show to book";
-    show->SetProgramSegments(*g.context);
+    model::Storylines::SetProgramSegments(*show, *g.context);
 
     // Autofill, paid for as the screen pays: the driver gives itself the cash it lacks.
     namespace booking = model::booking;
@@ -433,7 +436,7 @@ std::string Career::PlayWeek(int week) {
     fill.price = booking::GetAutofillCost(static_cast<int>(p.OwnedCards().size()), years, false);
     fill.merchSpots = booking::MerchSpots(*g.store);
     const model::GameContext* context = g.context.get();
-    fill.setProgramSegments = [context](model::Show& s) { s.SetProgramSegments(*context); };
+    fill.setProgramSegments = [context](model::Show& s) { model::Storylines::SetProgramSegments(s, *context); };
     if (!show->autofill && p.Cash() < fill.price) {
         figures.cashGiven += fill.price - p.Cash();
         ++figures.autofillsGiven;
@@ -444,15 +447,15 @@ std::string Career::PlayWeek(int week) {
         previous = p.MyShows[static_cast<size_t>(calendarWeek->showID - 1)];
     const booking::BookingContext bookingContext(
         *g.context, show, previous,
-        [context](int segment, int slot) { return context->catalogue.IsProgramOccupied(*context, segment, slot); });
+        [context](int segment, int slot) { return model::Storylines::IsProgramOccupied(*context, segment, slot); });
     if (!booking::Autofill(bookingContext, *random, fill))
         return where + "autofill refused to book the show";
-    if (!booking::IsShowReady(show.get(), [&](int id) { return g.catalogue.IsProgramOccupied(*g.context, id); }))
+    if (!booking::IsShowReady(show.get(), [&](int id) { return model::Storylines::IsProgramOccupied(*g.context, id); }))
         return where + "the autofilled show is not ready to start";
 
     // The simulation, then the playback of every segment to its end.
     auto start = Clock::now();
-    show->GenerateShowResults(*g.context);
+    model::ShowResults::GenerateShowResults(*show, *g.context);
     for (const auto& segment : show->segments) {
         if (!segment)
             continue;
@@ -642,8 +645,8 @@ std::string Career::Check(int week) {
         const auto other = reloaded.GetWrestlerCard(id);
         if (!other)
             return "card " + std::to_string(id) + " is not owned after a reload";
-        if (row.card->GetRank(*g.context, 10) != other->GetRank(context, 10) ||
-            row.card->GetTagRank(*g.context, 10) != other->GetTagRank(context, 10))
+        if (model::WrestlerRecords::GetRank(*row.card, *g.context, 10) != model::WrestlerRecords::GetRank(*other, context, 10) ||
+            model::WrestlerRecords::GetTagRank(*row.card, *g.context, 10) != model::WrestlerRecords::GetTagRank(*other, context, 10))
             return "the rank of card " + std::to_string(id) + " differs after a reload";
     }
     const struct {

@@ -6,6 +6,7 @@
 #include "model/codec/StringZipExtensions.h"
 #include "model/records/HistoryFixture.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     const std::string stats = PlayerCloud(*player).GetStatsString();
     const std::string shows = PlayerCloud(*player).GetShowsString();
     const auto titlesBefore = PlayerRecords(player->MyShows).GetChampionships(2, Title::WORLD);
-    const auto winsBefore = player->GetWrestlerCard(34)->GetWinLossString(*player);
+    const auto winsBefore = WrestlerRecords::GetWinLossString(*player->GetWrestlerCard(34), *player);
     const auto latestBefore = PlayerRecords(player->MyShows).GetLatestShowID();
 
     // A fresh catalogue and player, as after a restore and reboot.
@@ -167,7 +168,7 @@ TEST_F(CloudRecordsTest, WholePlayerStateRoundTrip) {
     EXPECT_EQ(restored.MyShows[1]->displayTitle, "Saturday Night ¡Lucha!");
     // The records read the same history.
     EXPECT_EQ(PlayerRecords(restored.MyShows).GetChampionships(2, Title::WORLD), titlesBefore);
-    EXPECT_EQ(restored.GetWrestlerCard(34)->GetWinLossString(*player), winsBefore);
+    EXPECT_EQ(WrestlerRecords::GetWinLossString(*restored.GetWrestlerCard(34), *player), winsBefore);
     EXPECT_EQ(PlayerRecords(restored.MyShows).GetLatestShowID(), latestBefore);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "model/flavor/FlavorRequirements.h"
 #include "model/records/HistoryFixture.h"
 
 namespace model::recordtest {
@@ -20,91 +21,35 @@ std::shared_ptr<FlavorBaseCard> Card(const std::string& a, const std::string& b,
 
 class FlavorRequirementsTest : public HistoryFixture {};
 
-TEST_F(FlavorRequirementsTest, MetOnOneSideOrAcrossBothInEitherOrientation) {
-    const auto team = Card("12", "34");
-    struct Case {
-        Names team1, team2;
-        bool met;
-    };
-    for (const Case& c : {Case{{"12", "34"}, {"12", "34"}, true}, Case{{"12"}, {"34"}, true},
-                          Case{{"34"}, {"12"}, true}, Case{{"12"}, {"12"}, false}, Case{{}, {"34"}, false},
-                          Case{{"12", "5"}, {"6", "34"}, true}, Case{{"1"}, {"34"}, false}}) {
-        EXPECT_EQ(team->IsMetRequirements(c.team1, c.team2), c.met)
-            << c.team1.size() << "/" << c.team2.size();
-    }
-    // Entries are whole texts: no trimming.
-    EXPECT_FALSE(Card(" 12", "34")->IsMetRequirements({"12"}, {"34"}));
-    // A side shorter than A fails at once, even when the other orientation would hold.
-    const auto feud = Card("11,12", "13");
-    EXPECT_FALSE(feud->IsMetRequirements({"13"}, {"11", "12"}));
-    EXPECT_TRUE(feud->IsMetRequirements({"11", "12"}, {"13"}));
-    EXPECT_TRUE(feud->IsMetRequirements({"13", "9"}, {"11", "12"}));
-}
-
-TEST_F(FlavorRequirementsTest, ContainmentWithAndWithoutATrio) {
-    const auto pair = Card("11", "12");  // C is "0"
-    EXPECT_TRUE(pair->IsContainRequirements({"12"}));
-    EXPECT_FALSE(pair->IsContainRequirements({"13"}));
-    EXPECT_TRUE(pair->IsContainManagerRequirements({"11"}, {"13"}));
-    EXPECT_FALSE(pair->IsContainManagerRequirements({"11"}, {"11"}));
-    EXPECT_TRUE(pair->IsContainRequirementsC({}));
-    EXPECT_TRUE(pair->IsContainRequirementsC({"13"}));
-    EXPECT_FALSE(pair->IsMetRequirementsC({"11", "12"}));
-    EXPECT_TRUE(pair->IsMetRequirementsC({"0"}));
-    EXPECT_TRUE(pair->IsContainRequirementsMS({"11"}));
-    EXPECT_FALSE(pair->IsContainRequirementsCMS({"11"}));
-
-    const auto trio = Card("11", "12", "13,14,15");
-    EXPECT_TRUE(trio->IsContainRequirements({}));
-    EXPECT_TRUE(trio->IsContainManagerRequirements({}, {}));
-    EXPECT_FALSE(trio->IsContainRequirementsC({"11"}));
-    EXPECT_TRUE(trio->IsContainRequirementsC({"14"}));
-    EXPECT_TRUE(trio->IsContainRequirementsCMS({"15"}));
-    EXPECT_FALSE(trio->IsContainRequirementsMS({"13"}));
-    EXPECT_TRUE(trio->IsMetRequirementsC({"15", "13", "14"}));
-    EXPECT_FALSE(trio->IsMetRequirementsC({"13", "14"}));
-
-    // An empty member text is one empty entry.
-    const auto empty = Card("", "12");
-    EXPECT_TRUE(empty->IsContainRequirements({""}));
-    EXPECT_FALSE(empty->IsMetRequirements({}, {"12"}));
-}
-
 TEST_F(FlavorRequirementsTest, TitleHoldersWomenAndFilters) {
     auto a = Own(11);
     auto b = Own(12);
     player->worldChampion = Own(2);  // not a member
     const auto team = Card("11", "12");
-    EXPECT_FALSE(team->IsChampTeam(*game));
+    EXPECT_FALSE(FlavorRequirements::IsChampTeam(*team, *game));
     player->titleChampion = b;
-    EXPECT_TRUE(team->IsChampTeam(*game));
+    EXPECT_TRUE(FlavorRequirements::IsChampTeam(*team, *game));
 
-    EXPECT_FALSE(team->IsFemaleFlavor(*game));
-    EXPECT_TRUE(Card("11", "130")->IsFemaleFlavor(*game));
-    EXPECT_TRUE(Card("11", "12", "13,16")->IsFemaleFlavor(*game));   // a woman of the trio
-    EXPECT_FALSE(Card("11", "12", "0,999")->IsFemaleFlavor(*game));  // unknown entries are passed over
+    EXPECT_FALSE(FlavorRequirements::IsFemaleFlavor(*team, *game));
+    EXPECT_TRUE(FlavorRequirements::IsFemaleFlavor(*Card("11", "130"), *game));
+    EXPECT_TRUE(
+        FlavorRequirements::IsFemaleFlavor(*Card("11", "12", "13,16"), *game));  // a woman of the trio
+    EXPECT_FALSE(FlavorRequirements::IsFemaleFlavor(*Card("11", "12", "0,999"),
+                                                    *game));  // unknown entries are passed over
 
     a->currentCharacterStatus = Status::Midcard;
     b->currentCharacterStatus = Status::Midcard;
-    EXPECT_TRUE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MIDCARDER));
-    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_OPENER));
-    EXPECT_FALSE(
-        Card("11", "13")->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MIDCARDER));  // 13 not owned
+    EXPECT_TRUE(FlavorRequirements::IsWrestlersFitFilter(*team, *game, CardFilter::WRESTLERS_MIDCARDER));
+    EXPECT_FALSE(FlavorRequirements::IsWrestlersFitFilter(*team, *game, CardFilter::WRESTLERS_OPENER));
+    EXPECT_FALSE(FlavorRequirements::IsWrestlersFitFilter(*Card("11", "13"), *game,
+                                                          CardFilter::WRESTLERS_MIDCARDER));  // 13 not owned
     a->currentCharacterStatus = Status::Jobber;
     b->currentCharacterStatus = Status::Opener;
-    EXPECT_TRUE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_OPENER));
+    EXPECT_TRUE(FlavorRequirements::IsWrestlersFitFilter(*team, *game, CardFilter::WRESTLERS_OPENER));
     for (CardFilter f : {CardFilter::ALL, CardFilter::WRESTLERS_ALL, CardFilter::WRESTLERS_LADIES})
-        EXPECT_TRUE(Card("998", "999")->IsWrestlersFitFilter(*game, f)) << ToName(f);
-    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_MEN));
-    EXPECT_FALSE(team->IsWrestlersFitFilter(*game, CardFilter::WRESTLERS_CRUISERWEIGHT));
-}
-
-TEST_F(FlavorRequirementsTest, PartnerOfAMember) {
-    const auto team = Card("12", "34,35");
-    EXPECT_EQ(team->SecondTagTeamID(12), 34);
-    EXPECT_EQ(team->SecondTagTeamID(34), 12);
-    EXPECT_EQ(team->SecondTagTeamID(7), 12);
-    EXPECT_EQ(Card("12", "x")->SecondTagTeamID(12), 0);
+        EXPECT_TRUE(FlavorRequirements::IsWrestlersFitFilter(*Card("998", "999"), *game, f)) << ToName(f);
+    EXPECT_FALSE(FlavorRequirements::IsWrestlersFitFilter(*team, *game, CardFilter::WRESTLERS_MEN));
+    EXPECT_FALSE(FlavorRequirements::IsWrestlersFitFilter(*team, *game, CardFilter::WRESTLERS_CRUISERWEIGHT));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "PlayerFixture.h"
+#include "model/collection/Favorites.h"
 #include "model/core/Random.h"
+#include "model/player/Injuries.h"
+#include "model/rivals/Loans.h"
 
 namespace model::testing {
 namespace {
@@ -138,7 +141,7 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     auto script = std::make_shared<ScriptedRandom>();
     script->Int(2, 11, 6).Ints(1, 17, {3, 14});  // duration 2..10, then a type 1..16 per card
     ScopedRandom scoped(script);
-    player->SetInjured(kGimmickCharacter);
+    Injuries(*player).SetInjured(kGimmickCharacter);
     EXPECT_EQ(script->Log().at(0).minInclusive, 2);
     EXPECT_EQ(script->Log().at(0).maxExclusive, 11);
     EXPECT_TRUE(a->injured && b->injured);
@@ -151,24 +154,24 @@ TEST_F(PlayerCollection, InjuriesCountDownAndHealPerPerson) {
     EXPECT_FALSE(other->injured);
 
     for (int i = 0; i < 5; ++i)
-        player->UpdateInjured();
+        Injuries(*player).UpdateInjured();
     EXPECT_TRUE(a->injured);
     EXPECT_EQ(a->injureDuration, 1);
-    player->UpdateInjured();
+    Injuries(*player).UpdateInjured();
     EXPECT_FALSE(a->injured);
     EXPECT_EQ(a->injureDuration, 0);
-    player->UpdateInjured();
+    Injuries(*player).UpdateInjured();
     EXPECT_EQ(a->injureDuration, 0);  // not injured: untouched
     a->injured = true;                // injured with no shows left (an old save)
-    player->UpdateInjured();
+    Injuries(*player).UpdateInjured();
     EXPECT_FALSE(a->injured);
     EXPECT_EQ(a->injureDuration, 0);
 
     script->Ints(1, 17, {2, 2});  // a type per card
-    player->SetSkitInjured(kGimmickCharacter, 4);
+    Injuries(*player).SetSkitInjured(kGimmickCharacter, 4);
     EXPECT_EQ(b->injureDuration, 5);
     EXPECT_EQ(b->injureCount, 2);
-    player->HealInjured(kGimmickCharacter);
+    Injuries(*player).HealInjured(kGimmickCharacter);
     EXPECT_FALSE(a->injured || b->injured);
     EXPECT_EQ(b->injureDuration, 0);
 }
@@ -262,7 +265,7 @@ TEST_F(PlayerCollection, SponsorsShareTheTwentyValuesAndExtraSponsorsKeepTheirs)
 }
 
 TEST_F(PlayerCollection, LoansCountDownToZeroAndAreAlwaysStored) {
-    player->UpdateOtherFeds();
+    rivals::UpdateOtherFeds(*player);
     EXPECT_TRUE(store->HasKey(keys::kFed1Roster));
     EXPECT_TRUE(store->HasKey(keys::kFed2Roster));
 
@@ -275,9 +278,9 @@ TEST_F(PlayerCollection, LoansCountDownToZeroAndAreAlwaysStored) {
     EXPECT_TRUE(player->IsInOtherFed(kGimmickCharacter));
     EXPECT_FALSE(wrestler->IsActiveNow(player->UseNow()));
     EXPECT_FALSE(player->IsInOtherFed(1046));
-    player->UpdateOtherFeds();
+    rivals::UpdateOtherFeds(*player);
     EXPECT_EQ(loan->shows, 0);
-    player->UpdateOtherFeds();
+    rivals::UpdateOtherFeds(*player);
     EXPECT_EQ(loan->shows, 0);
 
     PlayerController& again = Restart();
@@ -287,18 +290,18 @@ TEST_F(PlayerCollection, LoansCountDownToZeroAndAreAlwaysStored) {
 }
 
 TEST_F(PlayerCollection, FavouritesHaveNoRepeatsAndAreSavedOnEveryChange) {
-    player->AddFavorite(46);
-    player->AddFavorite(46);
-    player->AddFavorite2(2);
+    Favorites(*player).AddFavorite(46);
+    Favorites(*player).AddFavorite(46);
+    Favorites(*player).AddFavorite2(2);
     EXPECT_EQ(player->FavoriteCards, std::vector<int32_t>{46});
-    EXPECT_TRUE(player->IsFavorite(46));
-    EXPECT_FALSE(player->IsFavorite2(46));
+    EXPECT_TRUE(Favorites::IsFavorite(*player, 46));
+    EXPECT_FALSE(Favorites::IsFavorite2(*player, 46));
     store->DeleteKey(keys::kFavorites);
     store->DeleteKey(keys::kFavorites2);
-    player->RemoveFavorite(999);  // absent: still saved
+    Favorites(*player).RemoveFavorite(999);  // absent: still saved
     EXPECT_TRUE(store->HasKey(keys::kFavorites));
     EXPECT_TRUE(store->HasKey(keys::kFavorites2));
-    player->RemoveFavorite2(2);
+    Favorites(*player).RemoveFavorite2(2);
     PlayerController& again = Restart();
     EXPECT_EQ(again.FavoriteCards, std::vector<int32_t>{46});
     EXPECT_TRUE(again.Favorite2Cards.empty());

@@ -12,6 +12,8 @@
 
 #include "PlayerFixture.h"
 #include "SavedStateDump.h"
+#include "model/collection/Favorites.h"
+#include "model/player/Injuries.h"
 
 namespace model::testing {
 namespace {
@@ -72,7 +74,7 @@ void BuildWholeState(PlayerController& player, const DataLoader& catalogue) {
     w->currentCharacterStatus = WrestlerBaseCard::Status::Upper_Midcard;
     w->currentCharacterAllignment = WrestlerBaseCard::Align::Despicable;
     w->injureCount = 3;
-    player.SetSkitInjured(kGimmickCharacter, 2);
+    Injuries(player).SetSkitInjured(kGimmickCharacter, 2);
     std::dynamic_pointer_cast<MicSpotBaseCard>(player.GetCard(300))->lastCheckPassed = true;
     std::dynamic_pointer_cast<SkitBaseCard>(player.GetCard(310))->lastCheckPassed = true;
     player.MyGimmicks[kGimmickCharacter] = 101;
@@ -82,9 +84,9 @@ void BuildWholeState(PlayerController& player, const DataLoader& catalogue) {
     player.MyShows.push_back(std::make_shared<Show>());  // booked, not played
     player.Calendar().years[2].months[9].weeks[1]->showTypeID = 3;
 
-    player.AddFavorite(46);
-    player.AddFavorite(8);
-    player.AddFavorite2(100);
+    Favorites(player).AddFavorite(46);
+    Favorites(player).AddFavorite(8);
+    Favorites(player).AddFavorite2(100);
     auto loan = std::make_shared<Roster>();
     *loan = Roster{};
     loan->id = 130;

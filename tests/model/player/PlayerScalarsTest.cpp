@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "model/collection/Favorites.h"
 
 namespace model::testing {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(PlayerScalars, NewGamePlusKeepsTheCollectionAndCurrenciesAndDropsTheProgr
     player->SetAwards({46});
     player->SaveMyCalendar();
     player->SetChamp(Segment::TitleMatchType::CONTINENTAL, player->GetWrestlerCard(46));
-    player->AddFavorite(46);
+    Favorites(*player).AddFavorite(46);
 
     player->NewGamePlus();
     for (const char* key : {keys::kFederation, keys::kCommissioner, keys::kYear, keys::kMonth}) {
@@ -209,7 +210,7 @@ TEST_F(PlayerScalars, NewGamePlusKeepsTheCollectionAndCurrenciesAndDropsTheProgr
     EXPECT_TRUE(again.IsOwned(46));
     EXPECT_TRUE(again.MyShows.empty());
     EXPECT_TRUE(again.Awards.empty());
-    EXPECT_TRUE(again.IsFavorite(46));
+    EXPECT_TRUE(Favorites::IsFavorite(again, 46));
     EXPECT_EQ(again.titleChampion, again.GetWrestlerCard(46));  // the default holder 46 is owned
 }
 

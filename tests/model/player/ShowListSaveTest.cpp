@@ -16,9 +16,11 @@
 #include "model/codec/StringZipExtensions.h"
 #include "model/core/Random.h"
 #include "model/game/GameContext.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerCodec.h"
 #include "model/player/PlayerController.h"
 #include "model/session/Session.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 #include "tests/model/sim/BookedShow.h"
@@ -107,7 +109,7 @@ class ShowListSave : public ::testing::Test {
             show->isP4V = week % 4 == 3;
             show->currentWeek = week % 4;
             show->displayTitle = week % 4 == 3 ? "Clash \"" + std::to_string(week) + "\"" : "Weekly Show";
-            show->GenerateShowResults(*game);
+            ShowResults::GenerateShowResults(*show, *game);
             show->showResults = show->showFinished = true;
             for (const auto& s : show->segments) {
                 s->cardIDs.clear();
@@ -119,7 +121,7 @@ class ShowListSave : public ::testing::Test {
                 s->winnerIDs = Ids(s->winners);
             }
             player->MyShows.push_back(show);
-            player->UpdateInjured();
+            Injuries(*player).UpdateInjured();
         }
         player->Pending().Discard();
     }

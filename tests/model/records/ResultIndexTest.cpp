@@ -1,6 +1,8 @@
 #include "model/core/Random.h"
 #include "model/records/History.h"
 #include "model/records/HistoryFixture.h"
+#include "model/records/ShowRecords.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -14,11 +16,11 @@ Scan ScanShows(const std::vector<std::shared_ptr<Show>>& shows, const WrestlerBa
                int64_t last) {
     Scan out;
     for (const Show* show : history::Finished(shows, first, last)) {
-        if (show->IsWinner(w))
+        if (ShowRecords::IsWinner(*show, w))
             ++out.wins;
-        else if (show->IsLoser(w))
+        else if (ShowRecords::IsLoser(*show, w))
             ++out.losses;
-        if (show->IsPlayed(w))
+        if (ShowRecords::IsPlayed(*show, w))
             ++out.played;
     }
     return out;
@@ -68,18 +70,26 @@ class ResultIndexTest : public HistoryFixture {
             auto w = catalogue.wrestlers.Get(1000 + n);
             const auto& card = static_cast<const WrestlerBaseCard&>(*w);
             const Scan all = ScanShows(shows, card, 0, size);
-            ASSERT_EQ(card.GetWinLossString(*player), std::to_string(all.wins) + "\n" + std::to_string(all.losses)) << n;
+            ASSERT_EQ(WrestlerRecords::GetWinLossString(card, *player),
+                      std::to_string(all.wins) + "\n" + std::to_string(all.losses))
+                << n;
             for (int32_t year = -1; year <= 21; ++year) {
                 const Scan y = ScanShows(shows, card, int64_t{year} * 48, int64_t{year} * 48 + 48);
-                ASSERT_EQ(card.GetWinLossData(*player, year, true), year < 0 ? 0 : y.wins) << n << " " << year;
-                ASSERT_EQ(card.GetWinLossData(*player, year, false), year < 0 ? 0 : y.losses) << n << " " << year;
+                ASSERT_EQ(WrestlerRecords::GetWinLossData(card, *player, year, true), year < 0 ? 0 : y.wins)
+                    << n << " " << year;
+                ASSERT_EQ(WrestlerRecords::GetWinLossData(card, *player, year, false),
+                          year < 0 ? 0 : y.losses)
+                    << n << " " << year;
             }
             for (int32_t count : {-1, 0, 1, 2, 7, 48, 100, 959, 960, 961, 5000}) {
                 const Scan l = count <= 0 ? Scan{} : ScanShows(shows, card, size - count, size);
-                ASSERT_EQ(card.GetWinLossLatestString(*player, count), std::to_string(l.wins) + "-" + std::to_string(l.losses))
+                ASSERT_EQ(WrestlerRecords::GetWinLossLatestString(card, *player, count),
+                          std::to_string(l.wins) + "-" + std::to_string(l.losses))
                     << n << " " << count;
-                ASSERT_EQ(card.GetWinLossLatestRating(*player, count), l.wins - l.losses) << n << " " << count;
-                ASSERT_EQ(card.GetShowsPlayed(*player, count), l.played) << n << " " << count;
+                ASSERT_EQ(WrestlerRecords::GetWinLossLatestRating(card, *player, count), l.wins - l.losses)
+                    << n << " " << count;
+                ASSERT_EQ(WrestlerRecords::GetShowsPlayed(card, *player, count), l.played)
+                    << n << " " << count;
             }
         }
     }

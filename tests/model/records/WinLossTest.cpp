@@ -1,5 +1,7 @@
 #include "model/records/HistoryFixture.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/ShowRecords.h"
+#include "model/records/WrestlerRecords.h"
 
 namespace model::recordtest {
 namespace {
@@ -17,17 +19,17 @@ TEST_F(WinLossTest, AShowCountsOnceAsAWinOrALoss) {
     Add(MakeShow({Played(Type::MATCH, {11}, {12}, {12})}, false));
     Add(nullptr);
 
-    EXPECT_EQ(w->GetWinLossString(*player), "2\n1");
-    EXPECT_EQ(w->GetWinLossData(*player, 0, true), 2);
-    EXPECT_EQ(w->GetWinLossData(*player, 0, false), 1);
-    EXPECT_EQ(w->GetWinLossData(*player, 1, true), 0);
-    EXPECT_EQ(w->GetWinLossData(*player, -1, true), 0);
+    EXPECT_EQ(WrestlerRecords::GetWinLossString(*w, *player), "2\n1");
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 0, true), 2);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 0, false), 1);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 1, true), 0);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, -1, true), 0);
     // The latest window of 3 holds shows 2 to 4; of 4 shows 1 to 4.
-    EXPECT_EQ(w->GetWinLossLatestString(*player, 3), "0-1");
-    EXPECT_EQ(w->GetWinLossLatestRating(*player, 3), -1);
-    EXPECT_EQ(w->GetWinLossLatestString(*player, 4), "1-1");
-    EXPECT_EQ(w->GetWinLossLatestRating(*player, 100), 1);
-    EXPECT_EQ(w->GetWinLossLatestString(*player, 0), "0-0");
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestString(*w, *player, 3), "0-1");
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestRating(*w, *player, 3), -1);
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestString(*w, *player, 4), "1-1");
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestRating(*w, *player, 100), 1);
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestString(*w, *player, 0), "0-0");
 }
 
 TEST_F(WinLossTest, MicSpotsAndSkitsAreNeitherWinsNorLosses) {
@@ -36,19 +38,19 @@ TEST_F(WinLossTest, MicSpotsAndSkitsAreNeitherWinsNorLosses) {
     talk->winnerIDs = {11};
     talk->team1IDs = {12};
     Add(MakeShow({talk}));
-    EXPECT_EQ(w->GetWinLossString(*player), "0\n0");
-    EXPECT_FALSE(player->MyShows[0]->IsPlayed(*w));
-    EXPECT_EQ(player->MyShows[0]->IsPHSegment(*w), talk);
-    EXPECT_EQ(player->MyShows[0]->IsWinnerSegment(*w), nullptr);
+    EXPECT_EQ(WrestlerRecords::GetWinLossString(*w, *player), "0\n0");
+    EXPECT_FALSE(ShowRecords::IsPlayed(*player->MyShows[0], *w));
+    EXPECT_EQ(ShowRecords::IsPHSegment(*player->MyShows[0], *w), talk);
+    EXPECT_EQ(ShowRecords::IsWinnerSegment(*player->MyShows[0], *w), nullptr);
 }
 
 TEST_F(WinLossTest, YearWindowsAreFortyEightShowsEach) {
     auto w = Own(11);
     for (int i = 0; i < 50; ++i)
         Add(MakeShow({Played(Type::MATCH, {11}, {12}, {i < 48 ? 11 : 12})}));
-    EXPECT_EQ(w->GetWinLossData(*player, 0, true), 48);
-    EXPECT_EQ(w->GetWinLossData(*player, 1, true), 0);
-    EXPECT_EQ(w->GetWinLossData(*player, 1, false), 2);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 0, true), 48);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 1, true), 0);
+    EXPECT_EQ(WrestlerRecords::GetWinLossData(*w, *player, 1, false), 2);
 }
 
 TEST_F(WinLossTest, ShowsPlayedCountsAShowOnceAndOnlyMatches) {
@@ -57,18 +59,18 @@ TEST_F(WinLossTest, ShowsPlayedCountsAShowOnceAndOnlyMatches) {
         {Played(Type::MATCH, {11}, {12}, {11}), Played(Type::TAG_MATCH, {11, 13}, {12, 14}, {12, 14})}));
     Add(MakeShow({Talk(Type::SKIT, {11}, 10.0f)}));
     Add(MakeShow({Played(Type::BATTLE_ROYAL_10, {11, 12, 13}, {}, {13})}));
-    EXPECT_EQ(w->GetShowsPlayed(*player, 3), 2);
-    EXPECT_EQ(w->GetShowsPlayed(*player, 2), 1);
-    EXPECT_EQ(catalogue.wrestlers.Get(14)->GetShowsPlayed(*player, 3), 1);
+    EXPECT_EQ(WrestlerRecords::GetShowsPlayed(*w, *player, 3), 2);
+    EXPECT_EQ(WrestlerRecords::GetShowsPlayed(*w, *player, 2), 1);
+    EXPECT_EQ(WrestlerRecords::GetShowsPlayed(*catalogue.wrestlers.Get(14), *player, 3), 1);
 }
 
 TEST_F(WinLossTest, EmptyHistoryGivesZeros) {
     auto w = Own(11);
-    EXPECT_EQ(w->GetWinLossString(*player), "0\n0");
-    EXPECT_EQ(w->GetShowsPlayed(*player, 10), 0);
-    EXPECT_FLOAT_EQ(w->GetWinMatchPoints(*player, 0), 0.0f);
+    EXPECT_EQ(WrestlerRecords::GetWinLossString(*w, *player), "0\n0");
+    EXPECT_EQ(WrestlerRecords::GetShowsPlayed(*w, *player, 10), 0);
+    EXPECT_FLOAT_EQ(WrestlerRecords::GetWinMatchPoints(*w, *player, 0), 0.0f);
     EXPECT_EQ(PlayerRecords(player->MyShows).GetLatestShowID(), -1);
-    EXPECT_EQ(w->GetWinLossLatestRating(*player, 10), 0);
+    EXPECT_EQ(WrestlerRecords::GetWinLossLatestRating(*w, *player, 10), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/results/AfterShow.h"
 #include "model/show/Show.h"
 #include "model/sim/BookedShow.h"
+#include "model/sim/ShowResults.h"
 #include "model/store/PendingWrites.h"
 #include "model/store/SqliteStore.h"
 
@@ -83,7 +84,7 @@ int FinishedShows(const PlayerController& p) {
         if (player.MyShows.size() <= static_cast<size_t>(n))
             player.MyShows.resize(static_cast<size_t>(n) + 1);
         player.MyShows[static_cast<size_t>(n)] = show;
-        show->GenerateShowResults(game);
+        ShowResults::GenerateShowResults(*show, game);
         playback::PlayToEnd(*show);
         if (n < 30) {
             if (auto w = player.GetWrestlerCard(n + 1)) {

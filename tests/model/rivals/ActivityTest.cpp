@@ -4,6 +4,7 @@
 
 #include "RivalsFixture.h"
 #include "model/activity/Activity.h"
+#include "model/player/Injuries.h"
 
 namespace model::rivals::testing {
 namespace {
@@ -130,9 +131,9 @@ TEST_F(ActivityTest, OwnRingAndPages) {
     EXPECT_EQ(board.currentPage, 13);
     EXPECT_EQ(board.page.description, "Wrestler 13 has joined the fed!");
     EXPECT_EQ(board.page.pages, "3/3");
-    player->SetSkitInjured(11, 0);
+    Injuries(*player).SetSkitInjured(11, 0);
     player->GetWrestlerCard(11)->injureType = 40;
-    player->SetSkitInjured(12, 3);
+    Injuries(*player).SetSkitInjured(12, 3);
     player->GetWrestlerCard(12)->injureType = 2;
     board.SwitchFed(0, *game, random);
     board.Backward(*game, random);

@@ -5,6 +5,7 @@
 #include "RivalsFixture.h"
 #include "model/codec/Helper.h"
 #include "model/player/FailingStore.h"
+#include "model/player/Injuries.h"
 #include "model/player/PlayerCodec.h"
 #include "model/rivals/Loans.h"
 
@@ -130,7 +131,7 @@ TEST_F(LoansTest, WhoMayBeLent) {
     Card(101)->currentCharacterStatus = Status::Jobber;
     player->worldChampion = Card(102);
     player->tagChampions[1] = Card(103);
-    player->SetSkitInjured(104, 2);
+    Injuries(*player).SetSkitInjured(104, 2);
     player->Fed2RosterCards[0] = std::make_shared<Roster>();
     player->Fed2RosterCards[0]->id = 105;
     player->Fed2RosterCards[0]->num = 105;
@@ -185,7 +186,7 @@ TEST_F(LoansTest, LendDrawsInOrderAndReturnPaysOut) {
     // Not back before the count is done.
     EXPECT_FALSE(ReturnRoster(*player, 1, 7));
     for (int show = 0; show < 48; ++show)
-        player->UpdateOtherFeds();
+        rivals::UpdateOtherFeds(*player);
     const int32_t cash = player->Cash();
     ASSERT_TRUE(ReturnRoster(*player, 1, 7));
     EXPECT_EQ(player->Cash(), cash + 400);

@@ -12,6 +12,7 @@
 
 #include "../player/SavedStateDump.h"
 #include "RivalsFixture.h"
+#include "model/player/Injuries.h"
 #include "model/rivals/Loans.h"
 #include "model/rivalshows/RivalShow.h"
 
@@ -100,8 +101,8 @@ TEST_F(RivalShowTest, AMonthOfRivalWeeksLeavesThePlayersStateAlone) {
     }
     ASSERT_EQ(lent, 6);
     // One lent wrestler and another card are hurt: no rival show heals them.
-    player->SetSkitInjured(player->Fed1RosterCards[0]->num, 3);
-    player->SetSkitInjured(wrestlers.back()->characterNumber, 2);
+    Injuries(*player).SetSkitInjured(player->Fed1RosterCards[0]->num, 3);
+    Injuries(*player).SetSkitInjured(wrestlers.back()->characterNumber, 2);
     player->SaveMyCards();
     Played(1);
     session().isFedGenerated = false;

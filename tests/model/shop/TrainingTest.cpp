@@ -3,6 +3,7 @@
 
 #include "../collection/CollectionFixture.h"
 #include "model/player/FailingStore.h"
+#include "model/player/Injuries.h"
 #include "model/shop/Training.h"
 
 namespace model::testing {
@@ -53,7 +54,7 @@ TEST_F(TrainingTest, TheTabsListTrainableAndInjuredWrestlersOnePerPerson) {
     bolt->maxCharacterStatus = Status::Opener;
     EXPECT_FALSE(AnyTrainable(*bolt));
 
-    player->SetSkitInjured(6, 2);
+    Injuries(*player).SetSkitInjured(6, 2);
     OwnedWrestler(1)->injured = true;
     OwnedWrestler(1)->injureDuration = 1;
     EXPECT_EQ(WIds(InjuredWrestlers(*player)), (std::vector<int32_t>{1, 6, 7}));  // collection order
@@ -134,14 +135,14 @@ TEST_F(TrainingTest, APriceIsStoredOnlyWithWhatItPaidFor) {
     failing.failingKeys = {player_keys::kCards};
     Train(*player, catalogue, *OwnedWrestler(1), TrainStat::Pop);
     EXPECT_EQ(failing.GetInt(player_keys::kCash), 100000);
-    player->SetSkitInjured(6, 2);
+    Injuries(*player).SetSkitInjured(6, 2);
     Heal(*player, *OwnedWrestler(6));
     EXPECT_EQ(failing.GetInt(player_keys::kCash), 100000);
 }
 
 TEST_F(TrainingTest, HealingCostsAThousandPerShowAndHealsThePersonOnce) {
     Own({6, 7, 1});
-    player->SetSkitInjured(6, 2);  // 3 shows
+    Injuries(*player).SetSkitInjured(6, 2);  // 3 shows
     auto grim = OwnedWrestler(6);
     struct Case {
         int32_t shows;

@@ -6,6 +6,7 @@
 
 #include "BookedShow.h"
 #include "SimFixture.h"
+#include "model/sim/ShowResults.h"
 
 namespace model::simtest {
 namespace {
@@ -48,7 +49,7 @@ Played PlayOnce(uint64_t seed) {
     auto show = booked::PayPerView(catalogue);
     {
         ScopedRandom scope(std::make_shared<SeededRandom>(seed));
-        show->GenerateShowResults(*game);
+        ShowResults::GenerateShowResults(*show, *game);
     }
     Played p;
     for (const auto& s : show->segments) {

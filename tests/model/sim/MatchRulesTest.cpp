@@ -8,6 +8,7 @@
 
 #include "SimFixture.h"
 #include "model/cards/MatchBaseCard.h"
+#include "model/sim/MatchRules.h"
 
 namespace model::simtest {
 namespace {
@@ -38,7 +39,7 @@ class MatchRulesTest : public SimFixture {
         OnesFor(*s, static_cast<int>(f.size() + u.size()));
         s->Floats({0.1f});
         std::vector<int32_t> ratings;
-        const int rating = match->RateMatch(*game, f, u, nullptr, {}, ratings, lines);
+        const int rating = MatchRules::RateMatch(*match, *game, f, u, nullptr, {}, ratings, lines);
         EXPECT_EQ(s->Remaining(), 0u);
         return rating;
     }
@@ -58,15 +59,15 @@ TEST_F(MatchRulesTest, CombinedPushCountsStyleHardcoreTitlesAndPartners) {
     player->tagChampions = {a, a};
     player->ladiesChampion = b;
     // a: 5 + 2 style + 3 hardcore + 2 world + 1 + 1 tag; b: 4 + 1 ladies; both factions "0": +2.
-    EXPECT_EQ(match->GetCombinedPush(*game, {a, b}), 14 + 5 + 2);
+    EXPECT_EQ(MatchRules::GetCombinedPush(*match, *game, {a, b}), 14 + 5 + 2);
     b->faction = "3";
-    EXPECT_EQ(match->GetCombinedPush(*game, {a, b}), 14 + 5);
-    EXPECT_EQ(match->GetCombinedPush(*game, {b}), 5);
-    EXPECT_EQ(match->GetCombinedPush(*game, {}), 0);
+    EXPECT_EQ(MatchRules::GetCombinedPush(*match, *game, {a, b}), 14 + 5);
+    EXPECT_EQ(MatchRules::GetCombinedPush(*match, *game, {b}), 5);
+    EXPECT_EQ(MatchRules::GetCombinedPush(*match, *game, {}), 0);
     // Titles without a holder match nobody.
     player->worldChampion = nullptr;
     player->tagChampions = {nullptr, nullptr};
-    EXPECT_EQ(match->GetCombinedPush(*game, {a}), 10);
+    EXPECT_EQ(MatchRules::GetCombinedPush(*match, *game, {a}), 10);
 }
 
 TEST_F(MatchRulesTest, FavouriteOfTwoByValueOrOneDraw) {
@@ -74,18 +75,18 @@ TEST_F(MatchRulesTest, FavouriteOfTwoByValueOrOneDraw) {
     const Side two{MakeWrestler(2, 20, 5)};
     auto s = Script();
     s->Floats({0.49f, 0.5f});
-    EXPECT_EQ(&match->GetMatchFavorite(*game, one, nullptr, two, nullptr), &one);
-    EXPECT_EQ(&match->GetMatchFavorite(*game, one, nullptr, two, nullptr), &two);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, one, nullptr, two, nullptr), &one);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, one, nullptr, two, nullptr), &two);
     // A manager's push and focus break the tie without a draw.
     auto manager = MakeFlavor(600, CardType::EVENT);
     manager->bonuses.Push = 0;
     manager->wrestlerBonuses.Push = 3;
-    EXPECT_EQ(match->BonusManager(*game, two, *manager), 0);
+    EXPECT_EQ(MatchRules::BonusManager(*match, *game, two, *manager), 0);
     ASSERT_TRUE(player->SetManagerFocus(600, 2, true));
-    EXPECT_EQ(match->BonusManager(*game, two, *manager), 3);
-    EXPECT_EQ(&match->GetMatchFavorite(*game, one, nullptr, two, manager), &two);
+    EXPECT_EQ(MatchRules::BonusManager(*match, *game, two, *manager), 3);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, one, nullptr, two, manager), &two);
     manager->bonuses.Push = -4;
-    EXPECT_EQ(&match->GetMatchFavorite(*game, one, nullptr, two, manager), &one);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, one, nullptr, two, manager), &one);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(s->Log().size(), 2u);
 }
@@ -97,28 +98,29 @@ TEST_F(MatchRulesTest, FavouriteOfThreeDrawsAmongAllOnATie) {
     auto s = Script();
     // b and c lead together: the draw may still pick a.
     s->Floats({0.32f, 0.33f, 0.65f, 0.66f});
-    EXPECT_EQ(&match->GetMatchFavorite(*game, a, nullptr, b, nullptr, c, nullptr), &a);
-    EXPECT_EQ(&match->GetMatchFavorite(*game, a, nullptr, b, nullptr, c, nullptr), &b);
-    EXPECT_EQ(&match->GetMatchFavorite(*game, a, nullptr, b, nullptr, c, nullptr), &b);
-    EXPECT_EQ(&match->GetMatchFavorite(*game, a, nullptr, b, nullptr, c, nullptr), &c);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, a, nullptr, b, nullptr, c, nullptr), &a);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, a, nullptr, b, nullptr, c, nullptr), &b);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, a, nullptr, b, nullptr, c, nullptr), &b);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, a, nullptr, b, nullptr, c, nullptr), &c);
     // A strict leader needs no draw.
     const Side d{MakeWrestler(4, 20, 9)};
-    EXPECT_EQ(&match->GetMatchFavorite(*game, a, nullptr, b, nullptr, d, nullptr), &d);
+    EXPECT_EQ(&MatchRules::GetMatchFavorite(*match, *game, a, nullptr, b, nullptr, d, nullptr), &d);
     EXPECT_EQ(s->Log().size(), 4u);
 }
 
 TEST_F(MatchRulesTest, TargetAddsEveryUnderdogFlavour) {
     const Side f{MakeWrestler(1, 20, 8)};
     const Side u{MakeWrestler(2, 20, 5)};
-    EXPECT_EQ(match->GetMatchTarget(*game, f, nullptr, u, {}), 20 - 8 + 5);
+    EXPECT_EQ(MatchRules::GetMatchTarget(*match, *game, f, nullptr, u, {}), 20 - 8 + 5);
     auto m1 = MakeFlavor(600, CardType::EVENT);
     m1->bonuses.Push = 2;
     m1->wrestlerBonuses.Push = 4;
     auto m2 = MakeFlavor(601, CardType::EVENT);
     m2->bonuses.Push = 1;
     ASSERT_TRUE(player->SetManagerFocus(600, 2, true));
-    EXPECT_EQ(match->GetMatchTarget(*game, f, nullptr, u, {m1, nullptr, m2}), 20 - 8 + 5 + 2 + 4 + 1);
-    EXPECT_EQ(match->GetMatchTarget(*game, f, m2, u, {}), 20 - 9 + 5);
+    EXPECT_EQ(MatchRules::GetMatchTarget(*match, *game, f, nullptr, u, {m1, nullptr, m2}),
+              20 - 8 + 5 + 2 + 4 + 1);
+    EXPECT_EQ(MatchRules::GetMatchTarget(*match, *game, f, m2, u, {}), 20 - 9 + 5);
 }
 
 struct WinnerCase {
@@ -156,7 +158,7 @@ TEST_F(MatchRulesTest, WinnerAndDisqualificationByTable) {
         s->Ints(1, 21, {c.x, c.y}).Floats({c.v});
         if (c.dqDraw)
             s->Int(1, 6, c.disqualify);
-        const Side won = match->GetWinner(*game, f, u, 20, seg);
+        const Side won = MatchRules::GetWinner(*match, *game, f, u, 20, seg);
         EXPECT_EQ(won, c.favouriteWins ? f : u) << c.card << " " << c.x + c.y;
         EXPECT_EQ(seg.DisQualify, c.disqualify);
         EXPECT_EQ(s->Remaining(), 0u);
@@ -171,7 +173,7 @@ TEST_F(MatchRulesTest, TripleThreatUpsetHasOneWinnerOfTheUnderdogs) {
     const Side u{MakeWrestler(2, 20, 5), MakeWrestler(3, 20, 5)};
     auto s = Script();
     s->Ints(1, 21, {1, 1}).Floats({0.1f}).Int(0, 2, 1);
-    const Side won = match->GetWinner(*game, f, u, 20, seg);
+    const Side won = MatchRules::GetWinner(*match, *game, f, u, 20, seg);
     ASSERT_EQ(won.size(), 1u);
     EXPECT_EQ(won[0], u[1]);
     EXPECT_EQ(s->Log()[3].minInclusive, 0);
@@ -192,7 +194,7 @@ TEST_F(MatchRulesTest, RatingOfOneOnOneWorkedByHand) {
     s->Ints(1, 41, {10, 18, 40, 25, 30, 21}).Floats({0.3f});
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
-    EXPECT_EQ(match->RateMatch(*game, {a}, {b}, nullptr, {}, ratings, lines), 20);
+    EXPECT_EQ(MatchRules::RateMatch(*match, *game, {a}, {b}, nullptr, {}, ratings, lines), 20);
     EXPECT_EQ(ratings, (std::vector<int32_t>{18, 17}));
     EXPECT_EQ(lines, (std::vector<RB>{{BT::GoodBadMatch, true, 0, 0, 3.0f}}));
     EXPECT_EQ(a->CurrentSkill(), 21);
@@ -261,9 +263,9 @@ TEST_F(MatchRulesTest, TeamSkillOfTagTeamCards) {
     s->Ints(1, 41, {1, 12, 1, 1, 13, 1}).Floats({0.1f});
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
-    EXPECT_EQ(
-        match->RateMatch(*game, {f}, {u}, fTeam, {uTeam3, nullptr, manager, uTeam0, uTeam3}, ratings, lines),
-        12);
+    EXPECT_EQ(MatchRules::RateMatch(*match, *game, {f}, {u}, fTeam,
+                                    {uTeam3, nullptr, manager, uTeam0, uTeam3}, ratings, lines),
+              12);
     EXPECT_EQ(ratings, (std::vector<int32_t>{12, 13}));
     EXPECT_EQ(lines, (std::vector<RB>{{BT::Flavor, false, 0, 610, 2.0f},
                                       {BT::Flavor, false, 1, 612, 3.0f},
@@ -272,7 +274,7 @@ TEST_F(MatchRulesTest, TeamSkillOfTagTeamCards) {
     s = Script();
     s->Ints(1, 41, {1, 12, 1, 1, 13, 1}).Floats({0.1f});
     // f: 12 above 10 -> 10 - 1 - 2/4 = 9; u: 13 -> 10 - 1 - 3/4 = 9.
-    EXPECT_EQ(match->RateMatch(*game, {f}, {u}, manager, {}, ratings, lines), 9);
+    EXPECT_EQ(MatchRules::RateMatch(*match, *game, {f}, {u}, manager, {}, ratings, lines), 9);
     EXPECT_TRUE(lines.empty());
 }
 
@@ -398,7 +400,7 @@ TEST_F(MatchRulesTest, BattleRoyalRatingGrowsSixAndTruncatesTheMean) {
     std::vector<int32_t> ratings;
     std::vector<RB> lines{{BT::Flavor, false, 0, 0, 1.0f}};
     // Sum 88 over 7 rated entrants = 12.57 -> 12.
-    EXPECT_EQ(match->RateMatch(entrants, ratings, lines), 12);
+    EXPECT_EQ(MatchRules::RateMatch(*match, entrants, ratings, lines), 12);
     EXPECT_EQ(ratings, (std::vector<int32_t>{1, 21, 0, 19, 18, 10, 3, 16}));
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(s->Remaining(), 0u);
@@ -423,7 +425,7 @@ TEST_F(MatchRulesTest, BattleRoyalOfTwentyNeverUsesTheBand) {
     std::vector<int32_t> ratings;
     std::vector<RB> lines;
     // A mean of 39 stays 39: a match would have had the band draw.
-    EXPECT_EQ(match->RateMatch(entrants, ratings, lines), 39);
+    EXPECT_EQ(MatchRules::RateMatch(*match, entrants, ratings, lines), 39);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(s->Log().size(), 19u + 40u + 6u);
 }

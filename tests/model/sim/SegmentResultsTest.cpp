@@ -6,6 +6,7 @@
 
 #include "SimFixture.h"
 #include "model/cards/MatchBaseCard.h"
+#include "model/sim/SegmentResults.h"
 
 namespace model::simtest {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     // (rated 20 - 1 - 20/4 = 14). (15 + 14) / 2 = 14.5, +3 Tweener against Tweener = 17.5; band 0.2 keeps 17.
     Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_TRUE(seg->segmentFinished);
     EXPECT_EQ(seg->segmentTitle, "World Title Match");
@@ -102,7 +103,7 @@ TEST_F(SegmentResultsTest, SinglesTitleMatchWorkedByHand) {
     EXPECT_EQ(player->Pending().ReadInt(store.get(), "WorldChampion", -1), 1);
 
     // A second call draws nothing and changes nothing.
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Log().size(), 14u);
     EXPECT_FLOAT_EQ(seg->segmentRating, 17.0f);
 }
@@ -113,7 +114,7 @@ TEST_F(SegmentResultsTest, GrowthShowsInTheSkillChange) {
     // As the title match, but a's growth operation draws 40: 40 - max(0, 20 - 1) = 21 > 20, a grows.
     s->Floats({0.5f, 0.5f}).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 40, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(seg->segmentTitle, "Match");
     EXPECT_EQ(seg->team1SkillChange, (std::vector<int32_t>{1}));
     EXPECT_EQ(seg->team2SkillChange, (std::vector<int32_t>{0}));
@@ -140,7 +141,7 @@ TEST_F(SegmentResultsTest, TitleStaysWithoutACleanFinishOrOnARivalShowOrForATagT
         seg->titleMatchType = c.title;
         auto s = Script();
         ScriptTitleMatch(*s, c.dq);
-        seg->GetResults(*game);
+        SegmentResults::GetResults(*seg, *game);
         EXPECT_EQ(s->Remaining(), 0u);
         EXPECT_EQ(seg->segmentTitle, c.name);
         EXPECT_EQ(seg->winners, (Side{a}));
@@ -168,7 +169,7 @@ TEST_F(SegmentResultsTest, OtherSinglesTitlesTakeTheirSlotAndKey) {
         seg->titleMatchType = c.title;
         auto s = Script();
         ScriptTitleMatch(*s);
-        seg->GetResults(*game);
+        SegmentResults::GetResults(*seg, *game);
         EXPECT_EQ(seg->segmentTitle, c.name);
         EXPECT_EQ((*player).*(c.slot), a);
         EXPECT_EQ(player->Pending().Staged(), (std::vector<std::pair<std::string, int32_t>>{{c.key, 1}}));
@@ -181,7 +182,7 @@ TEST_F(SegmentResultsTest, DuplicateIsRatedZeroButStillDecidesAndInjures) {
     auto s = Script();
     Injury(s->Floats({0.5f, 0.8f}), 4, 7).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_FLOAT_EQ(seg->segmentRating, 0.0f);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{15, 14}));
     EXPECT_TRUE(b->injured);
@@ -195,7 +196,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     auto s = Script();
     s->Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    singles->GetResults(*game);
+    SegmentResults::GetResults(*singles, *game);
     EXPECT_EQ(s->Remaining(), 0u);
 
     // Started in 1985: the singles slots roll (the calendar year is not 1980), the tag slots do not.
@@ -204,7 +205,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     singles = MakeSegment(T::MATCH, {{0, match}, {2, a}, {4, b}});
     s = Script();
     ScriptTitleMatch(*s);
-    singles->GetResults(*game);
+    SegmentResults::GetResults(*singles, *game);
     EXPECT_EQ(s->Remaining(), 0u);
 
     auto c = Own(MakeWrestler(3, 20, 5));
@@ -216,7 +217,7 @@ TEST_F(SegmentResultsTest, FirstMonthSkipsInjuryRollsByTwoTests) {
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    tag->GetResults(*game);
+    SegmentResults::GetResults(*tag, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(tag->team1Injured, (std::vector<bool>{false, false}));
 }
@@ -228,7 +229,7 @@ TEST_F(SegmentResultsTest, LocalTalentDrawsButIsNeverInjured) {
     auto s = Script();
     s->Floats({0.5f, 1.0f}).Ints(1, 21, {10, 8}).Floats({0.2f});
     Rated(*s, {1, 15, 1, 1, 40, 1}).Floats({0.2f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team2Injured, (std::vector<bool>{false}));
     EXPECT_FALSE(b->injured);
@@ -250,7 +251,7 @@ TEST_F(SegmentResultsTest, TripleThreatWorkedByHand) {
     // 14.67; alignments {Tweener} against {Tweener, Heroic}: no bonus; band 0.2 keeps 14.
     s->Floats({0.1f, 0.1f, 0.1f}).Ints(1, 21, {12, 12}).Floats({0.2f}).Int(0, 2, 1);
     Rated(*s, {1, 20, 1, 1, 22, 1, 1, 5, 1}).Floats({0.2f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->team3, (Side{c}));
     EXPECT_EQ(seg->team3Injured, (std::vector<bool>{false}));
@@ -278,7 +279,7 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    tag->GetResults(*game);
+    SegmentResults::GetResults(*tag, *game);
     EXPECT_EQ(tag->segmentTitle, "Tag Title Match");
     EXPECT_EQ(tag->winners, (Side{a, b}));
     EXPECT_EQ(tag->matchTarget, 20 - 13 + 10);
@@ -299,7 +300,7 @@ TEST_F(SegmentResultsTest, TagTitleNeedsTwoWinners) {
     for (int i = 0; i < 3; ++i)
         Rated(*s, {1, 1, 1});
     s->Floats({0.2f});
-    handicap->GetResults(*game);
+    SegmentResults::GetResults(*handicap, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(handicap->winners, (Side{big}));
     EXPECT_EQ(player->tagChampions[0], nullptr);
@@ -346,7 +347,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
         for (float v : c.passDraw)
             s->Floats({v});
         s->Floats({0.1f});
-        seg->GetResults(*game);
+        SegmentResults::GetResults(*seg, *game);
         EXPECT_EQ(s->Remaining(), 0u) << c.check;
         EXPECT_EQ(seg->segmentTitle, "Promo");
         EXPECT_EQ(seg->team1, (Side{a, b}));
@@ -363,7 +364,7 @@ TEST_F(SegmentResultsTest, MicSpotPassCheckStyleAndFlavour) {
     auto seg = MakeSegment(T::MIC_SPOT, {{0, mic}, {1, a}, {5, b}});
     auto s = Script();
     Talked(Talked(*s, 10), 10).Floats({0.9f, 0.1f});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_TRUE(seg->segmentPassed);
     EXPECT_EQ(seg->segmentWrestlerRatings, (std::vector<int32_t>{10, 11}));
     EXPECT_FLOAT_EQ(seg->segmentRating, 10.0f);  // 10.5 kept as 10
@@ -409,7 +410,7 @@ TEST_F(SegmentResultsTest, SkitAndAttackSkits) {
             if (injured)
                 s->Int(1, 17, 9);  // the injury type (1 to 16) of the one owned card
         }
-        seg->GetResults(*game);
+        SegmentResults::GetResults(*seg, *game);
         EXPECT_EQ(s->Remaining(), 0u) << k.id;
         EXPECT_FLOAT_EQ(seg->segmentRating, k.rating) << k.id;
         EXPECT_EQ(seg->segmentPassed, k.rating >= 1.0f) << k.id;
@@ -433,7 +434,7 @@ TEST_F(SegmentResultsTest, AttackSkitWithFewerWrestlersThanItInjures) {
     auto seg = MakeSegment(T::SKIT, {{0, skit}, {1, a}});
     auto s = Script();
     Talked(*s, 5).Floats({0.1f, 0.1f}).Int(1, 17, 2);
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(seg->team1Injured, (std::vector<bool>{true}));
     EXPECT_FLOAT_EQ(seg->segmentRating, 21.0f);
 }
@@ -446,7 +447,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     auto s = Script();
     // No wrestlers: an average of 0; the pass check and the band still draw.
     s->Floats({0.1f, 0.9f});
-    empty->GetResults(*game);
+    SegmentResults::GetResults(*empty, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_FLOAT_EQ(empty->segmentRating, 0.0f);
     EXPECT_FALSE(empty->segmentPassed);
@@ -465,7 +466,7 @@ TEST_F(SegmentResultsTest, TalkSegmentsWithoutWrestlersOrRepeatedRateZero) {
     // a's style is named by the skit: +1, and the manager +2 +5 (a is focused): rated 10 + 8 = 18 and
     // passed without the fraction mattering; the repeat is rated 0 and so counts as not passed.
     Talked(*s, 10).Floats({0.9f, 0.1f});
-    repeated->GetResults(*game);
+    SegmentResults::GetResults(*repeated, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(repeated->segmentWrestlerRatings, (std::vector<int32_t>{18}));
     EXPECT_EQ(repeated->segmentBonuses,
@@ -492,7 +493,7 @@ TEST_F(SegmentResultsTest, BattleRoyalWinnerByTotalAndTies) {
     // Shuffled order 1..9, 0: the booked entrants walk as 2, 3, 7, 0; each rolls 20 (e 20).
     for (int i = 0; i < 4; ++i)
         Rated(*s, {1, 20, 1});
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->segmentTitle, "Battle Royal");
     EXPECT_EQ(seg->team1.size(), 10u);
@@ -519,7 +520,7 @@ TEST_F(SegmentResultsTest, BattleRoyalFullTieGoesToTheLowerSlotAndZeroMaximaGive
     // A ceiling of 0: the growth roll draws from 1 to 1 and the growth operation draws nothing.
     for (int i = 0; i < 2; ++i)
         s->Int(1, 2, 1).Int(1, 41, 1);
-    seg->GetResults(*game);
+    SegmentResults::GetResults(*seg, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_EQ(seg->winners, (Side{entrants[0]}));
     EXPECT_EQ(seg->matchTarget, 3);
@@ -535,7 +536,7 @@ TEST_F(SegmentResultsTest, SegmentsWithEmptyWrestlerSlotsStillFinish) {
         auto seg = MakeSegment(type, {{0, match}});
         seg->isTitleMatch = true;
         seg->titleMatchType = type == T::MATCH ? Title::WORLD : Title::TAG;
-        seg->GetResults(*game);
+        SegmentResults::GetResults(*seg, *game);
         EXPECT_TRUE(seg->segmentFinished);
         EXPECT_TRUE(seg->winners.empty());
         EXPECT_EQ(player->worldChampion, nullptr);
@@ -543,19 +544,19 @@ TEST_F(SegmentResultsTest, SegmentsWithEmptyWrestlerSlotsStillFinish) {
     }
     // A singles match with one side booked: the booked wrestler is rated alone.
     auto half = MakeSegment(T::MATCH, {{0, match}, {2, a}});
-    half->GetResults(*game);
+    SegmentResults::GetResults(*half, *game);
     EXPECT_EQ(half->segmentWrestlerRatings.size(), 1u);
 }
 
 TEST_F(SegmentResultsTest, EmptyOrUnknownSegmentsOnlyFinish) {
     Segment empty;
     auto s = Script();
-    empty.GetResults(*game);
+    SegmentResults::GetResults(empty, *game);
     EXPECT_TRUE(empty.segmentFinished);
     Segment unknown;
     unknown.segmentType = static_cast<T>(42);
     unknown.cards.assign(3, a);
-    unknown.GetResults(*game);
+    SegmentResults::GetResults(unknown, *game);
     EXPECT_TRUE(unknown.segmentFinished);
     EXPECT_TRUE(unknown.team1.empty());
     EXPECT_TRUE(s->Log().empty());

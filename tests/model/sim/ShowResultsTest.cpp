@@ -7,6 +7,8 @@
 #include "SimFixture.h"
 #include "model/cards/MatchBaseCard.h"
 #include "model/show/Calendar.h"
+#include "model/sim/ShowResults.h"
+#include "model/storylines/Storylines.h"
 
 namespace model::simtest {
 namespace {
@@ -65,7 +67,7 @@ TEST_F(ShowResultsTest, EarningsOfAWeeklyShowAndAPayPerView) {
         auto show = RatedShow(c.p4v);
         auto s = Script();
         s->Int(1, 10, 9);  // the gate's roll of 1 to 9
-        show->GenerateShowResults(*game);
+        ShowResults::GenerateShowResults(*show, *game);
         EXPECT_EQ(s->Remaining(), 0u);
         EXPECT_TRUE(show->showFinished);
         EXPECT_FLOAT_EQ(show->showRating, 30.0f);
@@ -85,21 +87,21 @@ TEST_F(ShowResultsTest, DoublingCounterDoublesOnlyPositiveEarnings) {
     auto show = RatedShow(false);
     auto s = Script();
     s->Ints(1, 10, {9, 9, 9});
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(show->showEarnings, 310);
     EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 1);
 
     // Play costs above the income: -1375 stays as it is, the counter still goes down.
     match->costToPlay = 1500;
     show = RatedShow(false);
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(show->showEarnings, 5 + 210 - 1500 - 20);
     EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
 
     // At 0 it stays 0 and doubles nothing.
     match->costToPlay = 40;
     show = RatedShow(false);
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(show->showEarnings, 155);
     EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", -1), 0);
     // Nothing reached the store yet.
@@ -111,7 +113,7 @@ TEST_F(ShowResultsTest, AFinishedShowChangesNothingAndReadsNoCounter) {
     show->showFinished = true;
     show->showEarnings = 77;
     auto s = Script();
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(show->showEarnings, 77);
     EXPECT_FALSE(player->Pending().Any());
     EXPECT_TRUE(s->Log().empty());
@@ -122,7 +124,7 @@ TEST_F(ShowResultsTest, NoSegmentsAndAnUnknownVenueGiveZeros) {
     show.venueCard = 999;
     show.merchEarnings = 12;
     auto s = Script();
-    show.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(show, *game);
     EXPECT_TRUE(s->Log().empty());
     EXPECT_FLOAT_EQ(show.showRating, 0.0f);
     EXPECT_EQ(show.totalDraw, 0);
@@ -170,7 +172,7 @@ TEST_F(ShowResultsTest, TwoSegmentShowWorkedByHand) {
     // Show rating (17 + 10) / 2 = 13.5 -> x0.75. Drawing power: a 20 + 10 + 10 + 8 = 48, b and c 45:
     // 138 / 3 = 46, tier 0; the roll 5 is a "Great Crowd": 200 x 0.75 = 150.
     s->Int(1, 10, 5);
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     EXPECT_FLOAT_EQ(title->segmentRating, 17.0f);
     EXPECT_EQ(title->winners, (Side{a}));
@@ -219,7 +221,7 @@ TEST_F(ShowResultsTest, TournamentRoundsAreSeededFromTheirFeeders) {
     show.venueCard = 271;
     auto seeded = std::make_shared<SeededRandom>(5);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(show, *game);
     EXPECT_EQ(final->cards[0], match);
     EXPECT_EQ(final->cards[2], w2);
     EXPECT_EQ(final->cards[4], w4);
@@ -259,7 +261,7 @@ TEST_F(ShowResultsTest, TagTournamentRoundSeedsBothWinnersAndTheWinningSidesCard
     show.segments = {a, b, ab};
     auto seeded = std::make_shared<SeededRandom>(9);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(show, *game);
     EXPECT_EQ(ab->cards[2], a->cards[2]);
     EXPECT_EQ(ab->cards[3], a->cards[3]);
     EXPECT_EQ(ab->cards[6], b->cards[6]);
@@ -320,7 +322,7 @@ TEST_F(StorylineSeatingTest, SourceAndSlotComeFromTheLink) {
     show.segments = {micSource, matchSource, titleMatch, plain};
     auto seeded = std::make_shared<SeededRandom>(3);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game, Storyline());
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     EXPECT_EQ(titleMatch->cards[4], x);
     EXPECT_TRUE(titleMatch->programCards[4]);
     EXPECT_EQ(titleMatch->cards[2], old);
@@ -346,7 +348,7 @@ TEST_F(StorylineSeatingTest, ASourceWithoutTheWinnersLeavesTheSlotsEmpty) {
     show.segments = {single, tagTitle, orphan};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game, Storyline());
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     // One winner for two places: slot 6 gets him, slot 7 is left empty.
     EXPECT_EQ(tagTitle->cards[6], x);
     EXPECT_EQ(tagTitle->cards[7], nullptr);
@@ -369,7 +371,7 @@ TEST_F(StorylineSeatingTest, NothingIsSeatedInTheTutorial) {
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(4);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game, Storyline());
+    ShowResults::GenerateShowResults(show, *game, Storyline());
     EXPECT_EQ(target->cards[4], old);
 }
 
@@ -391,7 +393,7 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
         .Ints(1, 41, {1, 1, 1, 1, 1, 1})
         .Floats({0.1f})
         .Int(1, 10, 1);
-    show->GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(*show, *game);
     EXPECT_EQ(s->Remaining(), 0u);
     ASSERT_EQ(player->ladiesChampion, a);
 
@@ -404,7 +406,7 @@ TEST_F(ShowResultsTest, StagedWritesReachTheStoreOnlyWithTheAfterShowSave) {
     auto rivalSeg = std::make_shared<Segment>();
     rivalSeg->isFedSegment = true;
     rival.segments = {rivalSeg};
-    rival.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(rival, *game);
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 4);
     EXPECT_EQ(player->Pending().ReadInt(store.get(), "InternalCheatEarnings", 0), 3);
 
@@ -435,7 +437,7 @@ TEST_F(ShowResultsTest, ARivalShowNeitherDoublesNorConsumesThePlayersEarningsCou
     auto seg = std::make_shared<Segment>();
     seg->isFedSegment = true;
     rival.segments = {seg};
-    rival.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(rival, *game);
     EXPECT_FALSE(player->Pending().Any());
     EXPECT_EQ(store->GetInt("InternalCheatEarnings", 0), 3);
 }
@@ -482,14 +484,14 @@ TEST_F(ShowResultsTest, SeatsFromTheCataloguesProgrammeOfTheBookedWeek) {
     target->id = 1;
     target->isTitleMatch = true;
     target->titleMatchType = Title::WORLD;
-    ASSERT_TRUE(catalogue.IsProgramOccupied(*game, 1));
+    ASSERT_TRUE(Storylines::IsProgramOccupied(*game, 1));
     ASSERT_TRUE(sim::ProgramLinks(*game).IsProgramOccupied(1));
     EXPECT_FALSE(sim::ProgramLinks(*game).IsProgramOccupied(0));
     Show show;
     show.segments = {source, target};
     auto seeded = std::make_shared<SeededRandom>(8);
     ScopedRandom scope(seeded);
-    show.GenerateShowResults(*game);
+    ShowResults::GenerateShowResults(show, *game);
     EXPECT_EQ(target->cards[4], y);
     EXPECT_EQ(target->cards[2], x);
 

@@ -8,6 +8,7 @@
 #include "fixtures/TwentyYearCareer.h"
 #include "model/records/HistoryFixture.h"
 #include "model/records/PlayerRecords.h"
+#include "model/records/WrestlerRecords.h"
 #include "model/stats/StatTables.h"
 
 namespace model::recordtest {
@@ -227,8 +228,10 @@ TEST_F(CareerStats, TheWinLossYearFilterMatchesTheRecords) {
         ASSERT_EQ(rows.size(), player->GetWrestlers().size());
         int32_t wins = 0;
         for (const auto& r : rows) {
-            EXPECT_EQ(r.wins, r.card->GetWinLossData(*player, year, true)) << year << " " << r.card->name;
-            EXPECT_EQ(r.losses, r.card->GetWinLossData(*player, year, false)) << year << " " << r.card->name;
+            EXPECT_EQ(r.wins, WrestlerRecords::GetWinLossData(*r.card, *player, year, true))
+                << year << " " << r.card->name;
+            EXPECT_EQ(r.losses, WrestlerRecords::GetWinLossData(*r.card, *player, year, false))
+                << year << " " << r.card->name;
             wins += r.wins;
         }
         EXPECT_GT(wins, 48) << year;

@@ -3,6 +3,7 @@
 #include "model/records/HistoryFixture.h"
 #include "model/show/Calendar.h"
 #include "model/sim/ProgramLinks.h"
+#include "model/storylines/Storylines.h"
 
 namespace model::recordtest {
 namespace {
@@ -76,35 +77,35 @@ TEST_F(StorylineTest, QueriesReadTheLinksOfTheWeekBeingBooked) {
            MakeLink({2, 1, 1}, {2, 3, 5}, Title::TAG, "Same night"), MakeLink({2, 1, 2}, {4, 2, 6}),
            MakeLink({0, 0, 0}, {4, 2, 1}, Title::LADIES)});
     Book(3);
-    ASSERT_EQ(catalogue.GetProgram(*game, 1).size(), 3u);
-    EXPECT_EQ(catalogue.GetProgram(*game, 1)[0].description, "Winner gets a title shot");
-    EXPECT_EQ(catalogue.GetProgram(*game, 1)[2].whereTitle, Title::LADIES);
-    EXPECT_TRUE(catalogue.GetProgram(*game, 2).empty());
-    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1));  // from earlier weeks only
-    EXPECT_FALSE(catalogue.IsProgramContender(*game, 2));
+    ASSERT_EQ(Storylines::GetProgram(*game, 1).size(), 3u);
+    EXPECT_EQ(Storylines::GetProgram(*game, 1)[0].description, "Winner gets a title shot");
+    EXPECT_EQ(Storylines::GetProgram(*game, 1)[2].whereTitle, Title::LADIES);
+    EXPECT_TRUE(Storylines::GetProgram(*game, 2).empty());
+    EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 1));  // from earlier weeks only
+    EXPECT_FALSE(Storylines::IsProgramContender(*game, 2));
 
     Book(1);
-    EXPECT_TRUE(catalogue.IsProgramContender(*game, 0));
-    EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "Same night");
-    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 2));
-    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 2, 5));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 2, 4));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 0));
-    EXPECT_EQ(catalogue.ProgramDescription(*game, 1), "");
+    EXPECT_TRUE(Storylines::IsProgramContender(*game, 0));
+    EXPECT_EQ(Storylines::ProgramDescription(*game, 0), "Same night");
+    EXPECT_TRUE(Storylines::IsProgramOccupied(*game, 2));
+    EXPECT_TRUE(Storylines::IsProgramOccupied(*game, 2, 5));
+    EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 2, 4));
+    EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 0));
+    EXPECT_EQ(Storylines::ProgramDescription(*game, 1), "");
 
     Book(0);
-    EXPECT_TRUE(catalogue.IsProgramContender(*game, 2));
-    EXPECT_EQ(catalogue.ProgramDescription(*game, 2), "Winner gets a title shot");
+    EXPECT_TRUE(Storylines::IsProgramContender(*game, 2));
+    EXPECT_EQ(Storylines::ProgramDescription(*game, 2), "Winner gets a title shot");
 }
 
 TEST_F(StorylineTest, NoWeekNoPlayerOrNoProgrammeAnswersNothing) {
     Links({MakeLink({1, 1, 0}, {1, 2, 4}, Title::WORLD, "x")});
     auto check = [&](const char* what) {
-        EXPECT_TRUE(catalogue.GetProgram(*game, 1).empty()) << what;
-        EXPECT_FALSE(catalogue.IsProgramContender(*game, 0)) << what;
-        EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1)) << what;
-        EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1, 4)) << what;
-        EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "") << what;
+        EXPECT_TRUE(Storylines::GetProgram(*game, 1).empty()) << what;
+        EXPECT_FALSE(Storylines::IsProgramContender(*game, 0)) << what;
+        EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 1)) << what;
+        EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 1, 4)) << what;
+        EXPECT_EQ(Storylines::ProgramDescription(*game, 0), "") << what;
     };
     check("no week");
     Book(0, -1);
@@ -115,10 +116,10 @@ TEST_F(StorylineTest, NoWeekNoPlayerOrNoProgrammeAnswersNothing) {
     player->SetMonth(12);
     check("month outside the year");
     player->SetMonth(5);
-    EXPECT_FALSE(catalogue.GetProgram(*game, 1).empty());
+    EXPECT_FALSE(Storylines::GetProgram(*game, 1).empty());
     session.week = nullptr;
     auto show = Month({}, MakeShow({Pending(1, Type::MATCH)}, false));
-    show->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*show, *game);
     EXPECT_EQ(show->segments[0]->cards[4], nullptr);
 }
 
@@ -126,13 +127,13 @@ TEST_F(StorylineTest, TutorialAnswersFalseAndSeatsNothing) {
     Links({MakeLink({1, 1, 0}, {1, 2, 4}, Title::WORLD, "x"), MakeLink({0, 0, 0}, {1, 2, 3}, Title::LADIES)});
     Book(0);
     session.isTutorial = true;
-    EXPECT_EQ(catalogue.GetProgram(*game, 1).size(), 2u);  // answers in the tutorial as well
-    EXPECT_FALSE(catalogue.IsProgramContender(*game, 0));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1));
-    EXPECT_FALSE(catalogue.IsProgramOccupied(*game, 1, 4));
-    EXPECT_EQ(catalogue.ProgramDescription(*game, 0), "");
+    EXPECT_EQ(Storylines::GetProgram(*game, 1).size(), 2u);  // answers in the tutorial as well
+    EXPECT_FALSE(Storylines::IsProgramContender(*game, 0));
+    EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 1));
+    EXPECT_FALSE(Storylines::IsProgramOccupied(*game, 1, 4));
+    EXPECT_EQ(Storylines::ProgramDescription(*game, 0), "");
     auto show = Month({}, MakeShow({Pending(1, Type::MATCH)}, false));
-    show->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*show, *game);
     EXPECT_EQ(show->segments[0]->cards[3], nullptr);
     EXPECT_FALSE(show->segments[0]->programCards[3]);
 }
@@ -144,13 +145,13 @@ TEST_F(StorylineTest, WinnerOfWeekOneMeetsTheChampionInWeekFour) {
         {WithId(Played(Type::MATCH, {12}, {13}, {13}), 0), WithId(Played(Type::MATCH, {11}, {14}, {11}), 2)});
     auto current = Month({weekOne, MakeShow({}), MakeShow({})},
                          MakeShow({Pending(0, Type::MATCH), Pending(1, Type::MATCH, true)}, false));
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     const auto& target = *current->segments[1];
     EXPECT_EQ(target.cards[4], player->GetCard(11));
     EXPECT_TRUE(target.programCards[4]);
     EXPECT_EQ(current->segments[0]->cards[4], nullptr);
     // Applying it again writes the same.
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     EXPECT_EQ(target.cards[4], player->GetCard(11));
     EXPECT_TRUE(target.programCards[4]);
 }
@@ -161,11 +162,11 @@ TEST_F(StorylineTest, ChampionLinkEmptiesTheSlotWhenTheTitleHasNoHolder) {
     auto current = Month({MakeShow({})}, MakeShow({Pending(0, Type::MATCH)}, false));
     auto& s = *current->segments[0];
     player->ladiesChampion = player->GetWrestlerCard(130);
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     EXPECT_EQ(s.cards[3], player->GetCard(130));
     EXPECT_TRUE(s.programCards[3]);
     player->ladiesChampion = nullptr;
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     EXPECT_EQ(s.cards[3], nullptr);
     EXPECT_FALSE(s.programCards[3]);
 }
@@ -182,7 +183,7 @@ TEST_F(StorylineTest, TagAndMicSpotSources) {
                          MakeShow({Pending(0, Type::TAG_MATCH), Pending(1, Type::TAG_MATCH, true, Title::TAG),
                                    Pending(2, Type::MATCH), Pending(3, Type::MATCH, true)},
                                   false));
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     const auto& s = current->segments;
     EXPECT_EQ(s[0]->cards[2], player->GetCard(13));
     EXPECT_EQ(s[0]->cards[3], player->GetCard(14));
@@ -198,11 +199,11 @@ TEST_F(StorylineTest, SameShowLinksAreLeftToTheSimulation) {
     Book(1);
     auto current = Month({MakeShow({})}, MakeShow({Pending(0, Type::MATCH), Pending(1, Type::MATCH)}, false));
     current->segments[1]->cards[4] = player->GetCard(14);
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     EXPECT_EQ(current->segments[1]->cards[4], player->GetCard(14));
     EXPECT_FALSE(current->segments[1]->programCards[4]);
-    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 1));
-    EXPECT_TRUE(catalogue.IsProgramOccupied(*game, 1, 4));
+    EXPECT_TRUE(Storylines::IsProgramOccupied(*game, 1));
+    EXPECT_TRUE(Storylines::IsProgramOccupied(*game, 1, 4));
 
     // The simulation reads the same links through its query.
     const sim::ProgramLinks storyline(*game);
@@ -220,7 +221,7 @@ TEST_F(StorylineTest, LinksToMissingShowsSegmentsOrCardsChangeNothing) {
                          MakeShow({Pending(0, Type::MATCH)}, false));
     auto& s = *current->segments[0];
     s.cards[4] = s.cards[5] = s.cards[6] = player->GetCard(14);
-    current->SetProgramSegments(*game);
+    Storylines::SetProgramSegments(*current, *game);
     for (size_t slot : {4u, 5u, 6u}) {
         EXPECT_EQ(s.cards[slot], player->GetCard(14)) << slot;
         EXPECT_FALSE(s.programCards[slot]) << slot;
