@@ -6,20 +6,16 @@
 
 #include "model/cards/CardType.h"
 #include "model/cards/FlavorBaseCard.h"
+#include "model/cards/TagTeamCard.h"
 
 namespace model {
 namespace {
 
 using Names = std::vector<std::string>;
 
+// The tests' tag-team card.
 std::shared_ptr<FlavorBaseCard> Card(const std::string& a, const std::string& b, const std::string& c = "0") {
-    auto f = std::make_shared<FlavorBaseCard>();
-    f->id = 610;
-    f->cardType = CardType::TAG_TEAM;
-    f->unlockRequirements.CardA = a;
-    f->unlockRequirements.CardB = b;
-    f->unlockRequirements.CardC = c;
-    return f;
+    return cardtest::TagTeamCard(a, b, c);
 }
 
 TEST(FlavorMembers, MetOnOneSideOrAcrossBothInEitherOrientation) {
