@@ -100,6 +100,8 @@ void UIShowSetup::BuildContent() {
             im.Stretch();
             im.preserveAspect = true;
             im.raycastTarget = false;
+            // Hidden until a week gives it a picture: without one it would stand as a white square.
+            im.SetActive(false);
         });
     };
     showTypeImage = layer("A");
@@ -182,14 +184,16 @@ void UIShowSetup::BuildContent() {
     merchSpots->Align(engine::HAlign::Right, engine::VAlign::Middle);
     segmentContainer->AddChild(merchTableButton->Detach());
 
+    // The bottom row: BACK, AUTOFILL, CLEAR and START SHOW side by side, none over another.
+    back->Place({0, 1}, {36, -36}, {200, Style::buttonHeight});
     clearButton = Style::SecondaryButton(this, "Clear", "CLEAR");
-    clearButton->Place({0, 1}, {360, -36}, {300, Style::buttonHeight});
+    clearButton->Place({0, 1}, {516, -36}, {200, Style::buttonHeight});
     clearButton->AddListener([this] { Clear(); });
     showButton = Style::PrimaryButton(this, "Show", "START SHOW", Style::cash);
-    showButton->Place({1, 1}, {-36, -36}, {360, Style::buttonHeight});
+    showButton->Place({1, 1}, {-36, -36}, {300, Style::buttonHeight});
     showButton->AddListener([this] { StartShow(); });
     autofillButton = Style::SecondaryButton(this, "Autofill", "AUTOFILL");
-    autofillButton->Place({0, 1}, {36, -36}, {300, Style::buttonHeight});
+    autofillButton->Place({0, 1}, {256, -36}, {240, Style::buttonHeight});
     autofillButton->AddListener([this] { TryToAutofill(); });
     autofillConfirm = BookingLook::Confirm(*this, "AutofillConfirm", "AUTOFILL", true, 680);
     autofillConfirm.accept->AddListener([this] { Autofill(); });
@@ -264,7 +268,7 @@ void UIShowSetup::SetShowLogo(const engine::Image* a, const engine::Image* b, co
             continue;
         mine[i]->sprite = theirs[i]->sprite;
         mine[i]->color = theirs[i]->color;
-        mine[i]->SetActive(theirs[i]->ActiveSelf());
+        mine[i]->SetActive(theirs[i]->ActiveSelf() && theirs[i]->sprite != nullptr);
     }
 }
 
